@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace hk {
+
+class ProfileFile;
+
+using PrefsValue = std::variant<int, float, std::string>;
+using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
+
+/// The profile exists but cannot be used: it is unreadable, or another running copy holds it.
+class ProfileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The player's stored values. A key holds an int, a float or a text; reading it as another kind gives the fallback.
+/// Reads and writes are served from memory, and `Commit` puts all writes since the last one on disk as one transaction.
+class PrefsStore {
+public:
+    /// A store that lives in memory only.
+    PrefsStore();
+    /// Opens or creates the profile at `file`, recovering from its backup when it is damaged. Throws `ProfileError`.
+    explicit PrefsStore(const std::filesystem::path& file);
+    ~PrefsStore();
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// The value whatever its kind.
+    std::optional<PrefsValue> Get(std::string_view key) const;
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void Set(std::string_view key, PrefsValue value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// False when the write failed; the values then stay in memory and the next commit tries them again.
+    bool Commit();
+
+private:
+    PrefsValues values;
+    std::set<std::string> changedKeys;
+    std::unique_ptr<ProfileFile> profile;
+    bool lastCommitFailed = false;
+};
+
+} // namespace hk
