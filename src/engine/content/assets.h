@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/content/data.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace hk {
+
+/// The index of the asset folders. A file is named by its path inside them, as in "rigs/hero/dovrik.yaml", and is
+/// only ever looked up here, so that no stored name can reach outside. Safe to use from any thread.
+class Assets {
+public:
+    /// Files in a later folder replace those of the same name in an earlier one.
+    explicit Assets(const std::vector<std::filesystem::path>& folders);
+
+    bool Has(std::string_view name) const;
+    /// These three throw a `ContentError` for a file that is unknown or cannot be read.
+    const std::filesystem::path& PathOf(std::string_view name) const;
+    std::string ReadText(std::string_view name) const;
+    /// Parses the file on first use, and keeps it.
+    const Data& ReadYaml(std::string_view name) const;
+
+    /// The files under `folder` with that extension, sorted, without either: List("rigs", ".yaml") has "hero/dovrik".
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+private:
+    struct File {
+        std::filesystem::path path;
+        mutable std::mutex parsing;
+        mutable std::unique_ptr<Data> data;
+    };
+
+    const File& Lookup(std::string_view name) const;
+
+    std::map<std::string, File, std::less<>> files;
+};
+
+/// The running engine's assets.
+const Assets& GetAssets();
+
+} // namespace hk

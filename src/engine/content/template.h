@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+#include <optional>
+#include <string_view>
+
+namespace hk {
+
+struct Data;
+
+/// A node tree under assets/templates, to make copies of. Content names one by its path: `enemies/bomb`.
+///
+/// A copy's `OnCreate` and `OnEnable` hooks run inside `Instantiate`, after it has been placed. Using an empty
+/// template throws.
+class Template {
+public:
+    Template() = default;
+    /// Empty when there is no such template.
+    static Template Find(std::string_view name);
+
+    explicit operator bool() const { return description != nullptr; }
+
+    /// Keeps the template's own local pose.
+    Node& Instantiate(Node* parent = nullptr) const;
+    /// At a world position and, when they are given, world angles.
+    Node& Instantiate(Vec3 position, Node* parent = nullptr, std::optional<Vec3> angles = {}) const;
+
+    /// A copy that stands outside the scene and never runs, for reading the template's values.
+    const Node& Prototype() const;
+
+private:
+    const Data& Description() const;
+
+    const Data* description = nullptr;
+};
+
+/// Copies a live node and its children, with the current values of their described fields, under the same parent.
+Node& CopyNode(const Node& original, Vec3 position);
+
+void Read(const Data& data, Template& value, Node& owner);
+
+} // namespace hk

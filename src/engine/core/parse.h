@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Reading numbers and lists from text, without the locale. A number must fill the whole text, but for blanks around it.
+namespace hk {
+
+std::optional<int> ParseInt(std::string_view text);
+/// Finite numbers only.
+std::optional<float> ParseFloat(std::string_view text);
+
+std::string_view Trim(std::string_view text);
+/// Keeps empty pieces: "a,,b," has four.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+} // namespace hk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/input/input.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace hk {
+
+/// 24-bit RGB pixels, top row first. Saving throws when the file cannot be written.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    void SavePng(const std::filesystem::path& file) const;
+    void SaveJpeg(const std::filesystem::path& file, int quality) const;
+};
+
+/// The window, or a surface in memory that gives the same pixels, and everything that draws the scene into it.
+class Display {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool offscreen = false;
+    };
+
+    /// Throws, saying why, when there is no display to open.
+    explicit Display(const Options& options);
+    ~Display();
+
+    /// What `Screen::Size` is to be.
+    Vec2 ScreenSize() const;
+    std::vector<InputEvent> PollEvents();
+
+    /// Draws the scene and shows it.
+    void Present();
+    /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
+    Bitmap Capture(const Rect& area);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace hk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+#include <vector>
+
+namespace hk {
+
+class Painter;
+
+/// Back to front.
+enum class SortingLayer : std::uint8_t { Sky, Background, Default, Enemies, Player, Effects, Foreground, UI };
+
+/// A component that draws. Drawing goes by sorting layer, then order, then z (far first), then tree order. Under a
+/// canvas, the canvas's sorting and the tree order alone count.
+class Drawable : public Component {
+public:
+    Color color = kWhite;
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;
+
+    virtual void Draw(Painter& painter) = 0;
+
+    void Describe(Fields& fields) override;
+};
+
+/// Every live drawable, back to front, for each camera. The interface is drawn over the world; it has what is under a
+/// canvas or on the layer "UI".
+struct DrawOrder {
+    std::vector<Drawable*> world;
+    std::vector<Drawable*> interface;
+
+    static DrawOrder Collect();
+};
+
+} // namespace hk

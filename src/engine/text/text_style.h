@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+#include <string>
+
+namespace hk {
+
+class Fields;
+
+/// How a text is set. Sizes are px of the 1080p canvas. The text may hold <size=..> and <color=..> tags.
+struct TextStyle {
+    enum class Align : std::uint8_t { Center, Left, Right };
+    enum class VerticalAlign : std::uint8_t { Middle, Top, Bottom };
+
+    float fontSize = 48;
+    Align align = Align::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    bool wrap = false;
+    /// Sets the text smaller until it fits a box that has a size.
+    bool shrinkToFit = true;
+    /// The outline's width as a fraction of the font size; 0 for none.
+    float outline = 0.12F;
+    Color outlineColor = kInk;
+
+    void Describe(Fields& fields);
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// How a text comes out in a box.
+struct TextMetrics {
+    Vec2 size{};
+    /// After shrinking.
+    float fontSize = 0;
+    int missingGlyphs = 0;
+};
+
+/// Needs no display. A zero `box` sets no limit.
+TextMetrics MeasureText(const std::string& text, const TextStyle& style, Vec2 box);
+
+/// Chooses the faces by language tag: "de", "ja", "zh-TW".
+void SetTextLanguage(const std::string& tag);
+
+} // namespace hk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace hk {
+
+/// The top of a tree of widgets, or a branch of one with a sorting of its own.
+///
+/// The topmost canvas fills the screen. It is at least 1920 x 1080 units, with y up, and grows along one axis on a
+/// screen that is not 16:9.
+class Canvas : public Component {
+public:
+    SortingLayer sortingLayer = SortingLayer::UI;
+    int sortingOrder = 0;
+    /// Off, a canvas inside another sorts as its parent does.
+    bool overrideSorting = true;
+
+    /// Sizes a topmost canvas to the screen. The engine calls it before a scene's hooks and at every resize.
+    void FitToScreen();
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+};
+
+} // namespace hk
