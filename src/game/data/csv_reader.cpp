@@ -1,0 +1,151 @@
+#include "game/data/csv_reader.h"
+
+#include "engine/content/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/parse.h"
+
+#include <fmt/format.h>
+
+namespace hk {
+namespace {
+
+std::string FileOf(std::string_view asset)
+{
+    return fmt::format("{}.csv", asset);
+}
+
+/// Where the quoted field that opens `rest` closes. One that is empty or never closed is no quoted field.
+std::optional<std::size_t> ClosingQuote(std::string_view rest)
+{
+    std::optional<std::size_t> closing;
+    if (!rest.starts_with('"')) {
+        return closing;
+    }
+    for (std::size_t quote = rest.find('"', 1); quote != std::string_view::npos; quote = rest.find('"', quote + 2)) {
+        if (quote > 1) {
+            closing = quote;
+        }
+        if (!rest.substr(quote + 1).starts_with('"')) {
+            break;
+        }
+    }
+    return closing;
+}
+
+void UndoubleQuotes(std::string& field)
+{
+    for (std::size_t pair = field.find("\"\""); pair != std::string::npos; pair = field.find("\"\"", pair + 1)) {
+        field.erase(pair, 1);
+    }
+}
+
+/// After a header, each line is a name and one or more integers.
+template <class Record>
+std::optional<std::vector<Record>> ReadCatalogue(std::string_view asset)
+{
+    if (!GetAssets().Has(FileOf(asset))) {
+        log::Error("Error");
+        return std::nullopt;
+    }
+    std::vector<std::string> lines = CSVReader::readCSVRetunAllRows(CSVReader::LoadText(asset));
+    if (lines.back().empty()) {
+        lines.pop_back();
+    }
+
+    std::vector<Record> records;
+    for (int row = 1; row < std::ssize(lines); ++row) {
+        const std::vector<std::string_view> fields = Split(lines[row], ',');
+        if (fields.size() < 2) {
+            CSVReader::Fail(asset, 1, row, "expected a name, a comma and whole numbers");
+        }
+        std::vector<int> numbers;
+        for (int column = 1; column < std::ssize(fields); ++column) {
+            const std::optional<int> number = ParseInt(Trim(fields[column]));
+            if (!number) {
+                CSVReader::Fail(asset, column, row, fmt::format("\"{}\" is not a whole number", fields[column]));
+            }
+            numbers.push_back(*number);
+        }
+        records.push_back({std::string(fields.front()), std::move(numbers)});
+    }
+    return records;
+}
+
+} // namespace
+
+std::string CSVReader::LoadText(std::string_view asset)
+{
+    return GetAssets().ReadText(FileOf(asset));
+}
+
+void CSVReader::Fail(std::string_view asset, int column, int row, std::string_view problem)
+{
+    throw ContentError(fmt::format("{}:{}: row {}, column {}: {}", FileOf(asset), row + 1, row, column, problem));
+}
+
+CsvGrid CSVReader::SplitCsvGrid(std::string_view text)
+{
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string_view line : Split(text, '\n')) {
+        std::ranges::for_each(lines.emplace_back(SplitCsvLine(line)), UndoubleQuotes);
+    }
+    return CsvGrid(std::move(lines));
+}
+
+std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line)
+{
+    std::vector<std::string> fields;
+    while (!line.empty()) {
+        std::size_t length = 0;
+        if (const std::optional<std::size_t> closing = ClosingQuote(line)) {
+            fields.emplace_back(line.substr(1, *closing - 1));
+            length = *closing + 1;
+        } else {
+            length = fields.emplace_back(line.substr(0, line.find_first_of(",\r\n"))).size();
+        }
+        // A field takes its comma along, and an empty one whichever character ended it.
+        const bool takesEnd = length == 0 || line.substr(length).starts_with(',');
+        line.remove_prefix(takesEnd ? length + 1 : length);
+    }
+    return fields;
+}
+
+std::vector<std::string> CSVReader::readCSVRetunAllRows(std::string_view text)
+{
+    const std::vector<std::string_view> lines = Split(text, '\n');
+    return {lines.begin(), lines.end()};
+}
+
+void CSVReader::DebugOutputGrid(const CsvGrid& grid)
+{
+    std::string text;
+    for (int row = 0; row < grid.Rows() - 1; ++row) {
+        for (int column = 0; column < grid.Columns() - 1; ++column) {
+            text += grid.Cell(column, row).value_or("") + '|';
+        }
+        text += '\n';
+    }
+    log::Note("{}", text);
+}
+
+std::optional<std::vector<DataUpgrades>> CSVReader::GetUpdradeData()
+{
+    return ReadCatalogue<DataUpgrades>("CSV/DVH_DataEconomy");
+}
+
+std::optional<std::vector<DataPackagesStore>> CSVReader::GetStoreData()
+{
+    return ReadCatalogue<DataPackagesStore>("CSV/DVH_Store");
+}
+
+std::string_view CSVtoData::SelectLanguajeFileProp(SystemLanguage language)
+{
+    return language == SystemLanguage::Spanish ? "CSV/PropsNamesESP" : "CSV/PropsNamesENG";
+}
+
+std::string_view CSVtoData::SelectLanguajeFileDialogues(SystemLanguage language)
+{
+    return language == SystemLanguage::Spanish ? "CSV/DialoguesESP" : "CSV/DialoguesENG";
+}
+
+} // namespace hk
