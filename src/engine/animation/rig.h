@@ -15,7 +15,11 @@ struct TrackEntry {
     float timeScale = 1;
     /// Seconds into the clip, not wrapped.
     float time = 0;
+    /// Seconds since it began, whatever its time scale.
+    float age = 0;
     float delay = 0;
+    /// Its clip's `next` plays when it ends.
+    bool followsOn = false;
 };
 
 /// Draws a cut-out skeleton from assets/rigs and plays its clips on one track. It serves as a frame animator too:
@@ -44,6 +48,7 @@ public:
     const RigData& Skeleton() const;
 
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
     void OnEnable() override;
     void OnAnimate() override;
     void OnDisable() override;
@@ -52,6 +57,7 @@ public:
 private:
     const Clip& FindClip(std::string_view name) const;
     TrackEntry& Begin(const TrackEntry& entry);
+    std::optional<float> SecondsUntilNextClip() const;
     void PassTime(float seconds);
     void ApplyToNodes();
     std::vector<BonePose> Pose() const;

@@ -35,7 +35,7 @@ private:
         mutable std::unique_ptr<Data> data;
     };
 
-    const File& Lookup(std::string_view name) const;
+    const std::pair<const std::string, File>& Lookup(std::string_view name) const;
 
     std::map<std::string, File, std::less<>> files;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -33,6 +35,8 @@ struct Data {
     float AsFloat() const;
     int AsInt() const;
     bool AsBool() const;
+    /// `[x, y]`, or one number for both.
+    Vec2 AsVec2() const;
     /// Null counts as an empty list, and as an empty map.
     const std::vector<Data>& AsList() const;
     /// The entries in the order written, each with its `key`.

@@ -86,8 +86,9 @@ private:
             return ReadArgument<Ref<T>>(argument, sender);
         } else {
             T value{};
+            // An argument that no file gave is the sender's own value, which cannot name a node.
             constexpr bool kIsReference = requires { value.Get(); };
-            Read(kIsReference && argument.IsNull() ? Data::Scalar(".", argument) : argument, value, sender);
+            Read(kIsReference && argument.file.empty() ? Data::Scalar(".", argument) : argument, value, sender);
             return value;
         }
     }
@@ -101,7 +102,7 @@ void Read(const Data& data, T& record, Node& owner)
 }
 
 namespace detail {
-bool RegisterComponent(std::string_view name, const std::type_info& type, Component& (*add)(Node&));
+bool RegisterComponent(std::string_view name, Component& (*add)(Node&));
 }
 
 } // namespace hk
@@ -109,7 +110,7 @@ bool RegisterComponent(std::string_view name, const std::type_info& type, Compon
 /// Lets content use a component type under its own name. Goes in the type's source file.
 #define HK_COMPONENT(Type)                                                                                             \
     [[maybe_unused]] static const bool k##Type##IsRegistered = ::hk::detail::RegisterComponent(                        \
-        #Type, typeid(Type), [](::hk::Node& node) -> ::hk::Component& { return node.Add<Type>(); })
+        #Type, [](::hk::Node& node) -> ::hk::Component& { return node.Add<Type>(); })
 
 /// Describes up to 64 members under their own names.
 #define HK_FIELDS(fields, ...) HK_RESCAN(HK_EACH(HK_ONE_FIELD, fields, __VA_ARGS__)) static_cast<void>(0)

@@ -36,6 +36,7 @@ private:
 };
 
 /// Copies a live node and its children, with the current values of their described fields, under the same parent.
+/// References in those fields go on pointing where they did.
 Node& CopyNode(const Node& original, Vec3 position);
 
 void Read(const Data& data, Template& value, Node& owner);

@@ -120,8 +120,6 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// The world transform, flattened.
     Affine WorldMatrix() const;
-    /// Changes whenever the world transform may have.
-    std::uint32_t PoseVersion() const { return World().version; }
 
     /// Where the node is seen: a body is drawn between two physics steps. Cameras and followers aim at this.
     Vec3 DrawnPosition() const;
@@ -141,7 +139,8 @@ private:
     struct WorldPose {
         glm::mat3 basis{1};
         Vec3 position{};
-        std::uint32_t version = 0;
+        /// The basis is the identity.
+        bool isUpright = true;
     };
 
     Node() = default;
@@ -156,7 +155,7 @@ private:
         return world;
     }
     void RefreshPose() const;
-    void InvalidatePose();
+    void InvalidatePose(bool basisToo);
     void Relayout();
     glm::mat3 WorldRotation() const;
     void SetWorldRotation(const glm::mat3& rotation);

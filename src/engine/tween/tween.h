@@ -44,6 +44,8 @@ public:
     void Rewind() const;
 
 private:
+    template <class Change> Tween With(const Change& change) const;
+
     std::weak_ptr<TweenState> state;
 };
 

@@ -15,11 +15,14 @@ public:
     /// Off, a canvas inside another sorts as its parent does.
     bool overrideSorting = true;
 
-    /// Sizes a topmost canvas to the screen. The engine calls it before a scene's hooks and at every resize.
-    void FitToScreen();
+    /// The engine calls this before a scene's hooks and at every resize.
+    static void FitAllToScreen();
 
     void Describe(Fields& fields) override;
     void OnEnable() override;
+
+private:
+    void FitToScreen();
 };
 
 } // namespace hk

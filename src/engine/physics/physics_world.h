@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+
+#include <functional>
+
+namespace hk {
+
+bool Overlap(const Shape& a, const Shape& b);
+/// How far along the ray, which has a unit direction, the shape is first met.
+std::optional<float> CastRay(const Shape& shape, Vec2 origin, Vec2 direction, float length);
+
+/// Moves the bodies, and tells components when the colliders of their nodes begin and cease to overlap others.
+///
+/// Only pairs in which one side has somebody listening are tested, and only when one side has moved. That leaves a few
+/// short scans of an array, which beat a tree for a world in which everything scrolls.
+class PhysicsWorld {
+public:
+    void Add(Body& body);
+    void Remove(Body& body);
+    /// A collider stays until a step finds it switched off, so that off and on within one step changes nothing.
+    void Add(Collider& collider);
+
+    void Step(float seconds);
+    void Interpolate(float progress);
+
+    bool AreTouching(const Collider& a, const Collider& b) const;
+    /// The colliders that are on, in the order in which they were switched on.
+    std::vector<Collider*> OnLayer(std::string_view layer) const;
+
+private:
+    struct Entry {
+        Ref<Collider> collider;
+        /// Rises along the list of entries.
+        std::uint64_t id = 0;
+        Shape shape;
+        Rect box;
+        bool isNew = true;
+        bool moved = false;
+        bool listens = false;
+    };
+
+    struct Contact {
+        std::pair<std::uint64_t, std::uint64_t> ids;
+        Ref<Collider> a;
+        Ref<Collider> b;
+
+        bool operator<(const Contact& other) const { return ids < other.ids; }
+    };
+
+    void RefreshEntries();
+    std::vector<Contact> FindContacts() const;
+    const Entry* FindEntry(std::uint64_t id) const;
+    static void Notify(const Contact& contact, void (Component::*hook)(Collider&));
+
+    std::vector<Body*> bodies;
+    std::vector<Entry> entries;
+    /// Sorted.
+    std::vector<Contact> contacts;
+    std::uint64_t lastId = 0;
+};
+
+} // namespace hk

@@ -1,0 +1,66 @@
+#include "engine/render/drawable.h"
+
+#include "engine/content/fields.h"
+#include "engine/systems.h"
+#include "engine/ui/canvas.h"
+
+namespace hk {
+namespace {
+
+struct Sorted {
+    SortingLayer layer;
+    int order;
+    float nearness;
+    Drawable* drawable;
+};
+
+struct Gatherer {
+    std::vector<Sorted> world;
+    std::vector<Sorted> interface;
+
+    void Visit(const Node& node, const Canvas* canvas)
+    {
+        if (const auto* own = node.TryGet<Canvas>(); own != nullptr && (canvas == nullptr || own->overrideSorting)) {
+            canvas = own;
+        }
+        for (const auto& component : node.Components()) {
+            auto* drawable = component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+            if (drawable == nullptr) {
+                continue;
+            }
+            if (canvas != nullptr) {
+                interface.push_back({canvas->sortingLayer, canvas->sortingOrder, 0, drawable});
+            } else {
+                (node.layer == "UI" ? interface : world).push_back({drawable->sortingLayer, drawable->sortingOrder, -node.Position().z, drawable});
+            }
+        }
+        for (const Node* child : node.Children()) {
+            if (child->IsActive()) {
+                Visit(*child, canvas);
+            }
+        }
+    }
+};
+
+std::vector<Drawable*> BackToFront(std::vector<Sorted>& items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const Sorted& a, const Sorted& b) {
+        return std::tie(a.layer, a.order, a.nearness) < std::tie(b.layer, b.order, b.nearness);
+    });
+    std::vector<Drawable*> drawables(items.size());
+    std::transform(items.begin(), items.end(), drawables.begin(), [](const Sorted& item) { return item.drawable; });
+    return drawables;
+}
+
+} // namespace
+
+void Drawable::Describe(Fields& fields) { HK_FIELDS(fields, color, sortingLayer, sortingOrder); }
+
+DrawOrder DrawOrder::Collect()
+{
+    Gatherer gatherer;
+    gatherer.Visit(Sys().scene.Root(), nullptr);
+    return {BackToFront(gatherer.world), BackToFront(gatherer.interface)};
+}
+
+} // namespace hk
