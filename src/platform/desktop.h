@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hk {
+
+/// The user's desktop: browser, picture viewer, clipboard and notification area. When it is not connected nothing
+/// leaves the process, and the requests are only remembered.
+class Desktop {
+public:
+    struct Notice {
+        int id = 0;
+        std::string title;
+        std::string text;
+        std::uint32_t desktopId = 0;
+    };
+
+    explicit Desktop(bool connected) : connected(connected) {}
+
+    static std::string AddressOf(const std::filesystem::path& file);
+
+    /// Opens a web or file address in the user's program for it.
+    void Open(const std::string& address);
+    void SetClipboard(const std::string& text);
+    void ShowNotice(int id, const std::string& title, const std::string& text, const std::filesystem::path& icon);
+    void WithdrawNotice(int id);
+
+    const std::vector<std::string>& Opened() const { return opened; }
+    const std::string& Clipboard() const { return clipboard; }
+    const std::vector<Notice>& Notices() const { return notices; }
+
+private:
+    bool connected;
+    std::vector<std::string> opened;
+    std::string clipboard;
+    std::vector<Notice> notices;
+};
+
+} // namespace hk

@@ -1,0 +1,48 @@
+#include "platform/device.h"
+
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/settings.h"
+
+#include <array>
+
+namespace hk {
+
+DeviceInfo::DeviceInfo(Locale locale, const Folders& folders, const Settings& settings, Desktop& desktop)
+    : locale(std::move(locale)), folders(folders), settings(settings), desktop(desktop)
+{
+}
+
+const std::string& DeviceInfo::UniqueId()
+{
+    if (uniqueId.empty()) {
+        uniqueId = StableId(folders.data / "device-id");
+    }
+    return uniqueId;
+}
+
+const std::filesystem::path& DeviceInfo::CacheFolder() const
+{
+    return folders.shareCache;
+}
+
+std::string DeviceInfo::AddressOf(WebPage page) const
+{
+    constexpr std::array kNames{"privacy", "terms", "news", "gallery", "raffle", "store"};
+    const std::string name = kNames.at(static_cast<std::size_t>(page));
+    const std::string& address = settings.pages.at(name);
+    return address.empty() ? Desktop::AddressOf(folders.assets / "pages" / (name + ".html")) : address;
+}
+
+void DeviceInfo::OpenWebPage(WebPage page)
+{
+    OpenAddress(AddressOf(page));
+}
+
+void DeviceInfo::OpenAddress(const std::string& address)
+{
+    desktop.Open(address);
+}
+
+} // namespace hk

@@ -1,0 +1,70 @@
+#include "platform/local/json_file.h"
+
+#include "engine/core/log.h"
+#include "platform/files.h"
+
+#include <fstream>
+
+namespace hk {
+namespace {
+
+constexpr std::uintmax_t kMaxLogBytes = 1 << 20;
+constexpr int kOneLine = -1;
+constexpr int kIndent = 2;
+
+std::string Dump(const Json& content, int indent)
+{
+    return content.dump(indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+} // namespace
+
+std::optional<Json> ReadJsonObject(const std::filesystem::path& file)
+{
+    try {
+        Json content = Json::parse(ReadWholeFile(file).value_or("{}"));
+        if (content.is_object()) {
+            return content;
+        }
+        LogWarning("{}: expected a JSON object", file.string());
+    } catch (const std::exception& error) {
+        LogWarning("{}: {}", file.string(), error.what());
+    }
+    return std::nullopt;
+}
+
+bool WriteJson(const std::filesystem::path& file, const Json& content)
+{
+    try {
+        ReplaceFile(file, Dump(content, kIndent) + "\n");
+        return true;
+    } catch (const std::runtime_error& error) {
+        LogWarning("{}", error.what());
+        return false;
+    }
+}
+
+void AppendJsonLine(const std::filesystem::path& file, const Json& record)
+{
+    const std::string line = Dump(record, kOneLine) + "\n";
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        std::filesystem::create_directories(file.parent_path(), error);
+    } else if (size + line.size() > kMaxLogBytes) {
+        std::filesystem::rename(file, file.string() + ".1", error);
+    }
+    if (error || !(std::ofstream(file, std::ios::app) << line << std::flush)) {
+        LogWarning("Cannot add to {}", file.string());
+    }
+}
+
+std::string TextOf(const Json& value)
+{
+    if (value.is_null()) {
+        return {};
+    }
+    return value.is_string() ? value.get<std::string>() : Dump(value, kOneLine);
+}
+
+} // namespace hk

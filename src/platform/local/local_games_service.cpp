@@ -1,0 +1,173 @@
+#include "platform/local/local_games_service.h"
+
+#include "platform/settings.h"
+
+#include <algorithm>
+
+namespace hk {
+namespace {
+
+constexpr const char* kLocalUserId = "local";
+
+} // namespace
+
+const GamesCatalogue& LocalGamesService::Catalogue()
+{
+    if (!catalogue) {
+        catalogue = GamesCatalogue::Load(host.folders.assets / "services" / "games.yaml");
+    }
+    return *catalogue;
+}
+
+void LocalGamesService::SignIn(Done done)
+{
+    const bool success = host.CanReach(Service::SignIn);
+    host.Post([this, success] { signedIn = success; });
+    host.Answer(std::move(done), success);
+}
+
+UserProfile LocalGamesService::LocalUser() const
+{
+    return signedIn ? ProfileOf(kLocalUserId) : UserProfile();
+}
+
+void LocalGamesService::LoadUsers(std::vector<std::string> ids, std::function<void(std::vector<UserProfile>)> done)
+{
+    std::vector<UserProfile> profiles;
+    if (signedIn && host.CanReach(Service::Leaderboards)) {
+        for (const std::string& id : ids) {
+            profiles.push_back(ProfileOf(id));
+        }
+    }
+    host.Answer(std::move(done), std::move(profiles));
+}
+
+void LocalGamesService::ReportProgress(const std::string& achievement, double percent, Done done)
+{
+    host.Answer(std::move(done), StoreProgress(achievement, percent));
+}
+
+void LocalGamesService::LoadAchievements(std::function<void(std::vector<AchievementProgress>)> done)
+{
+    host.Answer(std::move(done), Records(Service::Achievements).value_or(GamesRecords()).achievements);
+}
+
+void LocalGamesService::ReportScore(const std::string& board, std::int64_t score, Done done)
+{
+    host.Answer(std::move(done), StoreScore(board, score));
+}
+
+void LocalGamesService::LoadScores(const std::string& board, int count, std::function<void(LeaderboardPage)> done)
+{
+    LeaderboardPage page;
+    for (const LeaderboardScore& score : Records(Service::Leaderboards).value_or(GamesRecords()).Ranking(board)) {
+        if (score.rank <= count) {
+            page.scores.push_back(score);
+        }
+        if (score.userId == kLocalUserId) {
+            page.localUserScore = score;
+        }
+    }
+    host.Answer(std::move(done), std::move(page));
+}
+
+void LocalGamesService::ShowAchievements()
+{
+    const std::optional<GamesRecords> records = Records(Service::Achievements);
+    if (!records || !host.screens) {
+        return;
+    }
+    std::vector<AchievementRow> rows;
+    for (const GamesCatalogue::Entry& entry : Catalogue().achievements) {
+        if (const bool unlocked = records->IsUnlocked(entry.id); unlocked || !entry.secret) {
+rows.push_back({entry.name, entry.description, entry.icon, unlocked});
+}
+    }
+    std::ranges::stable_partition(rows, &AchievementRow::unlocked);
+    host.screens->ShowAchievements(std::move(rows));
+}
+
+void LocalGamesService::ShowLeaderboard(const std::string& board)
+{
+    const GamesCatalogue::Entry* entry = GamesCatalogue::Find(Catalogue().leaderboards, board);
+    const std::optional<GamesRecords> records = Records(Service::Leaderboards);
+    if (!entry || !records || !host.screens) {
+        return;
+    }
+    std::vector<LeaderboardRow> rows;
+    for (const LeaderboardScore& score : records->Ranking(board)) {
+        rows.push_back({score.rank, ProfileOf(score.userId).name, score.value, score.userId == kLocalUserId});
+    }
+    host.screens->ShowLeaderboard(entry->name, std::move(rows));
+}
+
+/// One row for each board: the player's own place on it.
+void LocalGamesService::ShowAllLeaderboards()
+{
+    const std::optional<GamesRecords> records = Records(Service::Leaderboards);
+    if (!records || !host.screens) {
+        return;
+    }
+    std::vector<LeaderboardRow> rows;
+    for (const GamesCatalogue::Entry& board : Catalogue().leaderboards) {
+        const std::vector<LeaderboardScore> ranking = records->Ranking(board.id);
+        const auto own = std::ranges::find(ranking, kLocalUserId, &LeaderboardScore::userId);
+        const LeaderboardScore place = own == ranking.end() ? LeaderboardScore() : *own;
+        rows.push_back({place.rank, board.name, place.value});
+    }
+    host.screens->ShowLeaderboard("Leaderboards", std::move(rows));
+}
+
+std::optional<GamesRecords> LocalGamesService::Records(Service service) const
+{
+    return signedIn && host.CanReach(service) ? GamesRecords::Load(file) : std::nullopt;
+}
+
+UserProfile LocalGamesService::ProfileOf(const std::string& userId) const
+{
+    return {.id = userId, .name = userId == kLocalUserId ? host.settings.playerName : userId};
+}
+
+bool LocalGamesService::StoreProgress(const std::string& achievement, double percent)
+{
+    const GamesCatalogue::Entry* entry = GamesCatalogue::Find(Catalogue().achievements, achievement);
+    std::optional<GamesRecords> records = Records(Service::Achievements);
+    if (!entry || !records) {
+        return false;
+    }
+    if (records->IsUnlocked(achievement)) {
+        return true;
+    }
+    const bool completed = percent >= AchievementProgress::kComplete;
+    std::erase_if(records->achievements, [&](const AchievementProgress& old) { return old.id == achievement; });
+    records->achievements.push_back({achievement, percent, completed, host.clock.Now()});
+    if (!records->Save(file)) {
+        return false;
+    }
+    if (completed) {
+        PopUp({entry->name, entry->description, entry->icon, /*unlocked=*/true});
+    }
+    return true;
+}
+
+bool LocalGamesService::StoreScore(const std::string& board, std::int64_t score)
+{
+    std::optional<GamesRecords> records = Records(Service::Leaderboards);
+    if (!records || !GamesCatalogue::Find(Catalogue().leaderboards, board)) {
+        return false;
+    }
+    std::int64_t& best = records->leaderboards[board].try_emplace(kLocalUserId, score).first->second;
+    best = std::max(best, score);
+    return records->Save(file);
+}
+
+void LocalGamesService::PopUp(AchievementRow content)
+{
+    host.Post([this, content = std::move(content)] {
+        if (host.screens) {
+            host.screens->ShowPopUp(content, popUpPosition);
+        }
+    });
+}
+
+} // namespace hk

@@ -1,0 +1,161 @@
+#include "platform/profile_database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace hk {
+namespace {
+
+std::string TextAt(sqlite3_stmt* row, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+std::optional<PrefsValue> ValueAt(sqlite3_stmt* row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        return static_cast<int>(std::clamp<sqlite3_int64>(
+            sqlite3_column_int64(row, column), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    case SQLITE_FLOAT:
+        return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_TEXT:
+        return TextAt(row, column);
+    default:
+        return std::nullopt;
+    }
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value)
+{
+    return sqlite3_bind_int(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, float value)
+{
+    return sqlite3_bind_double(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const std::string& value)
+{
+    return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+} // namespace
+
+ProfileDatabase::ProfileDatabase(std::filesystem::path path) : file(std::move(path)), connection(nullptr, sqlite3_close)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    connection.reset(opened);
+    Check(result);
+    // Until the file has proved sound, closing it must not fold its log into it.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+PrefsValues ProfileDatabase::ReadAll()
+{
+    const Statement verdict = Prepare("PRAGMA integrity_check(1)");
+    if (!Step(verdict) || TextAt(verdict.get(), 0) != "ok") {
+        throw DamagedProfile(fmt::format("{}: the integrity check failed", file.string()));
+    }
+    const Statement columns = Prepare("SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')");
+    if (!Step(columns) || sqlite3_column_int(columns.get(), 0) != 2) {
+        throw DamagedProfile(fmt::format("{}: the table of values is missing", file.string()));
+    }
+
+    PrefsValues values;
+    const Statement rows = Prepare("SELECT key, value FROM prefs");
+    while (Step(rows)) {
+        if (std::optional<PrefsValue> value = ValueAt(rows.get(), 1)) {
+            values.emplace(TextAt(rows.get(), 0), std::move(*value));
+        }
+    }
+    return values;
+}
+
+void ProfileDatabase::PrepareForWriting()
+{
+    Execute("PRAGMA synchronous = NORMAL;"
+            "BEGIN IMMEDIATE;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+            "COMMIT;"
+            "PRAGMA journal_mode = WAL");
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues& values)
+{
+    try {
+        Execute("BEGIN IMMEDIATE");
+        const Statement store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+        const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?1");
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            const Statement& statement = found == values.end() ? erase : store;
+            Check(Bind(statement.get(), 1, key));
+            if (found != values.end()) {
+                Check(std::visit([&](const auto& value) { return Bind(store.get(), 2, value); }, found->second));
+            }
+            Step(statement);
+            sqlite3_reset(statement.get());
+        }
+        Execute("COMMIT");
+    } catch (const ProfileError&) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::string ProfileDatabase::Snapshot()
+{
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(connection.get(), "main", &size, 0),
+                                                                sqlite3_free);
+    if (!bytes) {
+        throw ProfileError(fmt::format("{}: cannot be copied", file.string()));
+    }
+    std::string copy(reinterpret_cast<const char*>(bytes.get()), size);
+    // The header's write and read versions: 1 marks a file that has no log beside it.
+    constexpr std::size_t kFormatVersionsOffset = 18;
+    copy.replace(kFormatVersionsOffset, 2, "\1\1");
+    return copy;
+}
+
+ProfileDatabase::Statement ProfileDatabase::Prepare(const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+bool ProfileDatabase::Step(const Statement& statement)
+{
+    const int result = sqlite3_step(statement.get());
+    Check(result);
+    return result == SQLITE_ROW;
+}
+
+void ProfileDatabase::Execute(const char* sql)
+{
+    Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void ProfileDatabase::Check(int result) const
+{
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
+        return;
+    }
+    const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get()));
+    // The statements are fixed and valid, so a plain error too can only come from what is in the file.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+        throw DamagedProfile(message);
+    }
+    throw ProfileError(message);
+}
+
+} // namespace hk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/prefs_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hk {
+
+/// The file could be read, and what it holds is not a sound profile.
+class DamagedProfile : public ProfileError {
+public:
+    using ProfileError::ProfileError;
+};
+
+/// A connection to one SQLite file with the table `prefs`. Every failure is a `ProfileError`.
+class ProfileDatabase {
+public:
+    /// Creates an empty file when there is none.
+    explicit ProfileDatabase(std::filesystem::path file);
+
+    /// Checks the whole file first, and changes nothing in it.
+    PrefsValues ReadAll();
+    /// Creates the table when it is missing, and makes sure that nobody else is writing.
+    void PrepareForWriting();
+    /// In one transaction, stores those of `keys` that are in `values` and deletes the others.
+    void Write(const std::set<std::string>& keys, const PrefsValues& values);
+    /// The bytes of a self-contained copy.
+    std::string Snapshot();
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    Statement Prepare(const char* sql);
+    /// False when there are no more rows.
+    bool Step(const Statement& statement);
+    void Execute(const char* sql);
+    void Check(int result) const;
+
+    std::filesystem::path file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+} // namespace hk

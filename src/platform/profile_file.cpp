@@ -1,0 +1,121 @@
+#include "platform/profile_file.h"
+
+#include "engine/core/log.h"
+#include "platform/files.h"
+
+#include <fmt/format.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace hk {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Renames a database and its log, and returns the new name.
+fs::path SetAside(const fs::path& file)
+{
+    fs::path aside = UnusedPath(file.parent_path(), file.filename().string() + ".damaged", "");
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        if (fs::exists(file.string() + suffix)) {
+            fs::rename(file.string() + suffix, aside.string() + suffix);
+        }
+    }
+    return aside;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(const fs::path& path)
+    : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak"))
+{
+    const fs::path folder = file.parent_path();
+    std::error_code reportedByOpen;
+    fs::create_directories(folder, reportedByOpen);
+    lockedFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockedFolder < 0) {
+        const std::string cause = reportedByOpen ? reportedByOpen.message() : std::strerror(errno);
+        throw ProfileError(fmt::format("The profile's folder {} cannot be used: {}", folder.string(), cause));
+    }
+    if (flock(lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lockedFolder);
+        throw ProfileError(fmt::format("The profile {} is in use by another running copy of the game.", file.string()));
+    }
+}
+
+ProfileFile::~ProfileFile()
+{
+    database.reset();
+    close(lockedFolder);
+}
+
+PrefsValues ProfileFile::Open()
+{
+    try {
+        try {
+            PrefsValues values = Connect();
+            RefreshBackup();
+            return values;
+        } catch (const DamagedProfile& damage) {
+            Recover(damage);
+            return Connect();
+        }
+    } catch (const std::runtime_error& error) {
+        throw ProfileError(fmt::format("The profile cannot be opened. {}", error.what()));
+    }
+}
+
+PrefsValues ProfileFile::Connect()
+{
+    const bool existed = fs::exists(file);
+    auto opened = std::make_unique<ProfileDatabase>(file);
+    PrefsValues values = existed ? opened->ReadAll() : PrefsValues();
+    opened->PrepareForWriting();
+    database = std::move(opened);
+    return values;
+}
+
+void ProfileFile::Recover(const DamagedProfile& damage)
+{
+    // The copy is written before anything is renamed, so that a full disk leaves all as it was.
+    const fs::path restored = file.string() + ".restored";
+    const std::optional<std::string> content = SoundBackup();
+    if (content) {
+        ReplaceFile(restored, *content);
+    }
+    const fs::path aside = SetAside(file);
+    if (content) {
+        fs::rename(restored, file);
+    }
+    LogWarning("The profile is damaged ({}). It was kept as {}; {}.", damage.what(), aside.string(),
+               content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
+}
+
+std::optional<std::string> ProfileFile::SoundBackup() const
+{
+    std::optional<std::string> content = ReadWholeFile(backup);
+    try {
+        if (content) {
+            ProfileDatabase(backup).ReadAll();
+        }
+        return content;
+    } catch (const DamagedProfile&) {
+        SetAside(backup);
+        return std::nullopt;
+    }
+}
+
+void ProfileFile::RefreshBackup()
+{
+    try {
+        ReplaceFile(backup, database->Snapshot());
+    } catch (const std::runtime_error& error) {
+        LogWarning("The profile's backup was not refreshed. {}", error.what());
+    }
+}
+
+} // namespace hk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/profile_database.h"
+
+namespace hk {
+
+/// The profile on disk: keeps other copies of the game out, keeps the backup fresh, and falls back on it when the
+/// profile is damaged. Nothing of the player's is ever deleted.
+class ProfileFile {
+public:
+    /// Claims the profile's folder for this process. Throws `ProfileError`.
+    explicit ProfileFile(const std::filesystem::path& file);
+    ~ProfileFile();
+    ProfileFile(const ProfileFile&) = delete;
+    ProfileFile& operator=(const ProfileFile&) = delete;
+
+    /// Returns the stored values. Throws `ProfileError`.
+    PrefsValues Open();
+    void Write(const std::set<std::string>& keys, const PrefsValues& values) { database->Write(keys, values); }
+
+private:
+    PrefsValues Connect();
+    void Recover(const DamagedProfile& damage);
+    std::optional<std::string> SoundBackup() const;
+    void RefreshBackup();
+
+    std::filesystem::path file;
+    std::filesystem::path backup;
+    int lockedFolder = -1;
+    std::unique_ptr<ProfileDatabase> database;
+};
+
+} // namespace hk

@@ -1,0 +1,116 @@
+#include "platform/user_locale.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace hk {
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00a0";
+
+struct KnownLanguage {
+    std::string_view code;
+    SystemLanguage language;
+    std::string_view groupSeparator;
+};
+
+// Hindi and Malay take the codes that carry their texts, so Indonesian and Catalan themselves must be `Other`.
+constexpr auto kLanguages = std::to_array<KnownLanguage>({
+    {"C", SystemLanguage::English, ","},
+    {"POSIX", SystemLanguage::English, ","},
+    {"ca", SystemLanguage::Other, "."},
+    {"cs", SystemLanguage::Other, kNoBreakSpace},
+    {"da", SystemLanguage::Other, "."},
+    {"de", SystemLanguage::German, "."},
+    {"el", SystemLanguage::Other, "."},
+    {"en", SystemLanguage::English, ","},
+    {"es", SystemLanguage::Spanish, "."},
+    {"fi", SystemLanguage::Other, kNoBreakSpace},
+    {"fr", SystemLanguage::French, kNoBreakSpace},
+    {"he", SystemLanguage::Hebrew, ","},
+    {"hi", SystemLanguage::Indonesian, ","},
+    {"hu", SystemLanguage::Other, kNoBreakSpace},
+    {"id", SystemLanguage::Other, "."},
+    {"it", SystemLanguage::Italian, "."},
+    {"ja", SystemLanguage::Japanese, ","},
+    {"ko", SystemLanguage::Korean, ","},
+    {"ms", SystemLanguage::Catalan, ","},
+    {"nb", SystemLanguage::Other, kNoBreakSpace},
+    {"nl", SystemLanguage::Dutch, "."},
+    {"pl", SystemLanguage::Other, kNoBreakSpace},
+    {"pt", SystemLanguage::Portuguese, "."},
+    {"ro", SystemLanguage::Other, "."},
+    {"ru", SystemLanguage::Russian, kNoBreakSpace},
+    {"sv", SystemLanguage::Swedish, kNoBreakSpace},
+    {"th", SystemLanguage::Thai, ","},
+    {"tr", SystemLanguage::Turkish, "."},
+    {"uk", SystemLanguage::Other, kNoBreakSpace},
+    {"vi", SystemLanguage::Other, "."},
+    {"zh", SystemLanguage::Chinese, ","},
+});
+
+/// Regions that group digits differently from the rest of their language.
+constexpr auto kRegionalSeparators = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"de_CH", "\u2019"},
+    {"it_CH", "\u2019"},
+    {"es_MX", ","},
+    {"es_US", ","},
+    {"pt_PT", kNoBreakSpace},
+});
+
+SystemLanguage ChineseScriptOf(std::string_view region)
+{
+    if (region == "CN" || region == "SG") {
+        return SystemLanguage::ChineseSimplified;
+    }
+    if (region == "TW" || region == "HK" || region == "MO") {
+        return SystemLanguage::ChineseTraditional;
+    }
+    return SystemLanguage::Chinese;
+}
+
+Locale LocaleFor(const char* category)
+{
+    for (const char* variable : {"LC_ALL", category, "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            return Locale::Named(value);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Locale Locale::Named(std::string_view name)
+{
+    name = name.substr(0, name.find_first_of(".@"));
+    const std::string_view code = name.substr(0, name.find('_'));
+    const std::string_view region = name.substr(std::min(code.size() + 1, name.size()));
+
+    Locale locale{.language = SystemLanguage::Other};
+    if (region.size() == 2) {
+        locale.region = region;
+    }
+    for (const KnownLanguage& known : kLanguages) {
+        if (known.code == code) {
+            locale.language = known.language == SystemLanguage::Chinese ? ChineseScriptOf(region) : known.language;
+            locale.groupSeparator = known.groupSeparator;
+        }
+    }
+    for (const auto& [regionalName, separator] : kRegionalSeparators) {
+        if (regionalName == name) {
+            locale.groupSeparator = separator;
+        }
+    }
+    return locale;
+}
+
+Locale Locale::FromEnvironment()
+{
+    Locale locale = LocaleFor("LC_MESSAGES");
+    locale.groupSeparator = LocaleFor("LC_NUMERIC").groupSeparator;
+    return locale;
+}
+
+} // namespace hk

@@ -1,0 +1,88 @@
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace hk {
+namespace {
+
+TEST(DateTime, CountsTicksFromTheYearOne)
+{
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621355968000000000);
+    EXPECT_EQ(DateTime(2020, 2, 28, 23, 59, 59).AddSeconds(1).AddDays(1).ToString(), "2020-03-01T00:00:00");
+    EXPECT_EQ(DateTime(2021, 3, 19).SecondsSince(DateTime(2021, 3, 10, 12)), 734400);
+    EXPECT_EQ(DateTime::FromTicks(-1).ToString(), "0001-01-01T00:00:00");
+    EXPECT_EQ(DateTime(2021, 1, 1).AddSeconds(1e300).ToString(), "9999-12-31T23:59:59");
+}
+
+TEST(DateTime, ParsesOnlyRealDates)
+{
+    EXPECT_EQ(DateTime::Parse("2021/3/9"), DateTime(2021, 3, 9));
+    EXPECT_EQ(DateTime::Parse("2021-03-10T12:30:05"), DateTime(2021, 3, 10, 12, 30, 5));
+    for (const char* text : {"", "soon", "2021-03", "2021-02-29", "2021-03-10T12", "2021-03-10T24:00", "2021-3-10x"}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+TEST(Locale, NobodyIsShownALanguageTheyDoNotSpeak)
+{
+    using enum SystemLanguage;
+    const std::map<std::string, SystemLanguage> cases{
+        {"hi_IN", Indonesian}, {"ms_MY.UTF-8", Catalan},     {"id_ID", Other},
+        {"ca_ES@valencia", Other}, {"zh_CN", ChineseSimplified}, {"zh_HK.UTF-8", ChineseTraditional},
+        {"zh", Chinese},       {"pt_BR", Portuguese},        {"C.UTF-8", English},
+        {"fil_PH", Other}};
+    for (const auto& [name, language] : cases) {
+        EXPECT_EQ(Locale::Named(name).language, language) << name;
+    }
+    EXPECT_EQ(Locale::Named("es_MX.UTF-8").region, "MX");
+    EXPECT_EQ(Locale::Named("es_MX.UTF-8").groupSeparator, ",");
+    EXPECT_EQ(Locale::Named("es_ES").groupSeparator, ".");
+}
+
+TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
+{
+    for (const char* mistake : {"prob_url: x", "probe_url: [a]", "pages: {privcy: x}", "pages: x", "a: b: c"}) {
+        const TemporaryFolder folder;
+        ReplaceFile(folder.Path() / "settings.yaml", std::string("player_name: Ada\n") + mistake);
+        try {
+            const Platform platform({.dataDir = folder.Path()});
+            ADD_FAILURE() << mistake;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("settings.yaml:2: "), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "profile.db"));
+    }
+}
+
+TEST(Device, EveryPageShipsUnlessTheSettingsReplaceIt)
+{
+    const TemporaryFolder folder;
+    ReplaceFile(folder.Path() / "settings.yaml", "pages: {privacy: 'https://example.org/p'}");
+    Platform platform({.dataDir = folder.Path()});
+
+    Device().OpenWebPage(WebPage::Privacy);
+    EXPECT_EQ(platform.GetDesktop().Opened(), std::vector<std::string>{"https://example.org/p"});
+    for (const WebPage page : {WebPage::Terms, WebPage::News, WebPage::Gallery, WebPage::Raffle, WebPage::Store}) {
+        const std::filesystem::path address = Device().AddressOf(page);
+        EXPECT_TRUE(std::filesystem::exists(platform.GetFolders().assets / "pages" / address.filename())) << address;
+    }
+}
+
+TEST(Device, TheIdBelongsToTheDataFolder)
+{
+    const auto idIn = [](const TemporaryFolder& folder) {
+        const Platform platform({.dataDir = folder.Path()});
+        return Device().UniqueId();
+    };
+    const TemporaryFolder one;
+    const std::string first = idIn(one);
+    EXPECT_EQ(idIn(one), first);
+    EXPECT_NE(idIn(TemporaryFolder()), first);
+}
+
+} // namespace
+} // namespace hk

@@ -1,0 +1,191 @@
+#include "fake_screens.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+namespace hk {
+namespace {
+
+class LocalServicesTest : public testing::Test {
+protected:
+    LocalServicesTest() { Restart(); }
+
+    void Restart()
+    {
+        platform.reset();
+        platform.emplace(PlatformOptions{.dataDir = folder.Path(), .clock = clock});
+        screens = &FakeScreens::InstallIn(*platform);
+    }
+
+    std::filesystem::path File(const char* name) const { return platform->GetFolders().Services() / name; }
+
+    /// Makes a request, and checks that it is answered on the next frame and no sooner.
+    template <class Result, class Request>
+    Result Ask(Request request)
+    {
+        std::optional<Result> answer;
+        request([&](Result result) { answer.emplace(std::move(result)); });
+        EXPECT_FALSE(answer.has_value());
+        platform->Update();
+        return answer.value();
+    }
+
+    bool FetchAndActivate()
+    {
+        const auto result = Ask<FetchResult>([](auto done) { Services().remoteConfig.Fetch(done); });
+        Services().remoteConfig.ActivateFetched();
+        return result.status == FetchResult::Status::Success;
+    }
+
+    bool Write(const std::vector<DatabaseWrite>& writes)
+    {
+        return Ask<bool>([&](auto done) { Services().database.Update(writes, done); });
+    }
+
+    std::optional<DatabaseNode> Read(const DatabasePath& path)
+    {
+        return Ask<std::optional<DatabaseNode>>([&](auto done) { Services().database.Read(path, done); });
+    }
+
+    bool SignIn()
+    {
+        return Ask<bool>([](auto done) { Services().games.SignIn(done); });
+    }
+
+    TemporaryFolder folder;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(DateTime(2021, 3, 10, 12));
+    std::optional<Platform> platform;
+    FakeScreens* screens = nullptr;
+};
+
+TEST_F(LocalServicesTest, EventLogsKeepOrderAndKindsAndStayWithinTheirCap)
+{
+    Services().analytics.CustomEvent("Hit", {{"Z", 5}, {"A", true}, {"Name", std::string("a\"\n")}});
+    EXPECT_EQ(ReadWholeFile(File("analytics.jsonl")),
+              R"({"time":"2021-03-10T12:00:00","event":"Hit","params":{"Z":5,"A":true,"Name":"a\"\n"}})"
+              "\n");
+
+    for (int i = 0; i < 40; ++i) {
+        Services().analytics.CustomEvent("Big", {{"Text", std::string(100'000, 'x')}});
+    }
+    EXPECT_LE(file_size(File("analytics.jsonl")) + file_size(File("analytics.jsonl.1")), 2U << 20);
+}
+
+TEST_F(LocalServicesTest, TheAttributionTokenIsNeverWritten)
+{
+    Services().attribution.Start({.appToken = "abc123def456"});
+    EXPECT_EQ(ReadWholeFile(File("attribution.jsonl")).value().find("abc123def456"), std::string::npos);
+}
+
+TEST_F(LocalServicesTest, ActivatedConfigurationOutlivesARestartAndAFailedFetch)
+{
+    ReplaceFile(File("remote-config.json"), R"({"on": true, "seconds": 45})");
+    EXPECT_TRUE(FetchAndActivate());
+
+    ReplaceFile(File("remote-config.json"), "{broken");
+    Restart();
+    Services().remoteConfig.SetDefaults({{"seconds", {"0"}}, {"other", {"7"}}});
+    EXPECT_FALSE(FetchAndActivate());
+    EXPECT_TRUE(Services().remoteConfig.GetValue("on").AsBool());
+    EXPECT_EQ(Services().remoteConfig.GetValue("seconds").AsLong(), 45);
+    EXPECT_EQ(Services().remoteConfig.GetValue("other").AsLong(), 7);
+}
+
+TEST_F(LocalServicesTest, DatabaseWritesAreAllOrNothingAndSpareADamagedFile)
+{
+    EXPECT_TRUE(Write({{{"codes", "A/B", "count"}, "5"}}));
+    EXPECT_FALSE(Write({{{"codes", "A/B", "count"}, "4"}, {{"codes", "A/B", "count", "deeper"}, "1"}}));
+    EXPECT_EQ(Read({"codes", "A/B", "count"}).value().text, "5");
+    EXPECT_TRUE(Read({"codes", "A"}).value().children.empty());
+
+    ReplaceFile(File("database.json"), "{broken");
+    EXPECT_FALSE(Read({"codes"}));
+    EXPECT_FALSE(Write({{{"codes"}, "{}"}}));
+    EXPECT_EQ(ReadWholeFile(File("database.json")), "{broken");
+}
+
+TEST_F(LocalServicesTest, AnAdShowsOnceAndPaysOnlyWhenWatchedToTheEnd)
+{
+    for (const bool watched : {true, false}) {
+        std::string events;
+        const std::shared_ptr<Ad> ad = Services().ads.Load(AdKind::Rewarded, "unit");
+        ad->handlers = {.onFailedToShow = [&] { events += "failed"; },
+                        .onEarnedReward = [&] { events += "earned "; },
+                        .onClosed = [&] { events += "closed "; }};
+        platform->Update();
+        ad->Show();
+        screens->closeAd(watched);
+        ad->Show();
+        EXPECT_EQ(events, "");
+        platform->Update();
+        EXPECT_EQ(events, watched ? "earned closed failed" : "closed failed");
+    }
+}
+
+TEST_F(LocalServicesTest, AchievementsUnlockOnceAndPersist)
+{
+    const auto report = [this](const char* id) {
+        return Ask<bool>([id](auto done) { Services().games.ReportProgress(id, 100, done); });
+    };
+    EXPECT_FALSE(report("clouds"));
+    ASSERT_TRUE(SignIn());
+    EXPECT_FALSE(report("unknown"));
+    EXPECT_TRUE(report("clouds"));
+    EXPECT_TRUE(report("clouds"));
+    EXPECT_EQ(screens->popUps, std::vector<std::string>{"Head in the Clouds"});
+
+    Restart();
+    ASSERT_TRUE(SignIn());
+    Services().games.ShowAchievements();
+    EXPECT_EQ(screens->achievements.at(0).name, "Head in the Clouds");
+    EXPECT_EQ(std::ranges::count(screens->achievements, true, &AchievementRow::unlocked), 1);
+}
+
+TEST_F(LocalServicesTest, ABoardKeepsTheBestScoreAndFindsThePlayerBelowThePage)
+{
+    ReplaceFile(File("games.json"), R"({"leaderboards": {"candy": {"Ada": 50, "Bo": 90}}})");
+    ASSERT_TRUE(SignIn());
+    Services().games.ReportScore("candy", 40, {});
+    Services().games.ReportScore("candy", 10, {});
+
+    const auto page = Ask<LeaderboardPage>([](auto done) { Services().games.LoadScores("candy", 1, done); });
+    ASSERT_EQ(page.scores.size(), 1U);
+    EXPECT_EQ(page.scores[0].userId, "Bo");
+    EXPECT_EQ(page.localUserScore.value().rank, 3);
+    EXPECT_EQ(page.localUserScore.value().value, 40);
+}
+
+TEST_F(LocalServicesTest, OfflineEveryRequestIsStillAnswered)
+{
+    platform->SetOffline(true);
+    EXPECT_FALSE(SignIn());
+    EXPECT_FALSE(FetchAndActivate());
+    EXPECT_FALSE(Read({"codes"}));
+    EXPECT_FALSE(Write({{{"codes"}, "{}"}}));
+    EXPECT_TRUE(Ask<LeaderboardPage>([](auto done) { Services().games.LoadScores("candy", 1, done); }).scores.empty());
+}
+
+TEST_F(LocalServicesTest, RemindersSurviveARestartAndShowOnlyInTheBackground)
+{
+    Services().notifications.RegisterChannel({.id = "channel"});
+    for (const int seconds : {10, 20, 30}) {
+        Services().notifications.Send({"Title", std::to_string(seconds), clock->Now().AddSeconds(seconds)}, "channel");
+    }
+    Restart();
+    for (const bool inBackground : {false, true}) {
+        platform->SetInBackground(inBackground);
+        clock->Advance(10);
+        platform->Update();
+    }
+    ASSERT_EQ(platform->GetDesktop().Notices().size(), 1U);
+    EXPECT_EQ(platform->GetDesktop().Notices()[0].text, "20");
+
+    Services().notifications.CancelAll();
+    EXPECT_TRUE(platform->GetDesktop().Notices().empty());
+    Restart();
+    EXPECT_TRUE(platform->Bundled().notifications.Schedule().empty());
+}
+
+} // namespace
+} // namespace hk

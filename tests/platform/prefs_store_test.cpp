@@ -1,0 +1,186 @@
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/prefs_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <sqlite3.h>
+#include <thread>
+#include <unistd.h>
+
+namespace hk {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Another program's connection to the profile.
+class Outsider {
+public:
+    explicit Outsider(const fs::path& file) { sqlite3_open(file.c_str(), &connection); }
+    ~Outsider() { sqlite3_close(connection); }
+
+    std::string Run(const char* sql)
+    {
+        std::string firstColumn;
+        const auto collect = [](void* text, int, char** row, char**) {
+            *static_cast<std::string*>(text) += row[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(connection, sql, collect, &firstColumn, nullptr), SQLITE_OK) << sql;
+        return firstColumn;
+    }
+
+private:
+    sqlite3* connection = nullptr;
+};
+
+class ProfileTest : public testing::Test {
+protected:
+    void PlaySession(int coins) const
+    {
+        PrefsStore prefs(file);
+        prefs.SetInt("coins", coins);
+        ASSERT_TRUE(prefs.Commit());
+    }
+
+    TemporaryFolder folder;
+    fs::path file = folder.Path() / "profile.db";
+    fs::path backup = folder.Path() / "profile.bak";
+};
+
+TEST_F(ProfileTest, ValuesKeepTheirKindAcrossARestart)
+{
+    const std::string awkward("it's\0 ñ'); DROP TABLE prefs;--", 31);
+    {
+        PrefsStore prefs(file);
+        prefs.SetInt("old", 1);
+        prefs.Commit();
+        prefs.DeleteAll();
+        prefs.SetInt("int", -5);
+        prefs.SetFloat("real", 5);
+        prefs.SetString("text", "5");
+        prefs.SetString(awkward, awkward);
+        prefs.Commit();
+        EXPECT_EQ(Outsider(file).Run("SELECT typeof(value) || ' ' FROM prefs WHERE length(key) < 5 AND "
+                                     "key NOT LIKE 'it''s%' ORDER BY key"),
+                  "integer real text ");
+    }
+    const PrefsStore prefs(file);
+    EXPECT_EQ(prefs.GetInt("int"), -5);
+    EXPECT_EQ(prefs.GetFloat("real"), 5.0F);
+    EXPECT_EQ(prefs.GetString(awkward), awkward);
+    EXPECT_EQ(prefs.GetInt("text", 7), 7);
+    EXPECT_FALSE(prefs.HasKey("old"));
+}
+
+TEST_F(ProfileTest, AKillLeavesEachFrameWholeOrAbsent)
+{
+    constexpr int kKeys = 200;
+    int framesBefore = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PrefsStore prefs(file);
+            for (int frame = prefs.GetInt("0") + 1;; ++frame) {
+                for (int key = 0; key < kKeys; ++key) {
+                    prefs.SetInt(std::to_string(key), frame);
+                }
+                prefs.Commit();
+                close(std::exchange(started[1], -1));
+            }
+        }
+        close(started[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 730));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const PrefsStore prefs(file);
+        const int frames = prefs.GetInt("0");
+        ASSERT_GT(frames, std::exchange(framesBefore, frames));
+        for (int key = 1; key < kKeys; ++key) {
+            ASSERT_EQ(prefs.GetInt(std::to_string(key)), frames);
+        }
+    }
+}
+
+TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndTheBackupTakesOver)
+{
+    PlaySession(10);
+    PlaySession(20);
+    const std::string sound = *ReadWholeFile(file);
+    const std::array<std::string, 4> damages{"not a database", "", sound.substr(0, 5000),
+                                             sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')};
+    int count = 0;
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(++count);
+        ReplaceFile(file, damaged);
+        EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+        EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-" + std::to_string(count)), damaged);
+    }
+}
+
+TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
+{
+    ReplaceFile(file, "one");
+    ReplaceFile(backup, "the other");
+    PlaySession(3);
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 3);
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1"), "one");
+    EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "the other");
+}
+
+TEST_F(ProfileTest, AProfileThatIsHeldOrUnreadableIsNotTakenForAMissingOne)
+{
+    PlaySession(10);
+    {
+        const PrefsStore running(file);
+        EXPECT_THROW(PrefsStore{file}, ProfileError);
+    }
+    {
+        Outsider writer(file);
+        writer.Run("BEGIN EXCLUSIVE");
+        EXPECT_THROW(PrefsStore{file}, ProfileError);
+    }
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+
+    const auto backupBefore = ReadWholeFile(backup);
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_THROW(PrefsStore{file}, ProfileError);
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(ReadWholeFile(backup), backupBefore);
+}
+
+TEST_F(ProfileTest, AWriteToAFullDiskStaysInMemoryAndIsTriedAgain)
+{
+    {
+        PrefsStore prefs(file);
+        prefs.SetInt("coins", 7);
+
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{0, limit.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool stored = prefs.Commit();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(prefs.GetInt("coins"), 7);
+        EXPECT_TRUE(prefs.Commit());
+    }
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 7);
+}
+
+} // namespace
+} // namespace hk
