@@ -19,16 +19,16 @@ constexpr int kDefaultExpiry = -1;
 /// Takes over `arguments`. Returns the number that the service answered with, or 0.
 std::uint32_t CallNotificationService(const char* method, GVariant* arguments)
 {
-    const g_autoptr(GVariant) owned = g_variant_ref_sink(arguments);
+    g_autoptr(GVariant) owned = g_variant_ref_sink(arguments);
     g_autoptr(GError) error = nullptr;
-    const g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    const g_autoptr(GVariant) answer =
+    g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    g_autoptr(GVariant) answer =
         bus ? g_dbus_connection_call_sync(bus, kNotificationService, kNotificationObject, kNotificationService, method,
                                           owned, nullptr, G_DBUS_CALL_FLAGS_NONE, kBusTimeoutMs, nullptr, &error)
             : nullptr;
     std::uint32_t number = 0;
     if (!answer) {
-        LogWarning("The desktop's notification service cannot be reached: {}", error->message);
+        log::Warning("The desktop's notification service cannot be reached: {}", error->message);
     } else if (g_variant_is_of_type(answer, G_VARIANT_TYPE("(u)"))) {
         g_variant_get(answer, "(u)", &number);
     }
@@ -39,17 +39,17 @@ std::uint32_t CallNotificationService(const char* method, GVariant* arguments)
 
 std::string Desktop::AddressOf(const std::filesystem::path& file)
 {
-    const g_autofree char* address = g_filename_to_uri(std::filesystem::absolute(file).c_str(), nullptr, nullptr);
+    g_autofree char* address = g_filename_to_uri(std::filesystem::absolute(file).c_str(), nullptr, nullptr);
     return address ? address : "";
 }
 
 void Desktop::Open(const std::string& address)
 {
-    LogInfo("Opening {}", address);
+    log::Note("Opening {}", address);
     opened.push_back(address);
     g_autoptr(GError) error = nullptr;
     if (connected && !g_app_info_launch_default_for_uri(address.c_str(), nullptr, &error)) {
-        LogWarning("Cannot open {}: {}", address, error->message);
+        log::Warning("Cannot open {}: {}", address, error->message);
     }
 }
 
@@ -57,7 +57,7 @@ void Desktop::SetClipboard(const std::string& text)
 {
     clipboard = text;
     if (connected && SDL_SetClipboardText(text.c_str()) != 0) {
-        LogWarning("Cannot use the clipboard: {}", SDL_GetError());
+        log::Warning("Cannot use the clipboard: {}", SDL_GetError());
     }
 }
 

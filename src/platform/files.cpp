@@ -82,7 +82,7 @@ std::string StableId(const fs::path& file)
         }
         ReplaceFile(file, id + "\n");
     } catch (const std::runtime_error& error) {
-        LogWarning("{}", error.what());
+        log::Warning("{}", error.what());
     }
     return id;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "platform/profile_file.h"
 
+#include <utility>
+
 namespace hk {
 namespace {
 
@@ -83,12 +85,12 @@ bool PrefsStore::Commit()
         }
     } catch (const ProfileError& error) {
         if (!std::exchange(lastCommitFailed, true)) {
-            LogWarning("Progress cannot be saved for now; the game keeps trying. {}", error.what());
+            log::Warning("Progress cannot be saved for now; the game keeps trying. {}", error.what());
         }
         return false;
     }
     if (std::exchange(lastCommitFailed, false)) {
-        LogInfo("Progress is being saved again.");
+        log::Note("Progress is being saved again.");
     }
     changedKeys.clear();
     return true;

@@ -91,7 +91,7 @@ void ProfileFile::Recover(const DamagedProfile& damage)
     if (content) {
         fs::rename(restored, file);
     }
-    LogWarning("The profile is damaged ({}). It was kept as {}; {}.", damage.what(), aside.string(),
+    log::Warning("The profile is damaged ({}). It was kept as {}; {}.", damage.what(), aside.string(),
                content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
 }
 
@@ -114,7 +114,7 @@ void ProfileFile::RefreshBackup()
     try {
         ReplaceFile(backup, database->Snapshot());
     } catch (const std::runtime_error& error) {
-        LogWarning("The profile's backup was not refreshed. {}", error.what());
+        log::Warning("The profile's backup was not refreshed. {}", error.what());
     }
 }
 

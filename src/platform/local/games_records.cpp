@@ -24,7 +24,7 @@ std::optional<GamesRecords> GamesRecords::Load(const std::filesystem::path& file
         content->value("leaderboards", Json::object()).get_to(records.leaderboards);
         return records;
     } catch (const Json::exception& error) {
-        LogWarning("{}: {}", file.string(), error.what());
+        log::Warning("{}: {}", file.string(), error.what());
         return std::nullopt;
     }
 }

@@ -26,9 +26,9 @@ std::optional<Json> ReadJsonObject(const std::filesystem::path& file)
         if (content.is_object()) {
             return content;
         }
-        LogWarning("{}: expected a JSON object", file.string());
+        log::Warning("{}: expected a JSON object", file.string());
     } catch (const std::exception& error) {
-        LogWarning("{}: {}", file.string(), error.what());
+        log::Warning("{}: {}", file.string(), error.what());
     }
     return std::nullopt;
 }
@@ -39,7 +39,7 @@ bool WriteJson(const std::filesystem::path& file, const Json& content)
         ReplaceFile(file, Dump(content, kIndent) + "\n");
         return true;
     } catch (const std::runtime_error& error) {
-        LogWarning("{}", error.what());
+        log::Warning("{}", error.what());
         return false;
     }
 }
@@ -55,7 +55,7 @@ void AppendJsonLine(const std::filesystem::path& file, const Json& record)
         std::filesystem::rename(file, file.string() + ".1", error);
     }
     if (error || !(std::ofstream(file, std::ios::app) << line << std::flush)) {
-        LogWarning("Cannot add to {}", file.string());
+        log::Warning("Cannot add to {}", file.string());
     }
 }
 

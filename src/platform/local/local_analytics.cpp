@@ -44,15 +44,15 @@ void LocalCloudAnalytics::LogEvent(std::string_view name, const EventParameters&
 LocalCrashReports::~LocalCrashReports()
 {
     if (started) {
-        SetFaultListener(nullptr);
+        log::SetFaultListener(nullptr);
     }
 }
 
 void LocalCrashReports::Start()
 {
     started = true;
-    SetFaultListener(
-        [this](const std::string& fault) { Record(host, "crash-reports.jsonl", "Fault", {{"Message", fault}}); });
+    log::SetFaultListener(
+        [this](std::string_view fault) { Record(host, "crash-reports.jsonl", "Fault", {{"Message", std::string(fault)}}); });
 }
 
 void LocalAttribution::Start(const AttributionConfig& config)

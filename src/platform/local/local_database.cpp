@@ -61,7 +61,7 @@ bool LocalDatabase::UpdateNow(const std::vector<DatabaseWrite>& writes) const
             *value = Json::parse(write.json);
         }
     } catch (const Json::exception& error) {
-        LogWarning("{}: {}", file.string(), error.what());
+        log::Warning("{}: {}", file.string(), error.what());
         return false;
     }
     return WriteJson(file, *root);

@@ -71,7 +71,7 @@ void LocalNotifications::Load()
             nextId = std::max(nextId, schedule.back().id + 1);
         }
     } catch (const Json::exception& error) {
-        LogWarning("{}: {}", file.string(), error.what());
+        log::Warning("{}: {}", file.string(), error.what());
     }
 }
 

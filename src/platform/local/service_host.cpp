@@ -13,7 +13,7 @@ void ServiceHost::Deliver()
         try {
             answer();
         } catch (const std::exception& error) {
-            LogFault("A service's callback", error.what());
+            log::Fault("A service's callback failed: {}", error.what());
         }
     }
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace hk {
+
+struct Bitmap;
+
+/// Shares a picture through the platform's share sheet, and knows the game's page in the store.
+class ShareController {
+public:
+    /// Shares the given image or, without one, the screen at the end of this frame. A given image is emptied
+    /// afterwards unless it comes from the resources. A failure is logged and ends the routine.
+    static Routine TakeSSAndShare(std::string subjectContent, std::string text, bool includeURLStore,
+                                  std::shared_ptr<Bitmap> overrideImageToShare = nullptr,
+                                  bool isOverrideImageFromResourcesFolder = false);
+
+    /// Empties the share cache without following links. Throws when it cannot.
+    static void ClearCache();
+    static std::filesystem::path GetScreenshotPath();
+
+    static std::string GetURLStore();
+    static void Rate();
+};
+
+} // namespace hk
