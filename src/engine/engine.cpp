@@ -33,7 +33,8 @@ Engine::Engine(const Options& options)
     if (currentEngine != nullptr) {
         throw std::logic_error("only one engine can run at a time");
     }
-    systems.reset(new Systems{Assets(options.assetFolders), Random(options.seed), Random(~options.seed), options.screenSize});
+    systems.reset(
+        new Systems{Assets(options.assetFolders), Random(options.seed), Random(~options.seed), options.screenSize});
     Systems::current = systems.get();
     currentEngine = this;
 }
@@ -56,12 +57,15 @@ Engine& Engine::Current()
     return *currentEngine;
 }
 
-void Engine::Send(const InputEvent& event) { systems->input.queued.push_back(event); }
+void Engine::Send(const InputEvent& event)
+{
+    systems->input.queued.push_back(event);
+}
 
 void Engine::RunFrame(float seconds)
 {
     SceneGraph& scene = systems->scene;
-    systems->clock.BeginFrame(std::min(seconds, kLongestFrame));
+    systems->clock.BeginFrame(std::min(seconds, kLongestFrame), /*halted=*/systems->takeovers > 0);
     scene.FinishSceneLoads();
     scene.StartPending();
 
@@ -126,24 +130,40 @@ Display& Engine::GetDisplay()
 {
     if (!systems->display) {
         const Vec2 size = systems->screenSize;
-        systems->display = std::make_unique<Display>(Display::Options{.width = ToInt(size.x), .height = ToInt(size.y), .offscreen = true});
+        systems->display = std::make_unique<Display>(
+            Display::Options{.width = ToInt(size.x), .height = ToInt(size.y), .offscreen = true});
     }
     return *systems->display;
 }
 
-bool Engine::IsInBackground() const { return systems->inBackground; }
+bool Engine::IsInBackground() const
+{
+    return systems->inBackground;
+}
 
-void Engine::RequestQuit() { systems->quitRequested = true; }
+void Engine::RequestQuit()
+{
+    systems->quitRequested = true;
+}
 
-bool Engine::TakeQuitRequest() { return std::exchange(systems->quitRequested, false); }
+bool Engine::TakeQuitRequest()
+{
+    return std::exchange(systems->quitRequested, false);
+}
 
 void Engine::AnnounceQuit()
 {
     systems->scene.Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
-Random& Rng() { return Sys().random; }
+Random& Rng()
+{
+    return Sys().random;
+}
 
-const Assets& GetAssets() { return Sys().assets; }
+const Assets& GetAssets()
+{
+    return Sys().assets;
+}
 
 } // namespace hk

@@ -32,6 +32,7 @@ struct Systems {
     Ref<Camera> mainCamera;
 
     std::unique_ptr<Display> display;
+    int takeovers = 0;
     bool hasWindow = false;
     bool inBackground = false;
     bool quitRequested = false;
@@ -39,6 +40,9 @@ struct Systems {
     static inline Systems* current = nullptr;
 };
 
-inline Systems& Sys() { return *Systems::current; }
+inline Systems& Sys()
+{
+    return *Systems::current;
+}
 
 } // namespace hk

@@ -16,10 +16,10 @@ struct FrameClock {
     double physicsBacklog = 0;
     std::int64_t frame = 0;
 
-    void BeginFrame(float seconds)
+    void BeginFrame(float seconds, bool halted)
     {
         unscaledDelta = seconds;
-        delta = seconds * scale;
+        delta = halted ? 0 : seconds * scale;
         unscaledNow += unscaledDelta;
         now += delta;
         physicsBacklog += delta;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 /// The log, on standard error. A fault is a mistake of ours: the player's game goes on, but a test fails.
@@ -17,6 +18,9 @@ void SetThreshold(Level level);
 
 /// The faults logged since the process began.
 int FaultCount();
+
+/// The one listener, which may be empty, hears of each fault on the thread that logs it.
+void SetFaultListener(std::function<void(std::string_view message)> listener);
 
 template <class... Args>
 void Note(fmt::format_string<Args...> format, Args&&... args)

@@ -6,7 +6,17 @@
 namespace hk {
 namespace {
 
-std::size_t KeyIndex(char key) { return static_cast<unsigned char>(key); }
+std::size_t KeyIndex(char key)
+{
+    return static_cast<unsigned char>(key);
+}
+
+/// What the game may see.
+const InputState& GameInput()
+{
+    static const InputState kNothing;
+    return Sys().takeovers > 0 ? kNothing : Sys().input;
+}
 
 } // namespace
 
@@ -52,12 +62,33 @@ void InputState::Apply(const InputEvent& event)
     }
 }
 
-bool Input::Pressed() { return Sys().input.pressed; }
-bool Input::Held() { return Sys().input.down || Pressed(); }
-bool Input::Released() { return Sys().input.released; }
-Vec2 Input::Position() { return Sys().input.position; }
-bool Input::IsPointerOverWidget() { return Pressed() ? Sys().pointer.LastPressHitWidget() : IsWidgetAt(Position()); }
-bool Input::KeyPressed(char key) { return Sys().input.keysPressed[KeyIndex(key)]; }
-bool Input::KeyHeld(char key) { return Sys().input.keysDown[KeyIndex(key)] || KeyPressed(key); }
+bool Input::Pressed()
+{
+    return GameInput().pressed;
+}
+bool Input::Held()
+{
+    return GameInput().down || Pressed();
+}
+bool Input::Released()
+{
+    return GameInput().released;
+}
+Vec2 Input::Position()
+{
+    return Sys().input.position;
+}
+bool Input::IsPointerOverWidget()
+{
+    return Pressed() ? Sys().pointer.LastPressHitWidget() : IsWidgetAt(Position());
+}
+bool Input::KeyPressed(char key)
+{
+    return GameInput().keysPressed[KeyIndex(key)];
+}
+bool Input::KeyHeld(char key)
+{
+    return GameInput().keysDown[KeyIndex(key)] || KeyPressed(key);
+}
 
 } // namespace hk

@@ -1,7 +1,7 @@
 #include "game/services/analytics/analytics_wrappers.h"
 
-#include "game/data/data_base.h"
-#include "game/run/game_control.h"
+#include "engine/core/math.h"
+#include "game/data/database.h"
 #include "game/services/analytics/analytics_events.h"
 #include "game/services/cloud/cloud_services.h"
 #include "platform/platform.h"
@@ -32,7 +32,8 @@ AnalyticsEvents* AnalyticsWrappers::Send(std::string_view event, const EventPara
 
 void AnalyticsWrappers::GA_boosterUsed(int maxDistance, int gamePlayTimes, int boostID, const std::string& boostName)
 {
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"BoosterID", boostID}, {"Booster", boostName}});
+    const EventParameters parameters =
+        WithProgress(maxDistance, gamePlayTimes, {{"BoosterID", boostID}, {"Booster", boostName}});
     if (auto* cloud = Send("BoosterUsed", parameters)) {
         cloud->GA_boosterUsed(maxDistance, gamePlayTimes, boostID, boostName);
     }
@@ -47,7 +48,7 @@ void AnalyticsWrappers::GA_hitTheBoss(int hitNumber, int maxDistance, int gamePl
 
 void AnalyticsWrappers::GA_defeatTheBoss(int maxDistance, int gamePlayTimes)
 {
-    GameControl::instance->dataBase->TobbinRescued_SaveStats();
+    DataBase::TobbinRescued_SaveStats();
     if (auto* cloud = Send("DefeatTheBoss", WithProgress(maxDistance, gamePlayTimes))) {
         cloud->GA_defeatTheBoss(maxDistance, gamePlayTimes);
     }
@@ -60,15 +61,20 @@ void AnalyticsWrappers::GA_newMaxDistance(int maxDistance, int gamePlayTimes)
     }
 }
 
-void AnalyticsWrappers::GA_finishGame(int maxDistance, int gamePlayTimes, int currentDistance, int softCurrencyWon, int hardCurrencyWon)
+void AnalyticsWrappers::GA_finishGame(int maxDistance, int gamePlayTimes, int currentDistance, int softCurrencyWon,
+                                      int hardCurrencyWon)
 {
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"CurrentDistance", currentDistance}, {"softCurrencyWon", softCurrencyWon}, {"hardCurrencyWon", hardCurrencyWon}});
+    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes,
+                                                    {{"CurrentDistance", currentDistance},
+                                                     {"softCurrencyWon", softCurrencyWon},
+                                                     {"hardCurrencyWon", hardCurrencyWon}});
     if (auto* cloud = Send("FinishGame", parameters)) {
         cloud->GA_finishGame(maxDistance, gamePlayTimes, currentDistance, softCurrencyWon, hardCurrencyWon);
     }
 }
 
-void AnalyticsWrappers::GA_levelStatsEnemies(int maxDistance, int gamePlayTimes, int currentDistance, const EnemiesHit& hits)
+void AnalyticsWrappers::GA_levelStatsEnemies(int maxDistance, int gamePlayTimes, int currentDistance,
+                                             const EnemiesHit& hits)
 {
     const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, ParametersOf(currentDistance, hits));
     if (auto* cloud = Send("LevelStatsEnemies", parameters)) {
@@ -76,7 +82,8 @@ void AnalyticsWrappers::GA_levelStatsEnemies(int maxDistance, int gamePlayTimes,
     }
 }
 
-void AnalyticsWrappers::GA_levelStatsMiniGames(int maxDistance, int gamePlayTimes, int currentDistance, const MinigamesPlayed& played)
+void AnalyticsWrappers::GA_levelStatsMiniGames(int maxDistance, int gamePlayTimes, int currentDistance,
+                                               const MinigamesPlayed& played)
 {
     const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, ParametersOf(currentDistance, played));
     if (auto* cloud = Send("LevelStatsMiniGames", parameters)) {
@@ -91,54 +98,68 @@ void AnalyticsWrappers::GA_tutorial(int index, int maxDistance, int gamePlayTime
     }
 }
 
-void AnalyticsWrappers::GA_getBooster(int cost, int boostID, const std::string& boostName, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::GA_getBooster(int cost, int boostID, const std::string& boostName, int maxDistance,
+                                      int gamePlayTimes)
 {
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"BoosterID", boostID}, {"Booster", boostName}});
+    const EventParameters parameters =
+        WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"BoosterID", boostID}, {"Booster", boostName}});
     if (auto* cloud = Send("GetBooster", parameters)) {
         cloud->GA_getBooster(cost, boostID, boostName, maxDistance, gamePlayTimes);
     }
 }
 
-void AnalyticsWrappers::GA_upgradesPlayer(int upgradeID, const std::string& upgradeName, int upgradeLevel, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::GA_upgradesPlayer(int upgradeID, const std::string& upgradeName, int upgradeLevel,
+                                          int maxDistance, int gamePlayTimes)
 {
     CountAcquisition();
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"UpgradeID", upgradeID}, {"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}});
+    const EventParameters parameters =
+        WithProgress(maxDistance, gamePlayTimes,
+                     {{"UpgradeID", upgradeID}, {"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}});
     if (auto* cloud = Send("UpgradesPlayer", parameters)) {
         cloud->GA_upgradesPlayer(upgradeID, upgradeName, upgradeLevel, maxDistance, gamePlayTimes);
     }
 }
 
-void AnalyticsWrappers::GA_upgradesSpecials(int upgradeID, const std::string& upgradeName, int upgradeLevel, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::GA_upgradesSpecials(int upgradeID, const std::string& upgradeName, int upgradeLevel,
+                                            int maxDistance, int gamePlayTimes)
 {
     CountAcquisition();
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"UpgradeID", upgradeID}, {"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}});
+    const EventParameters parameters =
+        WithProgress(maxDistance, gamePlayTimes,
+                     {{"UpgradeID", upgradeID}, {"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}});
     if (auto* cloud = Send("UpgradesSpecials", parameters)) {
         cloud->GA_upgradesSpecials(upgradeID, upgradeName, upgradeLevel, maxDistance, gamePlayTimes);
     }
 }
 
-void AnalyticsWrappers::GA_getSkin(int cost, int skinID, const std::string& skinName, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::GA_getSkin(int cost, int skinID, const std::string& skinName, int maxDistance,
+                                   int gamePlayTimes)
 {
     CountAcquisition();
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"SkinID", skinID}, {"Skin", skinName}});
+    const EventParameters parameters =
+        WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"SkinID", skinID}, {"Skin", skinName}});
     if (auto* cloud = Send("GetSkin", parameters)) {
         cloud->GA_getSkin(cost, skinID, skinName, maxDistance, gamePlayTimes);
     }
 }
 
-void AnalyticsWrappers::GA_getParachute(int cost, int parachuteID, const std::string& parachuteName, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::GA_getParachute(int cost, int parachuteID, const std::string& parachuteName, int maxDistance,
+                                        int gamePlayTimes)
 {
     CountAcquisition();
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"ParachuteID", parachuteID}, {"Parachute", parachuteName}});
+    const EventParameters parameters = WithProgress(
+        maxDistance, gamePlayTimes, {{"Cost", cost}, {"ParachuteID", parachuteID}, {"Parachute", parachuteName}});
     if (auto* cloud = Send("GetParachute", parameters)) {
         cloud->GA_getParachute(cost, parachuteID, parachuteName, maxDistance, gamePlayTimes);
     }
 }
 
-void AnalyticsWrappers::GA_getPlatform(int cost, int platformID, const std::string& platformName, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::GA_getPlatform(int cost, int platformID, const std::string& platformName, int maxDistance,
+                                       int gamePlayTimes)
 {
     CountAcquisition();
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"PlatformID", platformID}, {"Platform", platformName}});
+    const EventParameters parameters = WithProgress(
+        maxDistance, gamePlayTimes, {{"Cost", cost}, {"PlatformID", platformID}, {"Platform", platformName}});
     if (auto* cloud = Send("GetPlatform", parameters)) {
         cloud->GA_getPlatform(cost, platformID, platformName, maxDistance, gamePlayTimes);
     }
@@ -182,15 +203,18 @@ void AnalyticsWrappers::GA_login(bool firstTime, int maxDistance, int gamePlayTi
 
 void AnalyticsWrappers::GA_otherGames(const std::string& IdGame, int maxDistance, int gamePlayTimes)
 {
-    const EventParameters parameters{{"GameID", IdGame}, {"MaxDistance", maxDistance}, {"GamePlayTimes", gamePlayTimes}};
+    const EventParameters parameters{
+        {"GameID", IdGame}, {"MaxDistance", maxDistance}, {"GamePlayTimes", gamePlayTimes}};
     if (auto* cloud = Send("OtherGames", parameters)) {
         cloud->GA_otherGames(IdGame, maxDistance, gamePlayTimes);
     }
 }
 
-void AnalyticsWrappers::GA_getCurrency(int amount, int currencyID, const std::string& currencyName, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::GA_getCurrency(int amount, int currencyID, const std::string& currencyName, int maxDistance,
+                                       int gamePlayTimes)
 {
-    Send("GetCurrency", WithProgress(maxDistance, gamePlayTimes, {{"Amount", amount}, {"BoosterID", currencyID}, {"Booster", currencyName}}));
+    Send("GetCurrency", WithProgress(maxDistance, gamePlayTimes,
+                                     {{"Amount", amount}, {"BoosterID", currencyID}, {"Booster", currencyName}}));
 }
 
 void AnalyticsWrappers::GA_reward(const std::string& itemName, int maxDistance, int gamePlayTimes, bool isFree)
@@ -203,20 +227,22 @@ void AnalyticsWrappers::GA_idleGenerator(int maxDistance, int gamePlayTimes, boo
     SendOpenReward(kIdleGeneratorItem, itemName, isFree, maxDistance, gamePlayTimes);
 }
 
-void AnalyticsWrappers::SendOpenReward(int item, const std::string& itemName, bool isFree, int maxDistance, int gamePlayTimes)
+void AnalyticsWrappers::SendOpenReward(int item, const std::string& itemName, bool isFree, int maxDistance,
+                                       int gamePlayTimes)
 {
-    const EventParameters parameters = WithProgress(maxDistance, gamePlayTimes, {{"Item", item}, {"ItemName", itemName}, {"IsFree", isFree}});
+    const EventParameters parameters =
+        WithProgress(maxDistance, gamePlayTimes, {{"Item", item}, {"ItemName", itemName}, {"IsFree", isFree}});
     if (auto* cloud = Send("OpenReward", parameters)) {
         cloud->GA_reward(isFree, item, itemName, maxDistance, gamePlayTimes);
     }
 }
 
-#define HK_MILESTONE_WRAPPER(name) \
-    void AnalyticsWrappers::GA_##name() \
-    { \
-        if (auto* cloud = Send(#name)) { \
-            cloud->GA_##name(); \
-        } \
+#define HK_MILESTONE_WRAPPER(name)                                                                                     \
+    void AnalyticsWrappers::GA_##name()                                                                                \
+    {                                                                                                                  \
+        if (auto* cloud = Send(#name)) {                                                                               \
+            cloud->GA_##name();                                                                                        \
+        }                                                                                                              \
     }
 HK_MILESTONES(HK_MILESTONE_WRAPPER)
 

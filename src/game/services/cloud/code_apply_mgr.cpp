@@ -5,8 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "game/data/data_base.h"
-#include "game/run/game_control.h"
+#include "game/data/database.h"
 #include "game/services/settings_window.h"
 #include "game/services/while_alive.h"
 #include "platform/platform.h"
@@ -23,7 +22,8 @@ constexpr const char* kRedeemers = "usr_apply";
 
 /// `fallback` for a missing field, and nothing for one that cannot be parsed.
 template <class T>
-std::optional<T> ReadField(const DatabaseNode& code, std::string_view name, std::optional<T> (*parse)(std::string_view), T fallback)
+std::optional<T> ReadField(const DatabaseNode& code, std::string_view name, std::optional<T> (*parse)(std::string_view),
+                           T fallback)
 {
     const DatabaseNode* field = code.Child(name);
     return field ? parse(field->text) : fallback;
@@ -161,7 +161,7 @@ void CodeApplyMgr::verifyApplyCode()
     }
     if (_itemCode == "coins") {
         sendResult(fmt::format("Agregaron {} monedas", _valueItem));
-        GameControl::instance->dataBase->AddAlienCoins(_valueItem);
+        DataBase::AddAlienCoins(_valueItem);
     }
     settings_window::ShowRedeemStatus(true, "TE_DE_Claim2");
 }
