@@ -36,6 +36,9 @@ Engine::Engine(const Options& options)
     systems.reset(
         new Systems{Assets(options.assetFolders), Random(options.seed), Random(~options.seed), options.screenSize});
     Systems::current = systems.get();
+    if (options.audio != AudioOutput::None) {
+        systems->audio.emplace(options.audio);
+    }
     currentEngine = this;
 }
 
@@ -76,6 +79,9 @@ void Engine::RunFrame(float seconds)
     systems->tweens.Update();
     scene.RunAnimateHooks();
     scene.RunAfterFrameHooks();
+    if (systems->audio) {
+        systems->audio->Update(seconds);
+    }
     if (systems->hasWindow) {
         systems->display->Present();
     }
@@ -159,6 +165,12 @@ void Engine::AnnounceQuit()
 Random& Rng()
 {
     return Sys().random;
+}
+
+Audio& GetAudio()
+{
+    std::optional<Audio>& audio = Sys().audio;
+    return audio ? *audio : audio.emplace(AudioOutput::None);
 }
 
 const Assets& GetAssets()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/math.h"
 #include "engine/input/input.h"
 
@@ -24,6 +25,7 @@ public:
         std::vector<std::filesystem::path> assetFolders;
         std::uint64_t seed = 1;
         Vec2 screenSize{1280, 720};
+        AudioOutput audio = AudioOutput::None;
     };
 
     explicit Engine(const Options& options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/content/assets.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/random.h"
@@ -31,6 +32,8 @@ struct Systems {
     SceneGraph scene;
     Ref<Camera> mainCamera;
 
+    /// Without an output, it is made on first use.
+    std::optional<Audio> audio;
     std::unique_ptr<Display> display;
     int takeovers = 0;
     bool hasWindow = false;

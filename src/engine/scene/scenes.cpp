@@ -7,7 +7,10 @@
 namespace hk {
 namespace {
 
-std::string SceneFile(const std::string& name) { return "scenes/" + name + ".yaml"; }
+std::string SceneFile(const std::string& name)
+{
+    return "scenes/" + name + ".yaml";
+}
 
 } // namespace
 
@@ -17,13 +20,20 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode)
     return Sys().scene.pendingLoads.emplace_back(new SceneLoad{std::move(name), mode});
 }
 
-const std::string& Scenes::Current() { return Sys().scene.currentScene; }
+const std::string& Scenes::Current()
+{
+    return Sys().scene.currentScene;
+}
 
-Event<>& Scenes::Loaded() { return Sys().scene.sceneLoaded; }
+Event<>& Scenes::Loaded()
+{
+    return Sys().scene.sceneLoaded;
+}
 
 void SceneGraph::FinishSceneLoads()
 {
-    const auto ready = std::find_if(pendingLoads.begin(), pendingLoads.end(), [](const auto& load) { return load->allowActivation; });
+    const auto ready =
+        std::find_if(pendingLoads.begin(), pendingLoads.end(), [](const auto& load) { return load->allowActivation; });
     if (ready == pendingLoads.end()) {
         return;
     }
@@ -44,6 +54,9 @@ void SceneGraph::Load(const SceneLoad& load)
         for (auto old = std::find_if(roots.rbegin(), roots.rend(), belongsToScene); old != roots.rend();
              old = std::find_if(roots.rbegin(), roots.rend(), belongsToScene)) {
             DestroyNow(**old);
+        }
+        if (Sys().audio) {
+            Sys().audio->OnSceneChange();
         }
     }
 

@@ -1,0 +1,73 @@
+#include "engine/audio/clip_library.h"
+
+#include "engine/audio/sound_file.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
+
+namespace hk {
+
+ClipLibrary::ClipLibrary(std::set<std::filesystem::path> paths)
+    : waiting(std::move(paths)), worker([this](const std::stop_token& stop) { DecodeAhead(stop); })
+{
+}
+
+ClipLibrary::~ClipLibrary()
+{
+    for (const auto& [path, buffer] : buffers) {
+        alDeleteBuffers(1, &buffer);
+    }
+}
+
+ALuint ClipLibrary::Buffer(const std::filesystem::path& path)
+{
+    if (const auto found = buffers.find(path); found != buffers.end()) {
+        return found->second;
+    }
+    std::unique_lock lock(mutex);
+    waiting.erase(path);
+    auto ready = decoded.extract(path);
+    lock.unlock();
+
+    const Clip clip = ready ? std::move(ready.mapped()) : Decode(path);
+    ALuint& buffer = buffers[path];
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.samples.data(),
+                 static_cast<ALsizei>(std::span(clip.samples).size_bytes()), clip.rate);
+    return buffer;
+}
+
+ClipLibrary::Clip ClipLibrary::Decode(const std::filesystem::path& path)
+{
+    SoundFile file(path);
+    std::vector<float> samples(file.Frames() * file.Channels());
+    file.Read(samples);
+    Clip clip{std::vector<std::int16_t>(samples.size()), file.Channels(), file.Rate()};
+    std::ranges::transform(samples, clip.samples.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::clamp(sample, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max());
+    });
+    return clip;
+}
+
+void ClipLibrary::DecodeAhead(const std::stop_token& stop)
+{
+    std::unique_lock lock(mutex);
+    while (!waiting.empty() && !stop.stop_requested()) {
+        const std::filesystem::path path = waiting.extract(waiting.begin()).value();
+        lock.unlock();
+        std::optional<Clip> clip;
+        try {
+            clip = Decode(path);
+        } catch (const std::runtime_error&) {
+            // `Buffer` meets the same error if the clip is ever played, and reports it there.
+        }
+        lock.lock();
+        if (clip) {
+            decoded.emplace(path, std::move(*clip));
+        }
+    }
+}
+
+} // namespace hk

@@ -1,0 +1,218 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_event.h"
+#include "engine/content/assets.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace hk {
+namespace {
+
+constexpr float kFrame = 1.0F / 60;
+constexpr float kAudible = 0.01F;
+constexpr float kSilent = 0.0001F;
+
+float Peak(const std::vector<float>& samples)
+{
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
+
+/// The shipped bank, heard through the loopback device.
+class AudioTest : public testing::Test {
+protected:
+    std::vector<float> Listen(float seconds)
+    {
+        std::vector<float> heard;
+        for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) {
+            engine.RunFrame(kFrame);
+            std::ranges::copy(audio.Render(kFrame), std::back_inserter(heard));
+        }
+        return heard;
+    }
+
+    /// The peak of the half second that follows a wait.
+    float PeakAfter(float seconds)
+    {
+        Listen(seconds);
+        return Peak(Listen(0.5F));
+    }
+
+    void Post(std::initializer_list<std::string_view> events)
+    {
+        for (const std::string_view event : events) {
+            audio.Post(event, node);
+        }
+    }
+
+    void StartAfresh()
+    {
+        audio.StopAll();
+        Listen(0.2F);
+    }
+
+    void Reload(const std::string& language)
+    {
+        audio.StopAll();
+        audio.UnloadBank("Audio.bnk");
+        audio.SetLanguage(language);
+        audio.LoadBank("Audio.bnk", [](BankResult result) { EXPECT_EQ(result, BankResult::Loaded); });
+    }
+
+    Engine engine{{.assetFolders = {HOLLOWKITE_ASSETS}, .audio = AudioOutput::Loopback}};
+    Audio& audio = GetAudio();
+    Node& node = Node::Create("Speaker");
+};
+
+TEST_F(AudioTest, EveryEventThatPlaysSomethingIsHeard)
+{
+    audio.SetSwitch("Monster", "Purple", node);
+    audio.SetSwitch("Lights", "ON", node);
+    for (const auto& [event, steps] : audio.Description().events) {
+        if (std::ranges::any_of(steps,
+                                [](const auto& step) { return std::holds_alternative<Bank::Play>(step.action); })) {
+            StartAfresh();
+            Post({event});
+            EXPECT_GT(Peak(Listen(0.4F)), kAudible) << event;
+        }
+    }
+}
+
+TEST_F(AudioTest, ASwitchBelongsToItsNode)
+{
+    Node& other = Node::Create("Other");
+    audio.SetSwitch("Monster", "Bomb", other);
+    Post({"monster_squash"});
+    EXPECT_LT(PeakAfter(0), kSilent);
+    audio.Post("monster_squash", other);
+    EXPECT_GT(PeakAfter(0), kAudible);
+}
+
+TEST_F(AudioTest, TwentyKillsAFrameOverTheWholeBandNeverClip)
+{
+    Post({"music", "gauge_go", "enterPartyMode"});
+    audio.SetParameter("level", 5);
+    const auto& monsters = audio.Description().switches.at("Monster");
+    float peak = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int kill = 0; kill < 20; ++kill) {
+            audio.SetSwitch("Monster", *std::next(monsters.begin(), kill % std::ssize(monsters)), node);
+            Post({"monster_kill", "explosionEvent", "coin_collect", "player_smashGround", "finalBoss_punch"});
+        }
+        peak = std::max(peak, Peak(Listen(kFrame)));
+    }
+    EXPECT_GT(peak, 0.5F);
+    EXPECT_LT(peak, 1);
+}
+
+TEST_F(AudioTest, BothMutesGiveSilenceEvenAfterAReload)
+{
+    Post({"music", "aircraft_start", "levelUpEvent"});
+    Listen(0.1F);
+    Post({"sfx_off", "music_off"});
+    EXPECT_LT(PeakAfter(0.1F), kSilent);
+
+    Reload("Spanish");
+    Post({"music", "aircraft_start", "launchEvent", "suricataGiftMusic"});
+    EXPECT_LT(PeakAfter(0), kSilent);
+
+    Post({"sfx_on"});
+    EXPECT_GT(PeakAfter(0), kAudible) << "the loop that began while muted";
+    Post({"sfx_off", "music_on"});
+    EXPECT_GT(PeakAfter(0.1F), kAudible) << "the music";
+}
+
+TEST_F(AudioTest, LoopsRunUntilTheyAreToldToStop)
+{
+    const std::pair<std::string_view, std::string_view> loops[] = {
+        {"aircraft_start", "aircraft_stop"},     {"dron_anchor_start", "dron_anchor_stop"},
+        {"dron_anchor_start", "dron_enter"},     {"getJetpackEvent", "stopJetSound"},
+        {"getJetpackEvent", "loseJetPackEvent"}, {"playAlienSound", "stopAlienSound"},
+    };
+    for (const auto& [start, stop] : loops) {
+        Post({start});
+        EXPECT_GT(PeakAfter(2.5F), kAudible) << start;
+        Post({stop});
+        EXPECT_LT(PeakAfter(1.5F), kSilent) << stop;
+    }
+}
+
+TEST_F(AudioTest, LoopsEndWithTheirNodeAndAtASceneChangeButTheMusicGoesOn)
+{
+    Node& aircraft = Node::Create("Aircraft");
+    audio.Post("aircraft_start", aircraft);
+    aircraft.Destroy();
+    EXPECT_LT(PeakAfter(0.3F), kSilent);
+
+    Post({"playAlienSound"});
+    audio.OnSceneChange();
+    EXPECT_LT(PeakAfter(0.3F), kSilent);
+
+    Post({"music"});
+    audio.OnSceneChange();
+    EXPECT_GT(PeakAfter(0.3F), kAudible);
+}
+
+TEST_F(AudioTest, WorldsSpeedAndLanguageChangeWhatIsHeard)
+{
+    const auto hear = [&](std::string_view event) {
+        StartAfresh();
+        Post({event});
+        return Listen(1.5F);
+    };
+    const auto energy = [](const std::vector<float>& samples) {
+        return std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
+    };
+    double last = 0;
+    Post({"gauge_go"});
+    for (int level = 1; level <= 5; ++level) {
+        audio.SetParameter("level", static_cast<float>(level));
+        const double now = energy(hear("music"));
+        EXPECT_GT(now, last * 1.02) << level;
+        last = now;
+    }
+
+    const auto differ = [](std::vector<float> one, const std::vector<float>& other) {
+        std::ranges::transform(one, other, one.begin(), std::minus());
+        return Peak(one) > kAudible;
+    };
+    const std::vector<float> tune = hear("music");
+    EXPECT_FALSE(differ(tune, hear("music")));
+    audio.SetParameter("musicSpeed", 1.03F);
+    EXPECT_TRUE(differ(tune, hear("music")));
+
+    const std::vector<float> english = hear("launchEvent");
+    Reload("Spanish");
+    EXPECT_TRUE(differ(english, hear("launchEvent")));
+}
+
+TEST_F(AudioTest, TheMusicGoesRoundWithoutAGap)
+{
+    Post({"music"});
+    audio.SetParameter("musicSpeed", 3);
+    for (int stretch = 0; stretch < 50; ++stretch) {
+        ASSERT_GT(PeakAfter(0), kAudible) << stretch;
+    }
+}
+
+TEST_F(AudioTest, NamesThatDoNotResolveAreReportedWithTheirLine)
+{
+    SoundEvent event;
+    EXPECT_THROW(Read(Data::Scalar("butonEvent"), event, node), ContentError);
+
+    for (const char* step : {"{play: ui/nothing}", "{stop: nothing}", "{set: {nothing: 1}}", "{mute: all}",
+                             "{play: ui/button, looop: true}", "{play: ui/button, when: {Nothing: 1}}"}) {
+        try {
+            Bank::Read(
+                Data::Parse(fmt::format("name: B\nlanguages: {{English: en}}\nevents:\n  e: {}", step), "b.yaml"));
+            ADD_FAILURE() << step;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("b.yaml:4")) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace hk
