@@ -200,7 +200,7 @@ TEST_F(AudioTest, TheMusicGoesRoundWithoutAGap)
 TEST_F(AudioTest, NamesThatDoNotResolveAreReportedWithTheirLine)
 {
     SoundEvent event;
-    EXPECT_THROW(Read(Data::Scalar("butonEvent"), event, node), ContentError);
+    EXPECT_THROW(Read(Data::Parse("butonEvent", "field"), event, node), ContentError);
 
     for (const char* step : {"{play: ui/nothing}", "{stop: nothing}", "{set: {nothing: 1}}", "{mute: all}",
                              "{play: ui/button, looop: true}", "{play: ui/button, when: {Nothing: 1}}"}) {
