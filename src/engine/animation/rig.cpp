@@ -4,7 +4,6 @@
 #include "engine/content/fields.h"
 #include "engine/render/painter.h"
 #include "engine/systems.h"
-#include "engine/ui/canvas.h"
 
 #include <fmt/format.h>
 
@@ -48,8 +47,6 @@ std::vector<PlacedBone> Place(const RigData& rig, const std::vector<BonePose>& p
 }
 
 /// A px in the node's units: those of a canvas are px already.
-float UnitsPerPixel(const Node& node) { return node.FindInParents<Canvas>() != nullptr ? 1 : 1 / kPixelsPerUnit; }
-
 } // namespace
 
 HK_COMPONENT(Rig);
@@ -218,7 +215,7 @@ void Rig::ApplyToNodes()
     if (!data.carriesNodes) {
         return;
     }
-    const float units = UnitsPerPixel(GetNode()) * data.scale;
+    const float units = 1 / PixelsPerLocalUnit(GetNode()) * data.scale;
     const std::vector<PlacedBone> placed = Place(data, Pose(), {});
     for (std::size_t index = 0; index < placed.size(); ++index) {
         const std::string& name = data.bones[index].node;
@@ -254,7 +251,7 @@ void Rig::Draw(Painter& painter)
 {
     const RigData& data = Skeleton();
     const std::vector<BonePose> pose = Pose();
-    const std::vector<PlacedBone> placed = Place(data, pose, GetNode().DrawnMatrix().Scaled(UnitsPerPixel(GetNode()) * data.scale));
+    const std::vector<PlacedBone> placed = Place(data, pose, GetNode().DrawnMatrix().Scaled(1 / PixelsPerLocalUnit(GetNode()) * data.scale));
     const Skin& look = data.SkinOrDefault(skin);
     for (std::size_t index = 0; index < pose.size(); ++index) {
         const float alpha = color.a * Clamp01(placed[index].alpha);

@@ -1,23 +1,12 @@
 #pragma once
 
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace hk {
-
-/// 24-bit RGB pixels, top row first. Saving throws when the file cannot be written.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    void SavePng(const std::filesystem::path& file) const;
-    void SaveJpeg(const std::filesystem::path& file, int quality) const;
-};
 
 /// The window, or a surface in memory that gives the same pixels, and everything that draws the scene into it.
 class Display {
@@ -27,6 +16,7 @@ public:
         int height = 720;
         bool fullscreen = false;
         bool offscreen = false;
+        std::string title = "Hollowkite";
     };
 
     /// Throws, saying why, when there is no display to open.
@@ -36,6 +26,7 @@ public:
     /// What `Screen::Size` is to be.
     Vec2 ScreenSize() const;
     std::vector<InputEvent> PollEvents();
+    void SetClipboard(const std::string& text);
 
     /// Draws the scene and shows it.
     void Present();

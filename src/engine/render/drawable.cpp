@@ -1,6 +1,7 @@
 #include "engine/render/drawable.h"
 
 #include "engine/content/fields.h"
+#include "engine/render/picture.h"
 #include "engine/systems.h"
 #include "engine/ui/canvas.h"
 
@@ -55,6 +56,11 @@ std::vector<Drawable*> BackToFront(std::vector<Sorted>& items)
 } // namespace
 
 void Drawable::Describe(Fields& fields) { HK_FIELDS(fields, color, sortingLayer, sortingOrder); }
+
+float PixelsPerLocalUnit(const Node& node)
+{
+    return node.FindInParents<Canvas>() != nullptr ? 1 : kPixelsPerUnit;
+}
 
 DrawOrder DrawOrder::Collect()
 {

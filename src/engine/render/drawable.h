@@ -25,6 +25,9 @@ public:
     void Describe(Fields& fields) override;
 };
 
+/// How many px of a picture fill one unit of a node's space: 1 under a canvas, and 100 elsewhere.
+float PixelsPerLocalUnit(const Node& node);
+
 /// Every live drawable, back to front, for each camera. The interface is drawn over the world; it has what is under a
 /// canvas or on the layer "UI".
 struct DrawOrder {

@@ -11,7 +11,7 @@ namespace hk {
 
 class Node;
 struct Data;
-struct PictureSource;
+class PictureSource;
 
 constexpr float kPixelsPerUnit = 100;
 

@@ -20,9 +20,13 @@ struct TextStyle {
     bool wrap = false;
     /// Sets the text smaller until it fits a box that has a size.
     bool shrinkToFit = true;
+    /// From one baseline to the next, as a fraction of the font size.
+    float lineSpacing = 1.2F;
     /// The outline's width as a fraction of the font size; 0 for none.
     float outline = 0.12F;
     Color outlineColor = kInk;
+    /// A language tag, for a text that is not in the game's language.
+    std::string language;
 
     void Describe(Fields& fields);
     bool operator==(const TextStyle&) const = default;
@@ -34,6 +38,9 @@ struct TextMetrics {
     /// After shrinking.
     float fontSize = 0;
     int missingGlyphs = 0;
+    int lines = 0;
+    /// It does not fit its box even so.
+    bool overflows = false;
 };
 
 /// Needs no display. A zero `box` sets no limit.

@@ -1,0 +1,150 @@
+#include "engine/render/display.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/raster_cache.h"
+#include "engine/render/screen_painter.h"
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <malloc.h>
+
+namespace hk {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr float kNarrowest = 4.0F / 3;
+constexpr float kWidest = 21.0F / 9;
+constexpr float kCanvasLines = 1080;
+
+/// How long a frame waits for pictures that are not ready: a few in play, or a whole new screen of them.
+constexpr auto kPatience = 20ms;
+constexpr auto kPatienceForANewScreen = 90ms;
+constexpr int kMissingOnANewScreen = 16;
+constexpr auto kPatienceForACapture = 1min;
+constexpr int kMostCaptureAttempts = 4;
+
+/// Blocks of this size go straight back to the system, and do not linger in each worker's heap.
+constexpr int kUnpooledBytes = 512 << 10;
+
+} // namespace
+
+struct Display::State {
+    explicit State(const Options& options) : window(options), rasters(window.Renderer()) {}
+
+    /// The part of the window that the game fills.
+    PixelRect Viewport() const
+    {
+        const Vec2 whole = window.Size();
+        const Vec2 size = glm::min(whole, glm::ceil(Vec2(whole.y * kWidest, whole.x / kNarrowest)));
+        const Vec2 corner = (whole - size) / 2.0F;
+        return {ToInt(corner.x), ToInt(corner.y), ToInt(size.x), ToInt(size.y)};
+    }
+
+    /// Fills the draw list, and tells how many pictures were not ready.
+    int Record(const DrawOrder& order, Vec2 screenSize)
+    {
+        list.Clear();
+        ScreenPainter painter(rasters, list, screenSize);
+        const auto draw = [&painter](const CameraView& view, const std::vector<Drawable*>& drawables) {
+            painter.SetView(view);
+            for (Drawable* drawable : drawables) {
+                Guarded(drawable, [&] { drawable->Draw(painter); });
+            }
+        };
+        draw(Camera::MainView(), order.world);
+        draw(CameraView::Interface(), order.interface);
+        return rasters.MissingCount();
+    }
+
+    void Render(bool exact)
+    {
+        const PixelRect area = Viewport();
+        const Vec2 screenSize(area.width, area.height);
+        const DrawOrder order = DrawOrder::Collect();
+        rasters.BeginFrame(screenSize.y / kCanvasLines, exact);
+
+        int missing = Record(order, screenSize);
+        for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
+            const auto patience = missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience;
+            rasters.AwaitMissing(exact ? kPatienceForACapture : patience);
+            missing = Record(order, screenSize);
+        }
+
+        SDL_Renderer* renderer = window.Renderer();
+        const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+        SDL_RenderSetViewport(renderer, &viewport);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        list.Submit(renderer);
+    }
+
+    Window window;
+    RasterCache rasters;
+    DrawList list;
+};
+
+Display::Display(const Options& options) : state(std::make_unique<State>(options))
+{
+    mallopt(M_MMAP_THRESHOLD, kUnpooledBytes);
+}
+
+Display::~Display() = default;
+
+Vec2 Display::ScreenSize() const
+{
+    const PixelRect viewport = state->Viewport();
+    return {viewport.width, viewport.height};
+}
+
+std::vector<InputEvent> Display::PollEvents()
+{
+    std::vector<InputEvent> events = state->window.PollEvents();
+    const PixelRect viewport = state->Viewport();
+    for (InputEvent& event : events) {
+        event.position -= Vec2(viewport.x, viewport.y);
+    }
+    return events;
+}
+
+void Display::SetClipboard(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
+void Display::Present()
+{
+    if (!state->window.IsMinimised()) {
+        state->Render(/*exact=*/false);
+        SDL_RenderPresent(state->window.Renderer());
+    }
+}
+
+Bitmap Display::Capture(const Rect& area)
+{
+    const Vec2 screen = ScreenSize();
+    const Vec2 low = glm::round(glm::clamp(area.min, Vec2(0), screen));
+    const Vec2 high = glm::round(glm::clamp(area.max, low, screen));
+    Bitmap bitmap(ToInt(high.x - low.x), ToInt(high.y - low.y));
+    if (bitmap.IsEmpty()) {
+        return bitmap;
+    }
+    state->Render(/*exact=*/true);
+
+    // Reading counts from the window's corner, not the viewport's.
+    const PixelRect viewport = state->Viewport();
+    const SDL_Rect source{viewport.x + ToInt(low.x), viewport.y + ToInt(screen.y - high.y), bitmap.width, bitmap.height};
+    if (SDL_RenderReadPixels(state->window.Renderer(), &source, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             bitmap.width * static_cast<int>(sizeof(Uint32))) != 0) {
+        throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+    }
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        pixel |= Bitmap::kAlphaMask;
+    }
+    return bitmap;
+}
+
+} // namespace hk

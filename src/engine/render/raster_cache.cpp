@@ -1,0 +1,305 @@
+#include "engine/render/raster_cache.h"
+
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hk {
+namespace {
+
+/// A raster suits from this much smaller than it is shown, to this much larger.
+constexpr float kMostEnlarged = 1.08F;
+constexpr float kMostEnlargedWhenLarge = 1.2F;
+constexpr float kMostReduced = 1.6F;
+/// Densities, as multiples of the usual one.
+constexpr float kLeastScale = 0.125F;
+constexpr float kGreatestScale = 8;
+constexpr float kStepsPerDoubling = 2;
+constexpr float kStepsPerDoublingWhenLarge = 4;
+
+constexpr float kLargePixels = 300 * 300;
+constexpr float kMostPixels = 4096 * 4096;
+constexpr float kLongestSide = 16384;
+constexpr std::size_t kLargeBytes = 256 << 10;
+
+/// A picture that is growing or shrinking is not rasterised at every size it passes through.
+constexpr long kFramesToSettle = 4;
+constexpr long kFramesBetweenSweeps = 30;
+constexpr long kIdleFramesOverBudget = 45;
+constexpr long kIdleFramesWhenLarge = 900;
+/// The budget grows with the window: this much at 1080 lines.
+constexpr float kBudgetBytes = 72 << 20;
+constexpr unsigned kMostWorkers = 4;
+
+bool IsLarge(const Rect& bounds, float density)
+{
+    return bounds.Size().x * bounds.Size().y * density * density > kLargePixels;
+}
+
+bool Suits(const Raster& raster, float density)
+{
+    const float mostEnlarged = IsLarge(raster.bounds, raster.density) ? kMostEnlargedWhenLarge : kMostEnlarged;
+    return density <= raster.density * mostEnlarged && raster.density <= density * kMostReduced;
+}
+
+} // namespace
+
+struct RasterCache::Job {
+    std::size_t id = 0;
+    std::shared_ptr<const PictureSource> picture;
+    std::shared_ptr<void> source;
+    float density = 0;
+    bool urgent = false;
+    std::atomic<bool> taken = false;
+
+    Rect bounds;
+    Vec2 size{};
+    std::vector<Chunk> chunks;
+    std::string error;
+
+    void Run()
+    {
+        try {
+            bounds = picture->Bounds();
+            size = bounds.Size() * density;
+            size *= std::min(1.0F, std::sqrt(kMostPixels / (size.x * size.y)));
+            size = glm::clamp(glm::round(size), 1.0F, kLongestSide);
+            Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+            picture->Paint(bitmap);
+            chunks = CutIntoChunks(bitmap);
+        } catch (const std::exception& exception) {
+            error = exception.what();
+        }
+        source.reset();
+    }
+};
+
+RasterCache::RasterCache(SDL_Renderer* renderer)
+    : textures(renderer), workers(std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers))
+{
+}
+
+void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
+{
+    unitDensity = newUnitDensity;
+    exact = exactFrame;
+    missing.clear();
+    Collect();
+    if (++frame % kFramesBetweenSweeps == 0) {
+        DropStale();
+    }
+}
+
+const Raster* RasterCache::Find(const PictureSource& picture, float density)
+{
+    density = std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale);
+    Entry& entry = entries[picture.Id()];
+    Raster* nearest = Nearest(entry, density);
+    if (nearest) {
+        nearest->lastUsed = frame;
+    }
+    if (entry.broken || (nearest && Suits(*nearest, density))) {
+        return nearest;
+    }
+
+    if (!nearest || exact) {
+        RequestWithCompanions(picture, entry, exact ? Step(picture, density) : FirstDensity(picture, density), true);
+        if (std::ranges::find(missing, picture.Id()) == missing.end()) {
+            missing.push_back(picture.Id());
+        }
+    } else if (const float step = Step(picture, density); !IsLarge(nearest->bounds, step) || HasSettled(entry, step)) {
+        Request(picture, entry, step, false);
+    }
+    return nearest;
+}
+
+void RasterCache::Prepare(const PictureSource& picture, float density)
+{
+    if (exact) {
+        return;
+    }
+    Entry& entry = entries[picture.Id()];
+    if (Raster* nearest = Nearest(entry, density > 0 ? density : unitDensity)) {
+        nearest->lastUsed = frame;
+    } else if (!entry.broken && !entry.job) {
+        RequestWithCompanions(picture, entry, FirstDensity(picture, density), false);
+    }
+}
+
+void RasterCache::AwaitMissing(std::chrono::milliseconds patience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!missing.empty()) {
+        std::unique_lock lock(mutex);
+        if (!finishedOne.wait_until(lock, deadline, [this] { return !finished.empty(); })) {
+            break;
+        }
+        lock.unlock();
+        Collect();
+        std::erase_if(missing, [this](std::size_t id) { return !entries[id].job; });
+    }
+    missing.clear();
+}
+
+/// The smallest raster that is sharp enough, or else the largest.
+Raster* RasterCache::Nearest(Entry& entry, float density)
+{
+    for (Raster& raster : entry.rasters) {
+        if (raster.density >= density || Suits(raster, density)) {
+            return &raster;
+        }
+    }
+    return entry.rasters.empty() ? nullptr : &entry.rasters.back();
+}
+
+/// Rounds a density up to one of a few sizes, one of which is the picture's usual size.
+float RasterCache::Step(const PictureSource& picture, float density) const
+{
+    const float usual = unitDensity * picture.UsualScale();
+    const float steps = IsLarge(picture.Reach(), density) ? kStepsPerDoublingWhenLarge : kStepsPerDoubling;
+    constexpr float kSlack = 1.05F;
+    return usual * std::exp2(std::ceil(std::log2(density / kSlack / usual) * steps) / steps);
+}
+
+/// What first shows up small is mostly about to grow.
+float RasterCache::FirstDensity(const PictureSource& picture, float density) const
+{
+    return Step(picture, std::clamp(density, unitDensity * picture.UsualScale(), unitDensity * kGreatestScale));
+}
+
+bool RasterCache::HasSettled(Entry& entry, float density) const
+{
+    if (entry.wanted != density) {
+        entry.wanted = density;
+        entry.wantedSince = frame;
+    }
+    return frame - entry.wantedSince >= kFramesToSettle;
+}
+
+void RasterCache::Request(const PictureSource& picture, Entry& entry, float density, bool urgent)
+{
+    if (entry.job) {
+        if (urgent && !entry.job->urgent) {
+            Post(entry.job, true);
+        }
+        return;
+    }
+    entry.job = std::make_shared<Job>();
+    entry.job->id = picture.Id();
+    entry.job->picture = picture.shared_from_this();
+    entry.job->source = picture.HoldSource();
+    entry.job->density = density;
+    Post(entry.job, urgent);
+}
+
+void RasterCache::RequestWithCompanions(const PictureSource& picture, Entry& entry, float density, bool urgent)
+{
+    const bool first = !entry.job && !exact;
+    Request(picture, entry, density, urgent);
+    if (!first) {
+        return;
+    }
+    for (const std::shared_ptr<const PictureSource>& companion : picture.Companions()) {
+        if (Entry& other = entries[companion->Id()]; other.rasters.empty() && !other.broken) {
+            Request(*companion, other, density, false);
+        }
+    }
+}
+
+/// A job that turns urgent is posted a second time, and runs at whichever turn comes first.
+void RasterCache::Post(const std::shared_ptr<Job>& job, bool urgent)
+{
+    job->urgent = urgent;
+    const auto run = [this, job] {
+        if (job->taken.exchange(true)) {
+            return;
+        }
+        job->Run();
+        const std::scoped_lock lock(mutex);
+        finished.push_back(job);
+        finishedOne.notify_one();
+    };
+    workers.Post(run, urgent);
+}
+
+void RasterCache::Collect()
+{
+    std::vector<std::shared_ptr<Job>> jobs;
+    {
+        const std::scoped_lock lock(mutex);
+        jobs.swap(finished);
+    }
+    for (const std::shared_ptr<Job>& job : jobs) {
+        Entry& entry = entries[job->id];
+        entry.job.reset();
+        if (!job->error.empty()) {
+            entry.broken = true;
+            log::Fault("{}", job->error);
+            continue;
+        }
+        const auto place = std::ranges::lower_bound(entry.rasters, job->density, {}, &Raster::density);
+        bytes += entry.rasters.insert(place, Upload(*job))->bytes;
+        job->chunks.clear();
+    }
+}
+
+Raster RasterCache::Upload(const Job& job)
+{
+    Raster raster{.density = job.density, .bounds = job.bounds, .lastUsed = frame};
+    const auto toPx = [&](int x, int y) {
+        return glm::mix(job.bounds.min, job.bounds.max, Vec2(x, job.size.y - static_cast<float>(y)) / job.size);
+    };
+    for (const Chunk& chunk : job.chunks) {
+        const TextureSlot* slot = nullptr;
+        if (!chunk.pixels.IsEmpty()) {
+            slot = raster.slots.emplace_back(textures.Upload(chunk.pixels)).get();
+            raster.bytes += chunk.pixels.pixels.size() * sizeof(std::uint32_t);
+        }
+        const auto toUv = [&](int x, int y) {
+            return Vec2(slot->area.x + x - chunk.area.x, slot->area.y + y - chunk.area.y) /
+                   Vec2(slot->textureWidth, slot->textureHeight);
+        };
+        for (const auto& [area, opaque, color] : chunk.tiles) {
+            Raster::Piece piece{.area = {toPx(area.x, area.Bottom()), toPx(area.Right(), area.y)},
+                                .opaque = opaque,
+                                .color = color};
+            if (color == 0) {
+                piece.uvMin = toUv(area.x, area.Bottom());
+                piece.uvMax = toUv(area.Right(), area.y);
+                piece.texture = slot->texture;
+            }
+            raster.pieces.push_back(piece);
+        }
+    }
+    return raster;
+}
+
+/// Large rasters go first, and among them those that have been idle longest.
+void RasterCache::DropStale()
+{
+    std::vector<Raster*> idle;
+    for (auto& [id, entry] : entries) {
+        for (Raster& raster : entry.rasters) {
+            if (frame - raster.lastUsed > kIdleFramesOverBudget) {
+                idle.push_back(&raster);
+            }
+        }
+    }
+    const auto isLarge = [](const Raster* raster) { return raster->bytes > kLargeBytes; };
+    std::ranges::sort(idle, {}, [&](const Raster* raster) { return std::pair(!isLarge(raster), raster->lastUsed); });
+
+    const auto budget = static_cast<std::size_t>(kBudgetBytes * unitDensity * unitDensity);
+    for (Raster* raster : idle) {
+        const bool forgotten = frame - raster->lastUsed > kIdleFramesWhenLarge;
+        if (isLarge(raster) ? forgotten || bytes > budget : forgotten && bytes > budget) {
+            bytes -= raster->bytes;
+            raster->density = 0;
+        }
+    }
+    for (auto& [id, entry] : entries) {
+        std::erase_if(entry.rasters, [](const Raster& raster) { return raster.density == 0; });
+    }
+}
+
+} // namespace hk

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/render/picture_source.h"
+#include "engine/render/texture_store.h"
+#include "engine/render/tiling.h"
+#include "engine/render/worker_pool.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace hk {
+
+/// A picture at one size, ready to be drawn.
+struct Raster {
+    /// A tile in the picture's px, with the corners of its texture that go with `area.min` and `area.max`.
+    struct Piece {
+        Rect area;
+        Vec2 uvMin{};
+        Vec2 uvMax{};
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        std::uint32_t color = 0;
+    };
+
+    /// Pixels to one of the picture's px.
+    float density = 0;
+    Rect bounds;
+    std::vector<Piece> pieces;
+    std::vector<std::shared_ptr<TextureSlot>> slots;
+    std::size_t bytes = 0;
+    long lastUsed = 0;
+};
+
+/// Keeps the pictures in use rasterised at about the size they are shown at. The work is done on worker threads, and
+/// another size stands in meanwhile. What has not been drawn lately is dropped.
+class RasterCache {
+public:
+    explicit RasterCache(SDL_Renderer* renderer);
+
+    /// Takes in finished work and drops what is stale. `unitDensity` is the pixels that one px usually covers.
+    /// In an `exact` frame no other size may stand in.
+    void BeginFrame(float unitDensity, bool exact);
+
+    /// The best that there is for showing a picture at `density`. Null, and counted as missing, when there is nothing.
+    const Raster* Find(const PictureSource& picture, float density);
+    /// For a picture that is about to come into view; without a density, at its usual size.
+    void Prepare(const PictureSource& picture, float density = 0);
+
+    int MissingCount() const { return static_cast<int>(missing.size()); }
+    /// Waits until the missing pictures are there, or the time is up.
+    void AwaitMissing(std::chrono::milliseconds patience);
+
+    float UnitDensity() const { return unitDensity; }
+    std::size_t Bytes() const { return bytes; }
+
+private:
+    struct Job;
+    struct Entry {
+        std::vector<Raster> rasters;
+        std::shared_ptr<Job> job;
+        bool broken = false;
+        /// The density that no raster has suited, and since which frame.
+        float wanted = 0;
+        long wantedSince = 0;
+    };
+
+    static Raster* Nearest(Entry& entry, float density);
+    float Step(const PictureSource& picture, float density) const;
+    float FirstDensity(const PictureSource& picture, float density) const;
+    bool HasSettled(Entry& entry, float density) const;
+    void Request(const PictureSource& picture, Entry& entry, float density, bool urgent);
+    void RequestWithCompanions(const PictureSource& picture, Entry& entry, float density, bool urgent);
+    void Post(const std::shared_ptr<Job>& job, bool urgent);
+    void Collect();
+    Raster Upload(const Job& job);
+    void DropStale();
+
+    TextureStore textures;
+    std::unordered_map<std::size_t, Entry> entries;
+    std::vector<std::size_t> missing;
+    std::size_t bytes = 0;
+    long frame = 0;
+    float unitDensity = 1;
+    bool exact = false;
+
+    std::mutex mutex;
+    std::condition_variable finishedOne;
+    std::vector<std::shared_ptr<Job>> finished;
+    WorkerPool workers;
+};
+
+} // namespace hk

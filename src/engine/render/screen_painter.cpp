@@ -1,0 +1,284 @@
+#include "engine/render/screen_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/raster_cache.h"
+#include "engine/text/text_layout.h"
+
+namespace hk {
+namespace {
+
+constexpr std::uint8_t kFull = 255;
+constexpr float kFaintest = 0.5F / kFull;
+/// How many screens away a picture may be and still be rasterised ahead.
+constexpr float kLookAhead = 2;
+/// Opaque pictures overlap their neighbours by this many pixels, so that no seam opens between them.
+constexpr float kSeamCover = 0.25F;
+/// A strip's picture is kept this small, in pixels, so that it stays in one tile.
+constexpr float kStripPictureSide = 64;
+
+bool IsEmpty(const Rect& rect)
+{
+    return !(rect.max.x > rect.min.x && rect.max.y > rect.min.y);
+}
+
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+/// The transform that lays one rectangle on another.
+Affine Mapping(const Rect& from, const Rect& to)
+{
+    const Vec2 scale = to.Size() / from.Size();
+    return {{scale.x, 0}, {0, scale.y}, to.min - from.min * scale};
+}
+
+Vec2 UvAt(const Raster::Piece& piece, Vec2 point)
+{
+    return glm::mix(piece.uvMin, piece.uvMax, (point - piece.area.min) / piece.area.Size());
+}
+
+} // namespace
+
+ScreenPainter::ScreenPainter(RasterCache& rasters, DrawList& list, Vec2 screenSize)
+    : rasters(rasters), list(list), screenSize(screenSize)
+{
+}
+
+void ScreenPainter::SetView(const CameraView& camera)
+{
+    const float scale = screenSize.y / (2 * camera.size);
+    view = {{scale, 0}, {0, -scale}, screenSize / 2.0F + Vec2(-camera.position.x, camera.position.y) * scale};
+}
+
+void ScreenPainter::Draw(Picture picture, const Affine& toWorld, Color color)
+{
+    if (picture) {
+        DrawWhole(*picture.Source(), view * toWorld, color);
+    }
+}
+
+void ScreenPainter::DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color, std::span<const Vec2> clip)
+{
+    if (IsEmpty(rect) || color.a < kFaintest) {
+        return;
+    }
+    if (!clip.empty()) {
+        PushClip(clip, toWorld, true);
+    }
+    if (picture) {
+        DrawSlices(*picture.Source(), rect, view * toWorld, color);
+    } else {
+        EmitQuad(rect, view * toWorld, {}, ShadeOf(color), nullptr, true);
+    }
+    if (!clip.empty()) {
+        PopClip();
+    }
+}
+
+void ScreenPainter::DrawTiled(Picture picture, const Rect& rect, Vec2 offset, const Affine& toWorld, Color color)
+{
+    const Affine toScreen = view * toWorld;
+    const Raster* raster = picture && color.a >= kFaintest ? RasterFor(*picture.Source(), rect, toScreen, DensityOf(toScreen)) : nullptr;
+    if (!raster) {
+        return;
+    }
+    const Vec2 size = raster->bounds.Size();
+    const Vec2 first = rect.min - glm::fract(offset) * size;
+    const Vec2 count = glm::ceil((rect.max - first) / size);
+    for (int row = 0; row < ToInt(count.y); ++row) {
+        for (int column = 0; column < ToInt(count.x); ++column) {
+            const Vec2 shift = first + Vec2(column, row) * size - raster->bounds.min;
+            DrawRegion(*raster, {rect.min - shift, rect.max - shift}, toScreen * Affine{.origin = shift}, ShadeOf(color));
+        }
+    }
+}
+
+void ScreenPainter::DrawStrip(Picture picture, std::span<const StripPoint> points, const Affine& toWorld)
+{
+    const Raster::Piece* piece = nullptr;
+    if (picture) {
+        const Vec2 size = picture.Box().Size();
+        const Raster* raster = rasters.Find(*picture.Source(), kStripPictureSide / std::max(size.x, size.y));
+        if (!raster || raster->pieces.empty()) {
+            return;
+        }
+        piece = &raster->pieces.front();
+    }
+
+    // Each point gives a row of corners across the strip. A plain strip fades out over a pixel on either side.
+    const Affine toScreen = view * toWorld;
+    const float scale = std::sqrt(std::abs(toScreen.Determinant()));
+    std::array<Vertex, 4> previous;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+        const Vec2 direction = Normalized(Vec3(toScreen.ApplyToVector(along), 0));
+        const Vec2 across(-direction.y, direction.x);
+        const Vec2 centre = toScreen.Apply(points[i].position);
+        const Vec2 half = across * points[i].width * scale / 2.0F;
+        const Shade shade = ShadeOf(points[i].color);
+        std::array<Vertex, 4> row{{{centre - half - across}, {centre - half, shade}, {centre + half, shade}, {centre + half + across}}};
+        if (piece) {
+            row[1].uv = UvAt(*piece, piece->area.At({0.5F, 0}));
+            row[2].uv = UvAt(*piece, piece->area.At({0.5F, 1}));
+        }
+        for (std::size_t band = 0; i > 0 && band + 1 < row.size(); ++band) {
+            if (!piece || band == 1) {
+                Emit(std::array{previous[band], row[band], row[band + 1], previous[band + 1]}, piece ? piece->texture : nullptr, true);
+            }
+        }
+        previous = row;
+    }
+}
+
+void ScreenPainter::DrawText(const std::string& text, const TextStyle& style, const Rect& box, const Affine& toWorld, Color color)
+{
+    if (text.empty() || color.a < kFaintest || toWorld.Determinant() == 0) {
+        return;
+    }
+    const std::shared_ptr<const TextLayout> layout = TextLayout::Of(text, style, box.Size());
+    const Affine toScreen = view * toWorld * Affine{.origin = box.Center()};
+    const auto place = [&](const TextLayout::Glyph& glyph) { return toScreen * Affine{.origin = glyph.position}.Scaled(glyph.scale); };
+
+    // The outlines overlap each other and lie under the faces, so they must fade faster to seem to fade alike.
+    const Color outlineColor = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a);
+    for (const TextLayout::Glyph& glyph : layout->Glyphs()) {
+        if (glyph.outline) {
+            DrawWhole(*glyph.outline, place(glyph), outlineColor);
+        }
+    }
+    for (const TextLayout::Glyph& glyph : layout->Glyphs()) {
+        DrawWhole(*glyph.face, place(glyph), glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color);
+    }
+}
+
+void ScreenPainter::PushClip(std::span<const Vec2> outline, const Affine& toWorld, bool keepInside)
+{
+    const Affine toScreen = view * toWorld;
+    std::vector<Vec2> corners;
+    for (const Vec2 corner : outline) {
+        corners.push_back(toScreen.Apply(corner));
+    }
+    clips.emplace_back(std::move(corners), keepInside);
+}
+
+ScreenPainter::Shade ScreenPainter::ShadeOf(Color color) const
+{
+    const float alpha = Clamp01(color.a);
+    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * kFull + 0.5F); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+const Raster* ScreenPainter::RasterFor(const PictureSource& picture, const Rect& area, const Affine& toScreen, float density)
+{
+    if (!std::isnormal(toScreen.Determinant())) {
+        return nullptr;
+    }
+    if (IsNearScreen(area, toScreen, 0)) {
+        return rasters.Find(picture, density);
+    }
+    if (IsNearScreen(area, toScreen, kLookAhead)) {
+        rasters.Prepare(picture, density);
+    }
+    return nullptr;
+}
+
+/// A picture that is pulled far along one axis, such as a gradient, needs no more pixels for that.
+float ScreenPainter::DensityOf(const Affine& toScreen) const
+{
+    const float x = glm::length(toScreen.x);
+    const float y = glm::length(toScreen.y);
+    return std::max(std::min(x, y), std::min(std::max(x, y), rasters.UnitDensity()));
+}
+
+bool ScreenPainter::IsNearScreen(const Rect& area, const Affine& toScreen, float screens) const
+{
+    return !IsEmpty(Intersection(toScreen.Enclose(area), {-screenSize * screens, screenSize * (1 + screens)}));
+}
+
+void ScreenPainter::DrawWhole(const PictureSource& picture, const Affine& toScreen, Color color)
+{
+    if (color.a < kFaintest) {
+        return;
+    }
+    if (const Raster* raster = RasterFor(picture, picture.Reach(), toScreen, DensityOf(toScreen))) {
+        DrawRegion(*raster, raster->bounds, toScreen, ShadeOf(color));
+    }
+}
+
+void ScreenPainter::DrawSlices(const PictureSource& picture, const Rect& rect, const Affine& toScreen, Color color)
+{
+    const Rect box = picture.Bounds();
+    const Slice slice = picture.Borders();
+    const Vec2 low(slice.left, slice.bottom);
+    const Vec2 high(slice.right, slice.top);
+    if (low + high == Vec2(0)) {
+        DrawWhole(picture, toScreen * Mapping(box, rect), color);
+        return;
+    }
+    const Raster* raster = RasterFor(picture, rect, toScreen, DensityOf(toScreen));
+    if (!raster) {
+        return;
+    }
+    // Borders that do not fit are squeezed.
+    const Vec2 fit = glm::min(rect.Size() / glm::max(low + high, 1.0F), 1.0F);
+    const std::array from{box.min, box.min + low, box.max - high, box.max};
+    const std::array to{rect.min, rect.min + low * fit, rect.max - high * fit, rect.max};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<Vec2, 4>& lines) {
+                return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+            };
+            if (!IsEmpty(cell(from)) && !IsEmpty(cell(to))) {
+                DrawRegion(*raster, cell(from), toScreen * Mapping(cell(from), cell(to)), ShadeOf(color));
+            }
+        }
+    }
+}
+
+void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade)
+{
+    for (const Raster::Piece& piece : raster.pieces) {
+        Rect area = Intersection(piece.area, region);
+        if (IsEmpty(area) || (raster.pieces.size() > 1 && !IsNearScreen(area, toScreen, 0))) {
+            continue;
+        }
+        const Rect uv{UvAt(piece, area.min), UvAt(piece, area.max)};
+        if (piece.opaque && shade[3] == kFull && area.max.x == raster.bounds.max.x) {
+            area.max.x += kSeamCover / glm::length(toScreen.x);
+        }
+        Shade tint = shade;
+        if (piece.color != 0) {
+            constexpr std::array kShifts{16, 8, 0, 24};
+            for (std::size_t i = 0; i < tint.size(); ++i) {
+                tint[i] = static_cast<std::uint8_t>((tint[i] * (piece.color >> kShifts[i] & kFull) + kFull / 2) / kFull);
+            }
+        }
+        EmitQuad(area, toScreen, uv, tint, piece.texture, piece.opaque);
+    }
+}
+
+void ScreenPainter::EmitQuad(const Rect& area, const Affine& toScreen, const Rect& uv, Shade shade, SDL_Texture* texture, bool opaque)
+{
+    const auto corner = [&](float x, float y) { return Vertex{toScreen.Apply(area.At({x, y})), shade, uv.At({x, y})}; };
+    Emit(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, texture, !opaque || shade[3] != kFull);
+}
+
+void ScreenPainter::Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended)
+{
+    if (clips.empty()) {
+        list.Add(polygon, texture, blended);
+        return;
+    }
+    std::vector<Polygon> parts{{polygon.begin(), polygon.end()}};
+    for (const ConvexClip& clip : clips) {
+        for (Polygon& part : std::exchange(parts, {})) {
+            clip.Cut(std::move(part), parts);
+        }
+    }
+    for (const Polygon& part : parts) {
+        list.Add(part, texture, blended);
+    }
+}
+
+} // namespace hk

@@ -1,0 +1,145 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace hk {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int kLeastWidth = 320;
+constexpr int kLeastHeight = 180;
+
+std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event)
+{
+    const SDL_Keycode key = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (key > SDLK_z || (event.repeat && key != SDLK_BACKSPACE)) {
+        return std::nullopt;
+    }
+    if (down && key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), &SDL_free);
+        return InputEvent{.kind = Kind::Text, .text = pasted.get()};
+    }
+    return InputEvent{.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = static_cast<char>(key)};
+}
+
+} // namespace
+
+Window::Window(const Display::Options& options)
+{
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    }
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("there is no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+    if (!window) {
+        Fail("cannot open a window");
+    }
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    }
+    renderer = SDL_CreateRenderer(window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Fail("cannot draw with OpenGL");
+    }
+}
+
+Window::~Window()
+{
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Fail(const char* what)
+{
+    const std::string message = fmt::format("{} ({})", what, SDL_GetError());
+    SDL_Quit();
+    throw std::runtime_error(message);
+}
+
+Vec2 Window::Size() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return glm::max(Vec2(width, height), 1.0F);
+}
+
+bool Window::IsMinimised() const
+{
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+Vec2 Window::ToPixels(int x, int y) const
+{
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return Vec2(x, height - y) / Vec2(width, height) * Size();
+}
+
+std::vector<InputEvent> Window::PollEvents()
+{
+    std::vector<InputEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
+                                  ToPixels(event.button.x, event.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            events.push_back({Kind::Move, ToPixels(event.motion.x, event.motion.y)});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (std::optional<InputEvent> key = FromKey(event.key)) {
+                events.push_back(std::move(*key));
+            }
+            break;
+        case SDL_TEXTINPUT:
+            events.push_back({.kind = Kind::Text, .text = event.text.text});
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                events.push_back({Kind::FocusLost});
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                events.push_back({Kind::FocusGained});
+            }
+            break;
+        case SDL_QUIT:
+            events.push_back({Kind::Quit});
+            break;
+        default:
+            break;
+        }
+    }
+    return events;
+}
+
+} // namespace hk

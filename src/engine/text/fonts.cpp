@@ -1,0 +1,115 @@
+#include "engine/text/fonts.h"
+
+#include "engine/text/glyph_picture.h"
+#include "engine/text/text_style.h"
+
+#include <pango/pangocairo.h>
+
+namespace hk {
+namespace {
+
+constexpr const char* kDisplayFace = "Cherry Bomb";
+constexpr const char* kScriptFaces = "Noto Sans,Noto Sans Thai,Noto Sans Devanagari,Noto Sans CJK ";
+
+/// Dense characters clog if they are thickened as much as an alphabet.
+constexpr float kAlphabetWeight = 0.016F;
+constexpr float kIdeographWeight = 0.008F;
+
+std::string gameLanguage = "en";
+
+const char* RegionOf(std::string_view language)
+{
+    constexpr std::pair<std::string_view, const char*> kRegions[] = {
+        {"ja", "JP"}, {"ko", "KR"}, {"zh-TW", "TC"}, {"zh-Hant", "TC"}};
+    for (const auto& [prefix, region] : kRegions) {
+        if (language.starts_with(prefix)) {
+            return region;
+        }
+    }
+    return "SC";
+}
+
+/// The display face has kana too, but no kanji to go with them.
+bool IsLatin(gunichar character)
+{
+    constexpr gunichar kGreek = 0x370;
+    constexpr gunichar kLatinAdditional = 0x1e00;
+    constexpr gunichar kArrows = 0x2190;
+    return character < kGreek || (character >= kLatinAdditional && character < kArrows);
+}
+
+PangoContext* NewContext()
+{
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, kDisplayFace);
+    pango_font_description_set_absolute_size(font, kGlyphSize * PANGO_SCALE);
+    pango_context_set_font_description(context, font);
+    pango_font_description_free(font);
+    return context;
+}
+
+void Apply(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, std::size_t end)
+{
+    attribute->start_index = start;
+    attribute->end_index = end;
+    pango_attr_list_change(list, attribute);
+}
+
+} // namespace
+
+void SetTextLanguage(const std::string& tag)
+{
+    gameLanguage = tag;
+}
+
+const std::string& TextLanguage()
+{
+    return gameLanguage;
+}
+
+LayoutHandle NewLayout(const Markup& markup, const std::string& language)
+{
+    static PangoContext* const context = NewContext();
+    const std::string& text = markup.text;
+    const std::string scriptFaces = std::string(kScriptFaces) + RegionOf(language);
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    Apply(attributes, pango_attr_insert_hyphens_new(FALSE), 0, text.size());
+    Apply(attributes, pango_attr_language_new(pango_language_from_string("en")), 0, text.size());
+    for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+        next = g_utf8_next_char(&text[at]) - text.data();
+        if (!IsLatin(g_utf8_get_char(&text[at]))) {
+            Apply(attributes, pango_attr_family_new(scriptFaces.c_str()), at, next);
+            Apply(attributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD), at, next);
+            Apply(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())), at, next);
+        }
+        if (const float scale = markup.SpanAt(at).scale; scale != 1) {
+            Apply(attributes, pango_attr_scale_new(scale), at, next);
+        }
+    }
+
+    LayoutHandle layout(pango_layout_new(context), &g_object_unref);
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    return layout;
+}
+
+float ExtraWeight(PangoFont* font)
+{
+    const std::string_view family = pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(font)));
+    if (family == kDisplayFace) {
+        return 0;
+    }
+    return family.find("CJK") == family.npos ? kAlphabetWeight : kIdeographWeight;
+}
+
+} // namespace hk

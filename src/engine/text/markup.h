@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/color.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hk {
+
+/// A text with its `<size=40>`, `<size=60%>`, `<color=#ffd02e>` and `<color=yellow>` tags read and taken out.
+/// Whatever is not such a tag, or the end of one, is shown as it stands.
+struct Markup {
+    /// Runs from `start` to the next span's start.
+    struct Span {
+        std::size_t start = 0;
+        /// Of the text's own size.
+        float scale = 1;
+        std::optional<Color> color;
+    };
+
+    Markup(std::string_view source, float size);
+
+    const Span& SpanAt(std::size_t offset) const;
+
+    /// Always valid UTF-8.
+    std::string text;
+    std::vector<Span> spans;
+};
+
+} // namespace hk
