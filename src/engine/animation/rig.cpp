@@ -46,7 +46,6 @@ std::vector<PlacedBone> Place(const RigData& rig, const std::vector<BonePose>& p
     return placed;
 }
 
-/// A px in the node's units: those of a canvas are px already.
 } // namespace
 
 HK_COMPONENT(Rig);
@@ -68,7 +67,8 @@ void Rig::OnLoaded()
     for (const Clip& clip : Skeleton().clips) {
         for (const auto& [child, keys] : clip.shows) {
             if (GetNode().FindChild(child) == nullptr) {
-                throw std::logic_error(fmt::format("the clip \"{}\" shows a child \"{}\" that is not there", clip.name, child));
+                throw std::logic_error(
+                    fmt::format("the clip \"{}\" shows a child \"{}\" that is not there", clip.name, child));
             }
         }
     }
@@ -118,7 +118,8 @@ TrackEntry& Rig::Play(std::string_view clip)
 
 TrackEntry& Rig::Queue(std::string_view clip, bool loop, float delay)
 {
-    return current ? queue.emplace_back(TrackEntry{.clip = &FindClip(clip), .loop = loop, .delay = delay}) : Play(clip, loop);
+    return current ? queue.emplace_back(TrackEntry{.clip = &FindClip(clip), .loop = loop, .delay = delay})
+                   : Play(clip, loop);
 }
 
 void Rig::SetTrigger(std::string_view trigger)
@@ -192,7 +193,8 @@ void Rig::PassTime(float seconds)
         }
         Component* target = FindAction(GetNode(), event.value);
         if (target == nullptr) {
-            throw std::logic_error(fmt::format("no component has the action \"{}\" of the clip \"{}\"", event.value, before.clip->name));
+            throw std::logic_error(
+                fmt::format("no component has the action \"{}\" of the clip \"{}\"", event.value, before.clip->name));
         }
         CallAction(*target, event.value);
         if (beginnings != beginningsBefore) {
@@ -215,7 +217,7 @@ void Rig::ApplyToNodes()
     if (!data.carriesNodes) {
         return;
     }
-    const float units = 1 / PixelsPerLocalUnit(GetNode()) * data.scale;
+    const float units = data.scale / PixelsPerLocalUnit(GetNode());
     const std::vector<PlacedBone> placed = Place(data, Pose(), {});
     for (std::size_t index = 0; index < placed.size(); ++index) {
         const std::string& name = data.bones[index].node;
@@ -251,7 +253,8 @@ void Rig::Draw(Painter& painter)
 {
     const RigData& data = Skeleton();
     const std::vector<BonePose> pose = Pose();
-    const std::vector<PlacedBone> placed = Place(data, pose, GetNode().DrawnMatrix().Scaled(1 / PixelsPerLocalUnit(GetNode()) * data.scale));
+    const std::vector<PlacedBone> placed =
+        Place(data, pose, GetNode().DrawnMatrix().Scaled(data.scale / PixelsPerLocalUnit(GetNode())));
     const Skin& look = data.SkinOrDefault(skin);
     for (std::size_t index = 0; index < pose.size(); ++index) {
         const float alpha = color.a * Clamp01(placed[index].alpha);
@@ -261,9 +264,15 @@ void Rig::Draw(Painter& painter)
     }
 }
 
-std::string_view Rig::CurrentClip() const { return current ? std::string_view(current->clip->name) : std::string_view(); }
+std::string_view Rig::CurrentClip() const
+{
+    return current ? std::string_view(current->clip->name) : std::string_view();
+}
 
-void Rig::SetSkin(std::string_view name) { skin = Skeleton().SkinOrDefault(name).name; }
+void Rig::SetSkin(std::string_view name)
+{
+    skin = Skeleton().SkinOrDefault(name).name;
+}
 
 const RigData& Rig::Skeleton() const
 {

@@ -3,11 +3,11 @@
 #include "engine/render/cairo_canvas.h"
 
 #include <fmt/format.h>
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <jpeglib.h>
 
 namespace hk {
 namespace {

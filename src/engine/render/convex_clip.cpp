@@ -39,7 +39,8 @@ std::pair<Polygon, Polygon> Split(const Polygon& polygon, Vec2 from, Vec2 to)
 
 } // namespace
 
-ConvexClip::ConvexClip(std::vector<Vec2> outline, bool keepsInside) : corners(std::move(outline)), keepsInside(keepsInside)
+ConvexClip::ConvexClip(std::vector<Vec2> outline, bool keepsInside)
+    : corners(std::move(outline)), keepsInside(keepsInside)
 {
     float area = 0;
     for (std::size_t i = 2; i < corners.size(); ++i) {

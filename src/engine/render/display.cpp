@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-
 #include <malloc.h>
 
 namespace hk {
@@ -136,7 +135,8 @@ Bitmap Display::Capture(const Rect& area)
 
     // Reading counts from the window's corner, not the viewport's.
     const PixelRect viewport = state->Viewport();
-    const SDL_Rect source{viewport.x + ToInt(low.x), viewport.y + ToInt(screen.y - high.y), bitmap.width, bitmap.height};
+    const SDL_Rect source{viewport.x + ToInt(low.x), viewport.y + ToInt(screen.y - high.y), bitmap.width,
+                          bitmap.height};
     if (SDL_RenderReadPixels(state->window.Renderer(), &source, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                              bitmap.width * static_cast<int>(sizeof(Uint32))) != 0) {
         throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));

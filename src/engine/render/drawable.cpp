@@ -32,7 +32,8 @@ struct Gatherer {
             if (canvas != nullptr) {
                 interface.push_back({canvas->sortingLayer, canvas->sortingOrder, 0, drawable});
             } else {
-                (node.layer == "UI" ? interface : world).push_back({drawable->sortingLayer, drawable->sortingOrder, -node.Position().z, drawable});
+                (node.layer == "UI" ? interface : world)
+                    .push_back({drawable->sortingLayer, drawable->sortingOrder, -node.Position().z, drawable});
             }
         }
         for (const Node* child : node.Children()) {
@@ -55,7 +56,10 @@ std::vector<Drawable*> BackToFront(std::vector<Sorted>& items)
 
 } // namespace
 
-void Drawable::Describe(Fields& fields) { HK_FIELDS(fields, color, sortingLayer, sortingOrder); }
+void Drawable::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, color, sortingLayer, sortingOrder);
+}
 
 float PixelsPerLocalUnit(const Node& node)
 {

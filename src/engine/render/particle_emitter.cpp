@@ -100,14 +100,15 @@ void ParticleEmitter::Spawn(float age, float spread, const Context& context)
     }
     Random& random = Engine::Current().Shared<Generator>().random;
     const Color color = colors.empty() ? kWhite : colors[random.Int(0, static_cast<int>(colors.size()))];
-    particles.push_back({.age = age,
-                         .lifetime = random.Float(lifetime.min, lifetime.max),
-                         .size = random.Float(size.min, size.max),
-                         .direction = Lerp(direction.min, direction.max, even && spread >= 0 ? spread : random.Float(0, 1)),
-                         .color = tinted ? color * context.startColor : color,
-                         .drift = Vec2(velocity) * age,
-                         .birthPlace = context.toWorld,
-                         .seed = static_cast<std::uint32_t>(random.Int(0, std::numeric_limits<int>::max()))});
+    particles.push_back(
+        {.age = age,
+         .lifetime = random.Float(lifetime.min, lifetime.max),
+         .size = random.Float(size.min, size.max),
+         .direction = Lerp(direction.min, direction.max, even && spread >= 0 ? spread : random.Float(0, 1)),
+         .color = tinted ? color * context.startColor : color,
+         .drift = Vec2(velocity) * age,
+         .birthPlace = context.toWorld,
+         .seed = static_cast<std::uint32_t>(random.Int(0, std::numeric_limits<int>::max()))});
 }
 
 } // namespace hk

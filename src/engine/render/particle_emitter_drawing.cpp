@@ -58,10 +58,12 @@ void ParticleEmitter::Draw(Painter& painter, const Context& context, Color tint)
         Random random(particle.seed);
         const Pose pose = PoseOf(particle, context, random);
         if (ribbon) {
-            strip.push_back({pose.toWorld.Apply(pose.position), pose.size.y * glm::length(pose.toWorld.y), pose.color * tint});
+            strip.push_back(
+                {pose.toWorld.Apply(pose.position), pose.size.y * glm::length(pose.toWorld.y), pose.color * tint});
         } else if (const Picture picture = PictureOf(particle, context, random)) {
             const Rect box = picture.Box();
-            const Affine local = Affine::From(pose.position, pose.angle, pose.size / std::max(box.Size().x, box.Size().y));
+            const Affine local =
+                Affine::From(pose.position, pose.angle, pose.size / std::max(box.Size().x, box.Size().y));
             painter.Draw(picture, pose.toWorld * local * Affine{.origin = -box.At(pivot)}, pose.color * tint);
         }
     }
@@ -111,7 +113,8 @@ ParticleEmitter::Pose ParticleEmitter::PoseOf(const Particle& particle, const Co
 
 Picture ParticleEmitter::PictureOf(const Particle& particle, const Context& context, Random& random) const
 {
-    const std::vector<Picture>& frames = rows.empty() ? pictures : rows[Clamp(context.row, 0, static_cast<int>(rows.size()) - 1)];
+    const std::vector<Picture>& frames =
+        rows.empty() ? pictures : rows[Clamp(context.row, 0, static_cast<int>(rows.size()) - 1)];
     if (frames.empty()) {
         return {};
     }

@@ -83,7 +83,8 @@ void ParticleSystem::OnAnimate()
     }
     if (IsPlaying()) {
         Advance((unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * simulationSpeed);
-    } else if (destroyWhenDone && hasPlayed && std::ranges::none_of(GetNode().AllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying)) {
+    } else if (destroyWhenDone && hasPlayed &&
+               std::ranges::none_of(GetNode().AllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying)) {
         GetNode().Destroy();
     }
 }

@@ -35,7 +35,8 @@ Picture Picture::Find(std::string_view name)
 Picture Picture::Part(std::string_view sheet, std::string_view id, const ColorSwaps& swaps)
 {
     auto& sheets = Engine::Current().Shared<Gallery>().sheets;
-    return Picture(sheets.try_emplace({std::string(sheet), swaps}, GetAssets().PathOf(sheet), swaps).first->second.Part(id));
+    return Picture(
+        sheets.try_emplace({std::string(sheet), swaps}, GetAssets().PathOf(sheet), swaps).first->second.Part(id));
 }
 
 Rect Picture::Box() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/picture.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
 
 #include <atomic>
 #include <memory>

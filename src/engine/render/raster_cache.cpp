@@ -261,9 +261,8 @@ Raster RasterCache::Upload(const Job& job)
                    Vec2(slot->textureWidth, slot->textureHeight);
         };
         for (const auto& [area, opaque, color] : chunk.tiles) {
-            Raster::Piece piece{.area = {toPx(area.x, area.Bottom()), toPx(area.Right(), area.y)},
-                                .opaque = opaque,
-                                .color = color};
+            Raster::Piece piece{
+                .area = {toPx(area.x, area.Bottom()), toPx(area.Right(), area.y)}, .opaque = opaque, .color = color};
             if (color == 0) {
                 piece.uvMin = toUv(area.x, area.Bottom());
                 piece.uvMax = toUv(area.Right(), area.y);

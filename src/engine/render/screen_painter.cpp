@@ -58,7 +58,8 @@ void ScreenPainter::Draw(Picture picture, const Affine& toWorld, Color color)
     }
 }
 
-void ScreenPainter::DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color, std::span<const Vec2> clip)
+void ScreenPainter::DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color,
+                                  std::span<const Vec2> clip)
 {
     if (IsEmpty(rect) || color.a < kFaintest) {
         return;
@@ -79,7 +80,8 @@ void ScreenPainter::DrawStretched(Picture picture, const Rect& rect, const Affin
 void ScreenPainter::DrawTiled(Picture picture, const Rect& rect, Vec2 offset, const Affine& toWorld, Color color)
 {
     const Affine toScreen = view * toWorld;
-    const Raster* raster = picture && color.a >= kFaintest ? RasterFor(*picture.Source(), rect, toScreen, DensityOf(toScreen)) : nullptr;
+    const Raster* raster =
+        picture && color.a >= kFaintest ? RasterFor(*picture.Source(), rect, toScreen, DensityOf(toScreen)) : nullptr;
     if (!raster) {
         return;
     }
@@ -89,7 +91,8 @@ void ScreenPainter::DrawTiled(Picture picture, const Rect& rect, Vec2 offset, co
     for (int row = 0; row < ToInt(count.y); ++row) {
         for (int column = 0; column < ToInt(count.x); ++column) {
             const Vec2 shift = first + Vec2(column, row) * size - raster->bounds.min;
-            DrawRegion(*raster, {rect.min - shift, rect.max - shift}, toScreen * Affine{.origin = shift}, ShadeOf(color));
+            DrawRegion(*raster, {rect.min - shift, rect.max - shift}, toScreen * Affine{.origin = shift},
+                       ShadeOf(color));
         }
     }
 }
@@ -117,28 +120,33 @@ void ScreenPainter::DrawStrip(Picture picture, std::span<const StripPoint> point
         const Vec2 centre = toScreen.Apply(points[i].position);
         const Vec2 half = across * points[i].width * scale / 2.0F;
         const Shade shade = ShadeOf(points[i].color);
-        std::array<Vertex, 4> row{{{centre - half - across}, {centre - half, shade}, {centre + half, shade}, {centre + half + across}}};
+        std::array<Vertex, 4> row{
+            {{centre - half - across}, {centre - half, shade}, {centre + half, shade}, {centre + half + across}}};
         if (piece) {
             row[1].uv = UvAt(*piece, piece->area.At({0.5F, 0}));
             row[2].uv = UvAt(*piece, piece->area.At({0.5F, 1}));
         }
         for (std::size_t band = 0; i > 0 && band + 1 < row.size(); ++band) {
             if (!piece || band == 1) {
-                Emit(std::array{previous[band], row[band], row[band + 1], previous[band + 1]}, piece ? piece->texture : nullptr, true);
+                Emit(std::array{previous[band], row[band], row[band + 1], previous[band + 1]},
+                     piece ? piece->texture : nullptr, true);
             }
         }
         previous = row;
     }
 }
 
-void ScreenPainter::DrawText(const std::string& text, const TextStyle& style, const Rect& box, const Affine& toWorld, Color color)
+void ScreenPainter::DrawText(const std::string& text, const TextStyle& style, const Rect& box, const Affine& toWorld,
+                             Color color)
 {
     if (text.empty() || color.a < kFaintest || toWorld.Determinant() == 0) {
         return;
     }
     const std::shared_ptr<const TextLayout> layout = TextLayout::Of(text, style, box.Size());
     const Affine toScreen = view * toWorld * Affine{.origin = box.Center()};
-    const auto place = [&](const TextLayout::Glyph& glyph) { return toScreen * Affine{.origin = glyph.position}.Scaled(glyph.scale); };
+    const auto place = [&](const TextLayout::Glyph& glyph) {
+        return toScreen * Affine{.origin = glyph.position}.Scaled(glyph.scale);
+    };
 
     // The outlines overlap each other and lie under the faces, so they must fade faster to seem to fade alike.
     const Color outlineColor = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a);
@@ -165,11 +173,14 @@ void ScreenPainter::PushClip(std::span<const Vec2> outline, const Affine& toWorl
 ScreenPainter::Shade ScreenPainter::ShadeOf(Color color) const
 {
     const float alpha = Clamp01(color.a);
-    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * kFull + 0.5F); };
+    const auto byte = [alpha](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * kFull + 0.5F);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
-const Raster* ScreenPainter::RasterFor(const PictureSource& picture, const Rect& area, const Affine& toScreen, float density)
+const Raster* ScreenPainter::RasterFor(const PictureSource& picture, const Rect& area, const Affine& toScreen,
+                                       float density)
 {
     if (!std::isnormal(toScreen.Determinant())) {
         return nullptr;
@@ -251,14 +262,16 @@ void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const A
         if (piece.color != 0) {
             constexpr std::array kShifts{16, 8, 0, 24};
             for (std::size_t i = 0; i < tint.size(); ++i) {
-                tint[i] = static_cast<std::uint8_t>((tint[i] * (piece.color >> kShifts[i] & kFull) + kFull / 2) / kFull);
+                tint[i] =
+                    static_cast<std::uint8_t>((tint[i] * (piece.color >> kShifts[i] & kFull) + kFull / 2) / kFull);
             }
         }
         EmitQuad(area, toScreen, uv, tint, piece.texture, piece.opaque);
     }
 }
 
-void ScreenPainter::EmitQuad(const Rect& area, const Affine& toScreen, const Rect& uv, Shade shade, SDL_Texture* texture, bool opaque)
+void ScreenPainter::EmitQuad(const Rect& area, const Affine& toScreen, const Rect& uv, Shade shade,
+                             SDL_Texture* texture, bool opaque)
 {
     const auto corner = [&](float x, float y) { return Vertex{toScreen.Apply(area.At({x, y})), shade, uv.At({x, y})}; };
     Emit(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, texture, !opaque || shade[3] != kFull);

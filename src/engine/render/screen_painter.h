@@ -18,10 +18,12 @@ public:
     void SetView(const CameraView& camera);
 
     void Draw(Picture picture, const Affine& toWorld, Color color) override;
-    void DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color, std::span<const Vec2> clip) override;
+    void DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color,
+                       std::span<const Vec2> clip) override;
     void DrawTiled(Picture picture, const Rect& rect, Vec2 offset, const Affine& toWorld, Color color) override;
     void DrawStrip(Picture picture, std::span<const StripPoint> points, const Affine& toWorld) override;
-    void DrawText(const std::string& text, const TextStyle& style, const Rect& box, const Affine& toWorld, Color color) override;
+    void DrawText(const std::string& text, const TextStyle& style, const Rect& box, const Affine& toWorld,
+                  Color color) override;
     void SetAdditive(bool value) override { additive = value; }
     void PushClip(std::span<const Vec2> outline, const Affine& toWorld, bool keepInside) override;
     void PopClip() override { clips.pop_back(); }
@@ -38,7 +40,8 @@ private:
     void DrawWhole(const PictureSource& picture, const Affine& toScreen, Color color);
     void DrawSlices(const PictureSource& picture, const Rect& rect, const Affine& toScreen, Color color);
     void DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade);
-    void EmitQuad(const Rect& area, const Affine& toScreen, const Rect& uv, Shade shade, SDL_Texture* texture, bool opaque);
+    void EmitQuad(const Rect& area, const Affine& toScreen, const Rect& uv, Shade shade, SDL_Texture* texture,
+                  bool opaque);
     void Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
 
     RasterCache& rasters;

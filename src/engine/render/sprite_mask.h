@@ -7,7 +7,8 @@ namespace hk {
 
 class Painter;
 
-/// A shape around its node that cuts the sprites and particles which name it as their `mask`. Disabled, it cuts nothing.
+/// A shape around its node that cuts the sprites and particles which name it as their `mask`. Disabled, it cuts
+/// nothing.
 class SpriteMask : public Component {
 public:
     enum class Shape : std::uint8_t { Box, Ellipse };

@@ -13,10 +13,7 @@ constexpr float kUsualScale = 0.5F;
 } // namespace
 
 struct SvgSheet::Source {
-    Source(std::filesystem::path file, const ColorSwaps& swaps)
-        : document(std::move(file), swaps)
-    {
-    }
+    Source(std::filesystem::path file, const ColorSwaps& swaps) : document(std::move(file), swaps) {}
 
     SvgDocument document;
     std::vector<std::weak_ptr<const PictureSource>> parts;
@@ -70,8 +67,7 @@ private:
 };
 
 SvgSheet::SvgSheet(std::filesystem::path file, const ColorSwaps& swaps)
-    : source(std::make_shared<Source>(std::move(file), swaps)),
-      pivots(source->document.FindGroups())
+    : source(std::make_shared<Source>(std::move(file), swaps)), pivots(source->document.FindGroups())
 {
 }
 

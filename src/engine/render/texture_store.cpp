@@ -77,7 +77,8 @@ std::shared_ptr<TextureSlot> TextureStore::Upload(const Bitmap& bitmap)
 
 std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         throw std::runtime_error(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
     }

@@ -53,7 +53,8 @@ std::optional<Tile> Classify(const Bitmap& bitmap, const PixelRect& cell)
     if (ink.IsEmpty()) {
         return std::nullopt;
     }
-    return Tile{Grown(ink).Intersection(cell), (inAll & Bitmap::kAlphaMask) == Bitmap::kAlphaMask, inAll == inAny ? inAll : 0};
+    return Tile{Grown(ink).Intersection(cell), (inAll & Bitmap::kAlphaMask) == Bitmap::kAlphaMask,
+                inAll == inAny ? inAll : 0};
 }
 
 bool DrawnAlike(const Tile& a, const Tile& b)

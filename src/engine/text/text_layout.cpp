@@ -26,7 +26,8 @@ float FromPango(int length)
     return static_cast<float>(length) / PANGO_SCALE;
 }
 
-template <class Item> std::vector<Item*> ItemsOf(const GSList* list)
+template <class Item>
+std::vector<Item*> ItemsOf(const GSList* list)
 {
     std::vector<Item*> items;
     for (; list; list = list->next) {
@@ -57,7 +58,8 @@ public:
         }
         result.lineCount = static_cast<int>(lines.size());
 
-        const Vec2 toward(kAlignments[static_cast<int>(style.align)], 1 - kAlignments[static_cast<int>(style.verticalAlign)]);
+        const Vec2 toward(kAlignments[static_cast<int>(style.align)],
+                          1 - kAlignments[static_cast<int>(style.verticalAlign)]);
         const Vec2 corner = (box - extent) * toward - box / 2.0F;
         result.bounds = {corner, corner + extent};
         for (const Line& line : lines) {
@@ -131,7 +133,9 @@ private:
                 const PangoGlyphInfo& info = run->glyphs->glyphs[i];
                 const std::size_t offset = run->item->offset + run->glyphs->log_clusters[i];
                 const Markup::Span& span = markup.SpanAt(offset);
-                Glyph glyph{.position = pen + Vec2(FromPango(info.geometry.x_offset), -FromPango(info.geometry.y_offset)) * scale,
+                Glyph glyph{.position =
+                                pen +
+                                Vec2(FromPango(info.geometry.x_offset), -FromPango(info.geometry.y_offset)) * scale,
                             .scale = scale,
                             .color = span.color};
                 pen.x += FromPango(info.geometry.width) * scale;
@@ -145,7 +149,8 @@ private:
                 }
                 glyph.face = GlyphPicture::Get(font, info.glyph, weight * span.scale, 0);
                 if (glyph.face && style.outline > 0) {
-                    glyph.outline = GlyphPicture::Get(font, info.glyph, style.outline * span.scale, style.outline * kLip * span.scale);
+                    glyph.outline = GlyphPicture::Get(font, info.glyph, style.outline * span.scale,
+                                                      style.outline * kLip * span.scale);
                 }
                 if (glyph.face) {
                     result.glyphs.push_back(glyph);

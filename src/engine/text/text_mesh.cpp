@@ -22,7 +22,8 @@ Vec2 TextMesh::TextSize() const
 void TextMesh::Draw(Painter& painter)
 {
     const Vec2 half = box * kPixelsPerUnit / 2.0F;
-    painter.DrawText(text, style, {-half, half}, GetNode().DrawnMatrix().Scaled(1 / PixelsPerLocalUnit(GetNode())), color);
+    painter.DrawText(text, style, {-half, half}, GetNode().DrawnMatrix().Scaled(1 / PixelsPerLocalUnit(GetNode())),
+                     color);
 }
 
 } // namespace hk

@@ -8,7 +8,8 @@ HK_COMPONENT(SpriteDarkScreen);
 
 void SpriteDarkScreen::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, _Forescreen, _Backscreen, _Spotlight, _FadeTime, _ClearColor, _ForescreenFadedColor, _BackScreenFadedColor, _SpotlightFadedColor);
+    HK_FIELDS(fields, _Forescreen, _Backscreen, _Spotlight, _FadeTime, _ClearColor, _ForescreenFadedColor,
+              _BackScreenFadedColor, _SpotlightFadedColor);
 }
 
 void SpriteDarkScreen::FadeScreenIn()
@@ -36,7 +37,9 @@ void SpriteDarkScreen::ResetScreen()
 
 std::array<std::pair<SpriteRenderer&, Color>, 3> SpriteDarkScreen::Sprites() const
 {
-    return {{{*_Forescreen, _ForescreenFadedColor}, {*_Backscreen, _BackScreenFadedColor}, {*_Spotlight, _SpotlightFadedColor}}};
+    return {{{*_Forescreen, _ForescreenFadedColor},
+             {*_Backscreen, _BackScreenFadedColor},
+             {*_Spotlight, _SpotlightFadedColor}}};
 }
 
 } // namespace hk

@@ -56,7 +56,7 @@ void VFXNotificationIAP::SetSpriteType(SpriteType spriteType)
 {
     CurrencyType = spriteType;
     const std::array looks{std::pair(_MonsterCoin, 1.0F), std::pair(_GoldCoin, 1.0F), std::pair(_Racquet, 0.9F),
-                           std::pair(_Camera, 1.1F), std::pair(_Smash, 0.9F), std::pair(_Discount, 1.0F)};
+                           std::pair(_Camera, 1.1F),      std::pair(_Smash, 0.9F),    std::pair(_Discount, 1.0F)};
     const auto index = static_cast<std::size_t>(spriteType);
     if (index >= looks.size()) {
         return;

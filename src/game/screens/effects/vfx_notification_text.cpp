@@ -21,14 +21,19 @@ void VFXNotificationText::OnCreate()
 void VFXNotificationText::ScaleDisplayText(const std::string& textToDisplay, float delay, float lifetime, float scale)
 {
     Prepare(textToDisplay);
-    tween::Scale(GetNode(), scale, kScaleTime).SetDelay(delay).OnComplete(this, [this, lifetime] { ShrinkAway(lifetime); });
+    tween::Scale(GetNode(), scale, kScaleTime).SetDelay(delay).OnComplete(this, [this, lifetime] {
+        ShrinkAway(lifetime);
+    });
 }
 
-void VFXNotificationText::PunchOutDisplayText(const std::string& textToDisplay, float delay, float lifetime, float scale)
+void VFXNotificationText::PunchOutDisplayText(const std::string& textToDisplay, float delay, float lifetime,
+                                              float scale)
 {
     Prepare(textToDisplay);
     tween::Scale(GetNode(), scale, 0).SetDelay(delay).OnComplete(this, [this, lifetime, scale] {
-        tween::PunchScale(GetNode(), Vec3(scale), kPunchTime).OnComplete(this, [this, lifetime] { ShrinkAway(lifetime); });
+        tween::PunchScale(GetNode(), Vec3(scale), kPunchTime).OnComplete(this, [this, lifetime] {
+            ShrinkAway(lifetime);
+        });
     });
 }
 
@@ -46,7 +51,9 @@ void VFXNotificationText::Prepare(const std::string& textToDisplay)
 
 void VFXNotificationText::ShrinkAway(float lifetime)
 {
-    tween::Scale(GetNode(), 0.0F, kScaleTime).SetDelay(HoldTime(lifetime)).OnComplete(this, [this] { GetNode().Destroy(); });
+    tween::Scale(GetNode(), 0.0F, kScaleTime).SetDelay(HoldTime(lifetime)).OnComplete(this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 } // namespace hk
