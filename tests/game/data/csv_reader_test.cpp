@@ -1,0 +1,67 @@
+#include "game/data/csv_reader.h"
+#include "game/data/data_fixture.h"
+
+namespace hk {
+
+using CsvReaderTest = DataFixture;
+using Texts = std::vector<std::string>;
+
+TEST_F(CsvReaderTest, SplitsALine)
+{
+    const std::pair<std::string_view, Texts> cases[] = {
+        {"", {}},
+        {"a,,b", {"a", "", "b"}},
+        {",a", {"", "a"}},
+        {"a,b,", {"a", "b"}},
+        {"a,b\r", {"a", "b", ""}},
+        {R"("x,y",z)", {"x,y", "z"}},
+        {R"("say ""hi""",z)", {R"(say ""hi"")", "z"}},
+        {R"("",z)", {R"("")", "z"}},
+        {R"("open,z)", {R"("open)", "z"}},
+        {R"(a"b",c)", {R"(a"b")", "c"}},
+    };
+    for (const auto& [line, fields] : cases) {
+        EXPECT_EQ(CSVReader::SplitCsvLine(line), fields) << line;
+    }
+}
+
+TEST_F(CsvReaderTest, AGridTellsUnsetCellsFromEmptyOnes)
+{
+    const CsvGrid grid = CSVReader::readCSV("a,b\n,\"\"\"\"\"c\"\"\",\"\",d");
+    EXPECT_EQ(grid.Columns(), 5);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Cell(1, 0), "b");
+    EXPECT_EQ(grid.Cell(2, 0), std::nullopt);
+    EXPECT_EQ(grid.Cell(0, 1), "");
+    EXPECT_EQ(grid.Cell(1, 1), "\"\"c\"");
+    EXPECT_EQ(grid.Cell(2, 1), "\"");
+    EXPECT_EQ(grid.Cell(0, 2), std::nullopt);
+    EXPECT_EQ(CSVReader::readCSVRetunAllRows("a\nb\n"), (Texts{"a", "b", ""}));
+}
+
+TEST_F(CsvReaderTest, ReadsACatalogueAsASpreadsheetSavesIt)
+{
+    ReplaceCsv("DVH_Store", "header\r\npack_1, 100\r\nbundle_1,3,-2\r\n");
+    const auto packages = CSVReader::GetStoreData().value();
+    ASSERT_EQ(packages.size(), 2U);
+    EXPECT_EQ(packages[1].NamePackage, "bundle_1");
+    EXPECT_EQ(packages[1].amountContent, (std::vector{3, -2}));
+
+    StartEngine({});
+    EXPECT_FALSE(CSVReader::GetStoreData());
+}
+
+TEST_F(CsvReaderTest, AMalformedCatalogueNamesItsCell)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"h\nspeed,1,2.5", "CSV/DVH_DataEconomy.csv:2: row 1, column 2"},
+        {"h\nspeed,99999999999", "CSV/DVH_DataEconomy.csv:2: row 1, column 1"},
+        {"h\nspeed,1\n\nluck,1", "CSV/DVH_DataEconomy.csv:3: row 2, column 1"},
+    };
+    for (const auto& [text, place] : cases) {
+        ReplaceCsv("DVH_DataEconomy", text);
+        EXPECT_EQ(ErrorOf(CSVReader::GetUpdradeData).substr(0, place.size()), place);
+    }
+}
+
+} // namespace hk

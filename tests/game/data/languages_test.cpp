@@ -1,0 +1,77 @@
+#include "engine/content/assets.h"
+#include "engine/text/text_style.h"
+#include "game/data/data_fixture.h"
+#include "game/data/languages.h"
+
+#include <regex>
+
+namespace hk {
+namespace {
+
+struct LanguagesTest : DataFixture {
+    static std::string ShownLanguage()
+    {
+        auto& dataBase = Make<DataBase>();
+        dataBase.updateLang();
+        return dataBase.getInGameText("Te_LanguajeName");
+    }
+};
+
+std::string Placeholders(const std::string& text)
+{
+    static const std::regex kPlainText(R"((\{[^}]*\}?|\})|[^{}]+)");
+    return std::regex_replace(text, kPlainText, "$1");
+}
+
+TEST_F(LanguagesTest, EveryTableHasEveryKeyWithItsPlaceholders)
+{
+    const std::vector<Data>& english = kLanguages.front().Texts().AsMap();
+    ASSERT_EQ(english.size(), 241U);
+    for (const Language& language : kLanguages) {
+        const std::vector<Data>& texts = language.Texts().AsMap();
+        ASSERT_EQ(texts.size(), english.size()) << language.file;
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            SCOPED_TRACE(fmt::format("{}:{}", texts[index].file, texts[index].line));
+            EXPECT_EQ(texts[index].key, english[index].key);
+            EXPECT_NE(texts[index].AsString(), "");
+            EXPECT_EQ(Placeholders(texts[index].AsString()), Placeholders(english[index].AsString()));
+        }
+    }
+}
+
+TEST_F(LanguagesTest, NoTextLacksAGlyph)
+{
+    for (const Language& language : kLanguages) {
+        SetTextLanguage(std::string(language.tag));
+        for (const Data& text : language.Texts().AsMap()) {
+            EXPECT_EQ(MeasureText(text.AsString(), {}, {1920, 1080}).missingGlyphs, 0) << text.file << ':' << text.line;
+        }
+    }
+}
+
+TEST_F(LanguagesTest, FollowsTheDeviceUntilThePlayerPicks)
+{
+    const std::pair<std::string, std::string_view> devices[] = {
+        {"pl_PL", "English"}, {"id_ID", "हिन्दी"}, {"ca_ES", "Melayu"}, {"zh_TW", "繁體中文"}, {"de_DE", "Deutsch"}};
+    for (const auto& [locale, name] : devices) {
+        Restart(locale);
+        EXPECT_EQ(ShownLanguage(), name) << locale;
+    }
+
+    const std::pair<int, std::string_view> picks[] = {{0, "English"}, {1, "Español"},  {11, "Nederlands"},
+                                                      {15, "Melayu"}, {17, "Deutsch"}, {-1, "Deutsch"}};
+    for (const auto& [entry, name] : picks) {
+        DataBase::SelectLanguage(entry);
+        EXPECT_EQ(ShownLanguage(), name) << entry;
+    }
+}
+
+TEST_F(LanguagesTest, AnUnknownKeyGivesNoText)
+{
+    auto& dataBase = Make<DataBase>();
+    EXPECT_EQ(dataBase.getInGameText("IG_TE_Total"), "Total");
+    EXPECT_EQ(dataBase.getInGameText("ig_te_total"), "");
+}
+
+} // namespace
+} // namespace hk
