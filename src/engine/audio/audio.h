@@ -26,7 +26,7 @@ public:
 
     const Bank& Description() const { return bank; }
 
-    /// A loop that the event starts ends with the node at the latest.
+    /// A loop that the event starts ends when the node is destroyed or deactivated.
     void Post(std::string_view event, Node& node);
     void SetSwitch(const std::string& group, const std::string& value, Node& node);
     void SetParameter(const std::string& name, float value);

@@ -24,7 +24,7 @@ Voice::Voice(const Bank::Play& step, std::string_view event, Node* node, ALuint 
 
 void Voice::Update(float seconds, const ParameterValues& parameters, float mixGain)
 {
-    if (step.loop && !node) {
+    if (step.loop && !(node && node->IsActive())) {
         Stop();
     }
     if (stopping) {

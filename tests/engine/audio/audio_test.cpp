@@ -146,6 +146,11 @@ TEST_F(AudioTest, LoopsEndWithTheirNodeAndAtASceneChangeButTheMusicGoesOn)
     aircraft.Destroy();
     EXPECT_LT(PeakAfter(0.3F), kSilent);
 
+    Node& drone = Node::Create("Drone");
+    audio.Post("dron_anchor_start", drone);
+    drone.SetActive(false);
+    EXPECT_LT(PeakAfter(0.3F), kSilent);
+
     Post({"playAlienSound"});
     audio.OnSceneChange();
     EXPECT_LT(PeakAfter(0.3F), kSilent);

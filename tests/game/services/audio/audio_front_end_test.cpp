@@ -75,7 +75,7 @@ TEST_F(AudioFrontEnd, ABankThatWasLoadedMeanwhileIsReloadedAgain)
     StartMusic();
     Choose(kSpanish);
     audio.LoadBank("Audio.bnk", [](BankResult) {});
-    RunFrames(6);
+    RunFrames(5);
     EXPECT_EQ(audio.PostCount("music"), 1);
     RunFrames(10);
     EXPECT_EQ(audio.PostCount("music"), 2);
