@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/data/profile_names.h"
 #include "game/player/states/base_player_state.h"
-#include "game/player/type_npc_die.h"
+#include "game/run/type_npc_die.h"
 
 #include <limits>
 #include <string>
