@@ -52,7 +52,7 @@ TEST_F(LanguagesTest, NoTextLacksAGlyph)
 TEST_F(LanguagesTest, FollowsTheDeviceUntilThePlayerPicks)
 {
     const std::pair<std::string, std::string_view> devices[] = {
-        {"pl_PL", "English"}, {"id_ID", "हिन्दी"}, {"ca_ES", "Melayu"}, {"zh_TW", "繁體中文"}, {"de_DE", "Deutsch"}};
+        {"pl_PL", "English"}, {"hi_IN", "हिन्दी"}, {"ms_MY", "Melayu"}, {"zh_TW", "繁體中文"}, {"de_DE", "Deutsch"}};
     for (const auto& [locale, name] : devices) {
         Restart(locale);
         EXPECT_EQ(ShownLanguage(), name) << locale;
