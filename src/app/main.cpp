@@ -1,0 +1,65 @@
+#include "app/application.h"
+#include "engine/core/log.h"
+#include "engine/render/display.h"
+#include "engine/scene/scenes.h"
+#include "game/run/scene_names.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// Some rules count frames, so there are never more than sixty a second.
+constexpr Clock::duration kFrame = 16'666'667ns;
+constexpr Clock::duration kBackgroundFrame = 200ms;
+
+void Run(hk::Application& application)
+{
+    hk::Engine& engine = application.GetEngine();
+    Clock::time_point due = Clock::now();
+    Clock::duration elapsed = kFrame;
+    while (!engine.TakeQuitRequest()) {
+        application.RunFrame(std::chrono::duration<float>(elapsed).count());
+        // Frames on time are all equally long; only a late one stretches.
+        const Clock::time_point next = std::max(due + (engine.IsInBackground() ? kBackgroundFrame : kFrame), Clock::now());
+        elapsed = next - std::exchange(due, next);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    hk::Application::Options options;
+    std::string size = "1280x720";
+    bool fullscreen = false;
+
+    CLI::App arguments("Hollowkite: jump, smash and bounce across five worlds to rescue your dog.");
+    arguments.add_option("--data-dir", options.platform.dataDir, "Keep the profile, settings and cache in this folder")->type_name("DIR");
+    arguments.add_option("--size", size, "The window's size")->type_name("WxH");
+    arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    arguments.add_flag("--offline", options.platform.offline, "Play as if there were no network");
+    CLI11_PARSE(arguments, argc, argv);
+
+    const hk::Vec2 windowSize = hk::ParseScreenSize(size);
+    options.platform.useDesktop = true;
+    options.engine.seed = std::random_device()();
+    options.engine.audio = hk::AudioOutput::Speakers;
+    hk::log::SetThreshold(hk::log::Level::Warning);
+
+    hk::Application application(options);
+    application.GetEngine().SetWindow(std::make_unique<hk::Display>(hk::Display::Options{hk::ToInt(windowSize.x), hk::ToInt(windowSize.y), fullscreen}));
+    hk::Scenes::Load(std::string(hk::kOpeningScene));
+    Run(application);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hollowkite: {}\n", error.what());
+    return 1;
+}

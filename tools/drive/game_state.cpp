@@ -1,0 +1,82 @@
+#include "drive/game_state.h"
+
+#include "drive/rehearsal.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/time.h"
+#include "engine/core/type_name.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace hk {
+namespace {
+
+using nlohmann::json;
+
+json Buttons()
+{
+    json buttons = json::array();
+    for (const UsableControl& control : Rehearsal::UsableControls()) {
+        const auto rounded = [](double fraction) { return std::round(fraction * 1000) / 1000; };
+        buttons.push_back({{"name", control.node->name}, {"x", rounded(control.point.x)}, {"y", rounded(control.point.y)}});
+    }
+    return buttons;
+}
+
+json Texts()
+{
+    json texts = json::array();
+    for (const Text* text : TextsOnScreen()) {
+        texts.push_back(text->text);
+    }
+    return texts;
+}
+
+const std::map<std::string_view, json (*)(const Rehearsal&)> kFields{
+    {"scene", [](const Rehearsal&) -> json { return Scenes::Current(); }},
+    {"timeScale", [](const Rehearsal&) -> json { return Time::Scale(); }},
+    {"nodes", [](const Rehearsal&) -> json { return Node::Count(); }},
+    {"faults", [](const Rehearsal& game) -> json { return game.Faults(); }},
+    {"buttons", [](const Rehearsal&) { return Buttons(); }},
+    {"texts", [](const Rehearsal&) { return Texts(); }},
+};
+
+} // namespace
+
+json StateField(const Rehearsal& game, std::string_view name)
+{
+    const auto field = kFields.find(name);
+    if (field == kFields.end()) {
+        throw std::runtime_error(fmt::format("the state has no field \"{}\"", name));
+    }
+    return field->second(game);
+}
+
+json WholeState(const Rehearsal& game)
+{
+    json state;
+    for (const auto& [name, read] : kFields) {
+        state[std::string(name)] = read(game);
+    }
+    return state;
+}
+
+std::vector<const Text*> TextsOnScreen()
+{
+    const Rect screen = CameraView::Interface().Visible();
+    std::vector<const Text*> texts;
+    for (const Text* text : Node::AllOfType<Text>()) {
+        const Affine matrix = text->GetNode().WorldMatrix();
+        if (text->IsLive() && !text->text.empty() && text->color.a > 0 && matrix.Determinant() != 0 &&
+            screen.Contains(matrix.Apply(text->GetNode().LocalRect().Center()))) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+} // namespace hk
