@@ -56,7 +56,7 @@ try {
 
     hk::Application application(options);
     application.GetEngine().SetWindow(std::make_unique<hk::Display>(hk::Display::Options{hk::ToInt(windowSize.x), hk::ToInt(windowSize.y), fullscreen}));
-    hk::Scenes::Load(std::string(hk::kOpeningScene));
+    hk::Scenes::Load(hk::scenes::kOpening);
     Run(application);
     return 0;
 } catch (const std::exception& error) {

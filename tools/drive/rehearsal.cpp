@@ -39,7 +39,7 @@ std::optional<UsableControl> AsUsable(const Control& control)
 
 Rehearsal::Rehearsal(const Options& options)
     : clock(std::make_shared<ManualClock>(options.clock.value_or(SystemClock().Now()))), faultsBefore(log::FaultCount()),
-      application(ApplicationOptions(options, clock)), dice(options.seed << 32U), firstScene(options.scene.empty() ? kOpeningScene : options.scene),
+      application(ApplicationOptions(options, clock)), dice(options.seed << 32U), firstScene(options.scene.empty() ? scenes::kOpening : options.scene),
       frameSeconds(1.0F / static_cast<float>(options.fps))
 {
 }

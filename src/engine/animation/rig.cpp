@@ -162,6 +162,13 @@ void Rig::Advance(float seconds)
     ApplyToNodes();
 }
 
+void Rig::Scrub(const Clip& clip, float time)
+{
+    Play(clip.name, /*loop=*/false) = {.clip = &clip, .timeScale = 0, .time = time};
+    mixLeft = 0;
+    ApplyToNodes();
+}
+
 std::optional<float> Rig::SecondsUntilNextClip() const
 {
     const TrackEntry& entry = *current;

@@ -39,6 +39,8 @@ public:
     TrackEntry& Queue(std::string_view clip, bool loop, float delay = 0);
     void SetTrigger(std::string_view trigger);
     void Advance(float seconds);
+    /// Holds the pose of that moment, without calling any of the clip's actions.
+    void Scrub(const Clip& clip, float time);
 
     /// Empty when nothing has been played.
     std::string_view CurrentClip() const;

@@ -42,20 +42,17 @@ Node* Node::Find(std::string_view name)
     return FindActive(Sys().scene.Root(), [name](const Node& node) { return node.name == name; });
 }
 
-Component* Node::FindComponent(bool (*matches)(const Component&))
+void Node::ForEachActiveComponent(const std::function<void(Component&)>& visit)
 {
-    Component* found = nullptr;
     FindActive(Sys().scene.Root(), [&](const Node& node) {
         for (const auto& component : node.components) {
-            if (matches(*component)) {
-                found = component.get();
-                return true;
-            }
+            visit(*component);
         }
         return false;
     });
-    return found;
 }
+
+int Node::Count() { return Sys().scene.NodeCount(); }
 
 std::string Node::Path() const { return Parent() != nullptr ? parent->Path() + "/" + name : name; }
 

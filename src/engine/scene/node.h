@@ -39,6 +39,10 @@ public:
     /// The first component of that type on an active node, or null.
     template <class T>
     static T* FindOfType();
+    /// The components of that type on all active nodes, in tree order.
+    template <class T> static std::vector<T*> AllOfType();
+    /// How many nodes there are, active or not.
+    static int Count();
 
     std::string name;
     std::string tag;
@@ -146,7 +150,7 @@ private:
     Node() = default;
 
     void Attach(std::unique_ptr<Component> component, Component::Hooks hooks);
-    static Component* FindComponent(bool (*matches)(const Component&));
+    static void ForEachActiveComponent(const std::function<void(Component&)>& visit);
     const WorldPose& World() const
     {
         if (poseIsStale) {
@@ -186,7 +190,19 @@ private:
 template <class T>
 T* Node::FindOfType()
 {
-    return static_cast<T*>(FindComponent([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+    const std::vector<T*> found = AllOfType<T>();
+    return found.empty() ? nullptr : found.front();
+}
+
+template <class T> std::vector<T*> Node::AllOfType()
+{
+    std::vector<T*> found;
+    ForEachActiveComponent([&found](Component& component) {
+        if (auto* match = dynamic_cast<T*>(&component)) {
+            found.push_back(match);
+        }
+    });
+    return found;
 }
 
 template <class T>

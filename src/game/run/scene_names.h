@@ -3,6 +3,7 @@
 /// The scenes under assets/scenes that the game loads by name.
 namespace hk::scenes {
 
+constexpr char kOpening[] = "Opening";
 constexpr char kSplash[] = "SplashScreen";
 constexpr char kComic[] = "Comic";
 constexpr char kMenu[] = "SceneUIGame";
