@@ -14,14 +14,14 @@ namespace hk {
 namespace {
 
 constexpr int kColumns = 6;
-constexpr int kChannels = 3;
 constexpr Color kPaper = Color::FromBytes(0x8f, 0xcb, 0xf5);
 constexpr std::array kMoments{0.03F, 0.07F, 0.12F, 0.18F, 0.25F, 0.35F, 0.5F, 0.7F, 1.0F, 1.5F, 2.0F, 3.0F};
 
 /// Hides the running game, and lays paper behind the subject, for as long as it lives.
 class Studio {
 public:
-    Studio(Rehearsal& game, const Template& subject) : display(game.App().GetEngine().GetDisplay()), stage(Node::Create("Studio"))
+    Studio(Rehearsal& game, const Template& subject)
+        : display(game.App().GetEngine().GetDisplay()), stage(Node::Create("Studio"))
     {
         stage.SetActive(false);
         subject.Instantiate(Vec3(), &stage).SetActive(true);
@@ -101,20 +101,18 @@ private:
     std::vector<Drawable*> hidden;
 };
 
-/// Lays equal squares out in rows, at most 360 pixels each, with a dark line between them.
+/// Lays equal squares out in rows, at most 360 pixels each, with a gap between them.
 Bitmap Tile(const std::vector<Bitmap>& cells)
 {
     constexpr int kLargestCell = 360;
     const int stride = (cells.front().width + kLargestCell - 1) / kLargestCell;
     const int side = cells.front().width / stride;
-    Bitmap sheet{side * kColumns, side * static_cast<int>(cells.size()) / kColumns};
-    sheet.pixels.resize(static_cast<std::size_t>(sheet.width) * sheet.height * kChannels);
+    Bitmap sheet(side * kColumns, side * static_cast<int>(cells.size()) / kColumns);
     for (int index = 0; index < std::ssize(cells); ++index) {
         for (int y = 1; y < side; ++y) {
             for (int x = 1; x < side; ++x) {
-                const int from = (y * cells[index].width + x) * stride * kChannels;
-                const int to = ((index / kColumns * side + y) * sheet.width + index % kColumns * side + x) * kChannels;
-                std::copy_n(&cells[index].pixels[from], kChannels, &sheet.pixels[to]);
+                sheet.At(index % kColumns * side + x, index / kColumns * side + y) =
+                    cells[index].At(x * stride, y * stride);
             }
         }
     }

@@ -8,6 +8,13 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "game/data/database.h"
+#include "game/player/player_controller.h"
+#include "game/run/game.h"
+#include "game/run/game_control.h"
+#include "game/run/level_manager.h"
+#include "game/screens/base_view.h"
+#include "game/screens/ui_controller.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -17,12 +24,26 @@ namespace {
 
 using nlohmann::json;
 
+bool HasInterface()
+{
+    return GameControl::instance && Game().uIController;
+}
+bool HasLevel()
+{
+    return GameControl::instance && Game().levelManager;
+}
+bool HasHero()
+{
+    return HasLevel() && Level().currentMainCharacter;
+}
+
 json Buttons()
 {
     json buttons = json::array();
     for (const UsableControl& control : Rehearsal::UsableControls()) {
         const auto rounded = [](double fraction) { return std::round(fraction * 1000) / 1000; };
-        buttons.push_back({{"name", control.node->name}, {"x", rounded(control.point.x)}, {"y", rounded(control.point.y)}});
+        buttons.push_back(
+            {{"name", control.node->name}, {"x", rounded(control.point.x)}, {"y", rounded(control.point.y)}});
     }
     return buttons;
 }
@@ -38,6 +59,15 @@ json Texts()
 
 const std::map<std::string_view, json (*)(const Rehearsal&)> kFields{
     {"scene", [](const Rehearsal&) -> json { return Scenes::Current(); }},
+    {"view", [](const Rehearsal&) { return CurrentViewName().empty() ? json() : json(CurrentViewName()); }},
+    {"tutorial", [](const Rehearsal&) { return HasInterface() ? json(Ui().IsTutorialActivated()) : json(); }},
+    {"status", [](const Rehearsal&) { return HasLevel() ? json(EnumName(Game().Status())) : json(); }},
+    {"hero", [](const Rehearsal&) { return HasHero() ? json(EnumName(Hero().CurrentState())) : json(); }},
+    {"heroY", [](const Rehearsal&) { return HasHero() ? json(Hero().GetNode().Position().y) : json(); }},
+    {"world", [](const Rehearsal&) { return HasLevel() ? json(Level().level) : json(); }},
+    {"distance", [](const Rehearsal&) { return HasLevel() ? json(Level().GetCharacterDistance()) : json(); }},
+    {"speed", [](const Rehearsal&) { return HasLevel() ? json(Level().currentSpeed) : json(); }},
+    {"coins", [](const Rehearsal&) { return json(HasLevel() ? Level().normalCoins : DataBase::GetCoins()); }},
     {"timeScale", [](const Rehearsal&) -> json { return Time::Scale(); }},
     {"nodes", [](const Rehearsal&) -> json { return Node::Count(); }},
     {"faults", [](const Rehearsal& game) -> json { return game.Faults(); }},
@@ -63,6 +93,12 @@ json WholeState(const Rehearsal& game)
         state[std::string(name)] = read(game);
     }
     return state;
+}
+
+std::string CurrentViewName()
+{
+    const BaseView* view = HasInterface() ? Ui().GetCurrentView() : nullptr;
+    return view != nullptr ? TypeName(typeid(*view)) : std::string();
 }
 
 std::vector<const Text*> TextsOnScreen()

@@ -11,6 +11,8 @@ namespace Screen {
 /// In pixels.
 Vec2 Size();
 float Aspect();
+/// The size that it has in a window of that size.
+Vec2 Fit(Vec2 window);
 
 } // namespace Screen
 

@@ -15,8 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float kNarrowest = 4.0F / 3;
-constexpr float kWidest = 21.0F / 9;
 constexpr float kCanvasLines = 1080;
 
 /// How long a frame waits for pictures that are not ready: a few in play, or a whole new screen of them.
@@ -38,7 +36,7 @@ struct Display::State {
     PixelRect Viewport() const
     {
         const Vec2 whole = window.Size();
-        const Vec2 size = glm::min(whole, glm::ceil(Vec2(whole.y * kWidest, whole.x / kNarrowest)));
+        const Vec2 size = Screen::Fit(whole);
         const Vec2 corner = (whole - size) / 2.0F;
         return {ToInt(corner.x), ToInt(corner.y), ToInt(size.x), ToInt(size.y)};
     }
