@@ -6,7 +6,6 @@
 #include "game/run/type_npc_die.h"
 
 #include <string>
-#include <vector>
 
 namespace hk {
 
@@ -66,10 +65,15 @@ protected:
     /// Lets the death effect scroll on with the portal that the enemy crashed into, and shows the crash.
     void CrashOnPortal();
     /// Hands the killer a trail.
-    Node& GiveTrail(PlayerController& killer, const Template& trail);
+    void GiveTrail(PlayerController& killer, const Template& trail);
     void GiveDropletTrail(PlayerController& killer, Color color);
     /// The hero cheers a direct hit of his own, outside the minigames.
     void PlayKillSound(const std::string& word, const PlayerController* killer, TypeNPCDie typeDie);
+
+    /// Whether that death is the doing of a character, by a hit, a smash or a blast.
+    static bool IsKill(TypeNPCDie typeDie);
+    /// The player himself, and in no minigame.
+    static bool IsHeroInFreeFlight(const PlayerController& character);
 
     Ref<MovingObject> myMovingObject;
     Ref<Collider> myCollider2D;
@@ -83,8 +87,5 @@ protected:
 private:
     void ShowSign(const Template& sign, Vec3 offset, Node* parent);
 };
-
-/// Keeps the first collider of each node name, in order.
-std::vector<Collider*> DistinctByName(std::vector<Collider*> colliders);
 
 } // namespace hk

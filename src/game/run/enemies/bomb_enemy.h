@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/run/enemies/base_enemy.h"
+#include "game/run/enemies/common_enemy.h"
 
 namespace hk {
 
 /// The walking bomb. It blasts the hero high into the air, and takes its neighbours with it.
-class BombEnemy : public BaseEnemy {
+class BombEnemy : public CommonEnemy {
 public:
     float Height() const override;
     int Coins() const override;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/run/enemies/base_enemy.h"
+#include "game/run/enemies/common_enemy.h"
 
 namespace hk {
 
 /// The walking purse: many coins, and no speed.
-class MoneyEnemy : public BaseEnemy {
+class MoneyEnemy : public CommonEnemy {
 public:
     float Height() const override;
     int Coins() const override;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/run/enemies/base_enemy.h"
+#include "game/run/enemies/common_enemy.h"
 
 namespace hk {
 
 /// The orange flyer: a bounce, coins and speed.
-class NormalAirEnemy : public BaseEnemy {
+class NormalAirEnemy : public CommonEnemy {
 public:
     float Height() const override;
     int Coins() const override;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/run/enemies/base_enemy.h"
+#include "game/run/enemies/common_enemy.h"
 
 namespace hk {
 
 /// The walker. It changes its look with the world, and is squashed flat before it goes.
-class NormalGroundEnemy : public BaseEnemy {
+class NormalGroundEnemy : public CommonEnemy {
 public:
     /// The part of the body that is squashed.
     Ref<Node> feet;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/run/enemies/base_enemy.h"
+#include "engine/tween/tween.h"
+#include "game/run/enemies/common_enemy.h"
 
 namespace hk {
 
 /// The rainbow rocket. The hero rides it upwards, and at the top it bursts among the flyers.
-class RocketEnemy : public BaseEnemy {
+class RocketEnemy : public CommonEnemy {
 public:
     bool isHeightReached = false;
     /// Of the ride's climb.
@@ -27,8 +28,12 @@ public:
 private:
     void Restart() override;
     void GeneralDie() override;
+    /// Lets the firework drift away with the world.
+    void ReleaseFirework();
 
     bool isEnemyBombExplosion = false;
+    Ref<Node> firework;
+    Tween shrinking;
 };
 
 } // namespace hk

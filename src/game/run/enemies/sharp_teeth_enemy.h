@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/profile_names.h"
-#include "game/run/enemies/base_enemy.h"
+#include "game/run/enemies/common_enemy.h"
 
 namespace hk {
 
@@ -9,7 +9,7 @@ class SharpTeethPlayerDetector;
 
 /// The biter, in three grades. It snaps when the hero comes near, and a touch during the bite hurts him. Once it has
 /// bitten him it keeps its jaws shut.
-class SharpTeethEnemy : public BaseEnemy {
+class SharpTeethEnemy : public CommonEnemy {
 public:
     ProfileNames::Enemies typeSharpTeeth = ProfileNames::Enemies::Biter_normal;
     /// True during the bite.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/run/enemies/base_enemy.h"
+#include "game/run/enemies/common_enemy.h"
 
 namespace hk {
 
 /// The flyer with a cold. It sneezes its spikes out on a steady beat, and can be hit safely only in between.
-class SickEnemy : public BaseEnemy {
+class SickEnemy : public CommonEnemy {
 public:
     enum class SickEnemyState { Idle, Attack };
 
@@ -29,6 +29,8 @@ private:
     void Restart() override;
     void ActivateAttack();
     void DeactivateAttack();
+    /// Idles so that the wind-up ends just as the next sneeze begins.
+    void AwaitSneeze(float seconds);
     void ValidateEncounter();
     void SetFirstEncounter();
 

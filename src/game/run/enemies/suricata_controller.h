@@ -24,6 +24,7 @@ public:
     void OnFrame() override;
 
 private:
+    void Initialization() override;
     /// It is never pooled, and a caught one must stay as it is.
     void Restart() override {}
     Routine Catch();
