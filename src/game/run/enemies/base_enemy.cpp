@@ -10,7 +10,6 @@
 #include "game/run/game.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
-#include "game/run/portals/world_portal.h"
 #include "game/run/scrolling/moving_object.h"
 #include "game/run/scrolling/particle_movement.h"
 #include "game/run/tags.h"
@@ -25,9 +24,15 @@ constexpr float kBlastRadius = 2.5F;
 
 } // namespace
 
-void BaseEnemy::Describe(Fields& fields) { HK_FIELDS(fields, rank); }
+void BaseEnemy::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, rank);
+}
 
-void BaseEnemy::OnCreate() { Initialization(); }
+void BaseEnemy::OnCreate()
+{
+    Initialization();
+}
 
 void BaseEnemy::OnEnable()
 {
@@ -36,9 +41,15 @@ void BaseEnemy::OnEnable()
     }
 }
 
-void BaseEnemy::OnFrame() { Movement(); }
+void BaseEnemy::OnFrame()
+{
+    Movement();
+}
 
-void BaseEnemy::OnDisable() { Restart(); }
+void BaseEnemy::OnDisable()
+{
+    Restart();
+}
 
 void BaseEnemy::Initialization()
 {
@@ -59,11 +70,20 @@ void BaseEnemy::Movement()
     }
 }
 
-MovingObject& BaseEnemy::GetMovingObject() const { return *myMovingObject; }
+MovingObject& BaseEnemy::GetMovingObject() const
+{
+    return *myMovingObject;
+}
 
-void BaseEnemy::StopMovement() { myMovingObject->SetEnabled(false); }
+void BaseEnemy::StopMovement()
+{
+    myMovingObject->SetEnabled(false);
+}
 
-void BaseEnemy::ContinueMovement() { myMovingObject->SetEnabled(true); }
+void BaseEnemy::ContinueMovement()
+{
+    myMovingObject->SetEnabled(true);
+}
 
 void BaseEnemy::Restart()
 {
@@ -94,7 +114,8 @@ void BaseEnemy::Explosion(bool isBombEnemy, PlayerController* playerController)
         return;
     }
     const TypeNPCDie typeDie = isBombEnemy ? TypeNPCDie::ByEnemy_Bomb_Explosion : TypeNPCDie::ByEnemy_Rainbow_Explosion;
-    for (const Collider* collider : ColliderNameComparer::Distinct(Physics::OverlapCircle(GetNode().Position(), kBlastRadius, layers::kEnemy))) {
+    for (const Collider* collider :
+         ColliderNameComparer::Distinct(Physics::OverlapCircle(GetNode().Position(), kBlastRadius, layers::kEnemy))) {
         auto* enemy = collider->GetNode().TryGet<CommonEnemy>();
         if (enemy == nullptr || enemy->GetNode().name == GetNode().name) {
             continue;
@@ -127,12 +148,18 @@ void BaseEnemy::CrashOnPortal()
 
 void BaseEnemy::InstantiatePortalHitParticle()
 {
-    Vfx().Monster_CrashOnPortal.Instantiate(GetNode().Position()).SetParent(&Level().worldPortal->GetNode());
+    Vfx().Monster_CrashOnPortal.Instantiate(GetNode().Position());
 }
 
-void BaseEnemy::InstantiateInterestParticle(Vec3 position, Node* parent) { ShowSign(Vfx().Special_Interest, position, parent); }
+void BaseEnemy::InstantiateInterestParticle(Vec3 position, Node* parent)
+{
+    ShowSign(Vfx().Special_Interest, position, parent);
+}
 
-void BaseEnemy::InstantiateWarningParticle(Vec3 position, Node* parent) { ShowSign(Vfx().Special_Warning, position, parent); }
+void BaseEnemy::InstantiateWarningParticle(Vec3 position, Node* parent)
+{
+    ShowSign(Vfx().Special_Warning, position, parent);
+}
 
 void BaseEnemy::ShowSign(const Template& sign, Vec3 offset, Node* parent)
 {
@@ -179,6 +206,9 @@ bool BaseEnemy::IsKill(TypeNPCDie typeDie)
     return typeDie >= TypeNPCDie::ByPlayer && typeDie <= TypeNPCDie::ByEnemy_Rainbow_Explosion;
 }
 
-bool BaseEnemy::IsHeroInFreeFlight(const PlayerController& character) { return !character.isBot && !character.isRunningMinigame; }
+bool BaseEnemy::IsHeroInFreeFlight(const PlayerController& character)
+{
+    return !character.isBot && !character.isRunningMinigame;
+}
 
 } // namespace hk
