@@ -42,14 +42,15 @@ private:
 
     bool Open()
     {
-        const auto onClosed = [&ads = service, weak = weak_from_this(), rewarded = kind == AdKind::Rewarded](bool watched) {
+        const auto onClosed = [&ads = service, weak = weak_from_this(),
+                               rewarded = kind == AdKind::Rewarded](bool watched) {
             ads.showing = false;
             if (rewarded && watched) {
                 RaiseLater(ads, weak, &AdHandlers::onEarnedReward);
             }
             RaiseLater(ads, weak, &AdHandlers::onClosed);
         };
-        return service.host.screens && service.host.screens->ShowAd(kind, onClosed);
+        return service.host.screens->ShowAd(kind, onClosed);
     }
 
     void Raise(Handler handler) const

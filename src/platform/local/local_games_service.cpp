@@ -74,14 +74,14 @@ void LocalGamesService::LoadScores(const std::string& board, int count, std::fun
 void LocalGamesService::ShowAchievements()
 {
     const std::optional<GamesRecords> records = Records(Service::Achievements);
-    if (!records || !host.screens) {
+    if (!records) {
         return;
     }
     std::vector<AchievementRow> rows;
     for (const GamesCatalogue::Entry& entry : Catalogue().achievements) {
         if (const bool unlocked = records->IsUnlocked(entry.id); unlocked || !entry.secret) {
-rows.push_back({entry.name, entry.description, entry.icon, unlocked});
-}
+            rows.push_back({entry.name, entry.description, entry.icon, unlocked});
+        }
     }
     std::ranges::stable_partition(rows, &AchievementRow::unlocked);
     host.screens->ShowAchievements(std::move(rows));
@@ -91,7 +91,7 @@ void LocalGamesService::ShowLeaderboard(const std::string& board)
 {
     const GamesCatalogue::Entry* entry = GamesCatalogue::Find(Catalogue().leaderboards, board);
     const std::optional<GamesRecords> records = Records(Service::Leaderboards);
-    if (!entry || !records || !host.screens) {
+    if (!entry || !records) {
         return;
     }
     std::vector<LeaderboardRow> rows;
@@ -105,7 +105,7 @@ void LocalGamesService::ShowLeaderboard(const std::string& board)
 void LocalGamesService::ShowAllLeaderboards()
 {
     const std::optional<GamesRecords> records = Records(Service::Leaderboards);
-    if (!records || !host.screens) {
+    if (!records) {
         return;
     }
     std::vector<LeaderboardRow> rows;
@@ -163,11 +163,7 @@ bool LocalGamesService::StoreScore(const std::string& board, std::int64_t score)
 
 void LocalGamesService::PopUp(AchievementRow content)
 {
-    host.Post([this, content = std::move(content)] {
-        if (host.screens) {
-            host.screens->ShowPopUp(content, popUpPosition);
-        }
-    });
+    host.Post([this, content = std::move(content)] { host.screens->ShowPopUp(content, popUpPosition); });
 }
 
 } // namespace hk

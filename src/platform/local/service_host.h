@@ -64,7 +64,6 @@ public:
     /// For a service that would be at the far end of the network.
     bool CanReach(Service service) const;
 
-    /// Null where nothing can be shown.
     std::unique_ptr<ServiceScreens> screens;
 
 private:

@@ -1,0 +1,43 @@
+// What each placement does to the screen that asked for it.
+#include "game/run/game_control.h"
+#include "game/screens/game_over_view.h"
+#include "game/screens/game_view.h"
+#include "game/screens/pause_view.h"
+#include "game/screens/ui_controller.h"
+#include "game/services/ads/ad_manager.h"
+
+namespace hk {
+namespace {
+
+template <class View, class... Parameters, class... Arguments>
+std::function<void()> Call(const Ref<View>& view, void (View::*method)(Parameters...), Arguments... arguments)
+{
+    return [=] { ((*view).*method)(arguments...); };
+}
+
+} // namespace
+
+AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<Node>& /*summoner*/)
+{
+    if (!Game().uIController) {
+        return {};
+    }
+    const UIController& ui = Ui();
+    switch (placement) {
+    case videoPlacement::Interstitial_In_Game:
+        return {ui.gameOverView, Call(ui.gameOverView, &GameOverView::ContinueLoadingScene)};
+    case videoPlacement::Interstitial_To_UI:
+        return {ui.pauseView, Call(ui.pauseView, &PauseView::ContinueLoadingScene)};
+    case videoPlacement::LuckBomb:
+        return {ui.gameView, Call(ui.gameView, &GameView::ActiveLuckVideo),
+                Call(ui.gameView, &GameView::CancelLuckVideo)};
+    case videoPlacement::dunekindGameOverButton:
+        return {.screen = ui.gameOverView,
+                .proceed = Call(ui.gameOverView, &GameOverView::ShowDunekindViewGO, /*isCalledBeforeGameOver=*/false),
+                .location = "suricataGameOver"};
+    default:
+        return {.screen = this};
+    }
+}
+
+} // namespace hk
