@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <random>
 #include <system_error>
-#include <unistd.h>
 
 namespace hk {
 namespace {

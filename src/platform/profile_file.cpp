@@ -3,13 +3,13 @@
 #include "engine/core/log.h"
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace hk {
 namespace {
@@ -92,7 +92,7 @@ void ProfileFile::Recover(const DamagedProfile& damage)
         fs::rename(restored, file);
     }
     log::Warning("The profile is damaged ({}). It was kept as {}; {}.", damage.what(), aside.string(),
-               content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
+                 content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
 }
 
 std::optional<std::string> ProfileFile::SoundBackup() const

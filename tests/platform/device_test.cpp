@@ -31,9 +31,9 @@ TEST(Locale, NobodyIsShownALanguageTheyDoNotSpeak)
 {
     using enum SystemLanguage;
     const std::map<std::string, SystemLanguage> cases{
-        {"hi_IN", Indonesian}, {"ms_MY.UTF-8", Catalan},     {"id_ID", Other},
+        {"hi_IN", Indonesian},     {"ms_MY.UTF-8", Catalan},     {"id_ID", Other},
         {"ca_ES@valencia", Other}, {"zh_CN", ChineseSimplified}, {"zh_HK.UTF-8", ChineseTraditional},
-        {"zh", Chinese},       {"pt_BR", Portuguese},        {"C.UTF-8", English},
+        {"zh", Chinese},           {"pt_BR", Portuguese},        {"C.UTF-8", English},
         {"fil_PH", Other}};
     for (const auto& [name, language] : cases) {
         EXPECT_EQ(Locale::Named(name).language, language) << name;

@@ -3,13 +3,13 @@
 #include "platform/prefs_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
-#include <sqlite3.h>
 #include <thread>
-#include <unistd.h>
 
 namespace hk {
 namespace {

@@ -30,7 +30,8 @@ GamesCatalogue GamesCatalogue::Load(const std::filesystem::path& file)
         const YAML::Node root = YAML::LoadFile(file);
         for (const YAML::Node& row : Required(root, "achievements")) {
             catalogue.achievements.push_back({RequiredText(row, "id"), RequiredText(row, "name"),
-                                              RequiredText(row, "description"), RequiredText(row, "icon"), row["secret"].as<bool>(false)});
+                                              RequiredText(row, "description"), RequiredText(row, "icon"),
+                                              row["secret"].as<bool>(false)});
         }
         for (const YAML::Node& row : Required(root, "leaderboards")) {
             catalogue.leaderboards.push_back({RequiredText(row, "id"), RequiredText(row, "name")});

@@ -19,7 +19,8 @@ std::optional<GamesRecords> GamesRecords::Load(const std::filesystem::path& file
         for (const auto& entry : achievements.items()) {
             const double percent = entry.value().at("percent");
             const std::optional<DateTime> reported = DateTime::Parse(entry.value().value("reported", ""));
-            records.achievements.push_back({entry.key(), percent, percent >= AchievementProgress::kComplete, reported.value_or(DateTime())});
+            records.achievements.push_back(
+                {entry.key(), percent, percent >= AchievementProgress::kComplete, reported.value_or(DateTime())});
         }
         content->value("leaderboards", Json::object()).get_to(records.leaderboards);
         return records;

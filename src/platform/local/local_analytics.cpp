@@ -51,8 +51,9 @@ LocalCrashReports::~LocalCrashReports()
 void LocalCrashReports::Start()
 {
     started = true;
-    log::SetFaultListener(
-        [this](std::string_view fault) { Record(host, "crash-reports.jsonl", "Fault", {{"Message", std::string(fault)}}); });
+    log::SetFaultListener([this](std::string_view fault) {
+        Record(host, "crash-reports.jsonl", "Fault", {{"Message", std::string(fault)}});
+    });
 }
 
 void LocalAttribution::Start(const AttributionConfig& config)

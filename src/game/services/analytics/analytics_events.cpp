@@ -32,7 +32,8 @@ void AnalyticsEvents::InitializeAnalytics()
 }
 
 template <class LogValue>
-void AnalyticsEvents::Log(std::string_view method, const LogValue& logValue, std::string_view event, EventParameters parameters) const
+void AnalyticsEvents::Log(std::string_view method, const LogValue& logValue, std::string_view event,
+                          EventParameters parameters) const
 {
     if (!analyticsInitialized) {
         return;
@@ -57,7 +58,8 @@ void AnalyticsEvents::LogMilestone(std::string_view event) const
 
 void AnalyticsEvents::GA_boosterUsed(int maxDistance, int gamePlayTimes, int boostID, const std::string& boostName)
 {
-    Log(__func__, boostName, "BoosterUsed", WithProgress(maxDistance, gamePlayTimes, {{"Booster", boostName}, {"BoosterID", boostID}}));
+    Log(__func__, boostName, "BoosterUsed",
+        WithProgress(maxDistance, gamePlayTimes, {{"Booster", boostName}, {"BoosterID", boostID}}));
 }
 
 void AnalyticsEvents::GA_hitTheBoss(int hitNumber, int maxDistance, int gamePlayTimes)
@@ -75,19 +77,28 @@ void AnalyticsEvents::GA_newMaxDistance(int maxDistance, int gamePlayTimes)
     Log(__func__, maxDistance, "NewMaxDistance", WithProgress(maxDistance, gamePlayTimes));
 }
 
-void AnalyticsEvents::GA_finishGame(int maxDistance, int gamePlayTimes, int currentDistance, int softCurrencyWon, int hardCurrencyWon)
+void AnalyticsEvents::GA_finishGame(int maxDistance, int gamePlayTimes, int currentDistance, int softCurrencyWon,
+                                    int hardCurrencyWon)
 {
-    Log(__func__, currentDistance, "FinishGame", WithProgress(maxDistance, gamePlayTimes, {{"CurrentDistance", currentDistance}, {"SoftCurrencyWon", softCurrencyWon}, {"HardCurrencyWon", hardCurrencyWon}}));
+    Log(__func__, currentDistance, "FinishGame",
+        WithProgress(maxDistance, gamePlayTimes,
+                     {{"CurrentDistance", currentDistance},
+                      {"SoftCurrencyWon", softCurrencyWon},
+                      {"HardCurrencyWon", hardCurrencyWon}}));
 }
 
-void AnalyticsEvents::GA_levelStatsEnemies(int maxDistance, int gamePlayTimes, int currentDistance, const EnemiesHit& hits)
+void AnalyticsEvents::GA_levelStatsEnemies(int maxDistance, int gamePlayTimes, int currentDistance,
+                                           const EnemiesHit& hits)
 {
-    Log(__func__, gamePlayTimes, "LevelStatsEnemies", WithProgress(maxDistance, gamePlayTimes, ParametersOf(currentDistance, hits)));
+    Log(__func__, gamePlayTimes, "LevelStatsEnemies",
+        WithProgress(maxDistance, gamePlayTimes, ParametersOf(currentDistance, hits)));
 }
 
-void AnalyticsEvents::GA_levelStatsMiniGames(int maxDistance, int gamePlayTimes, int currentDistance, const MinigamesPlayed& played)
+void AnalyticsEvents::GA_levelStatsMiniGames(int maxDistance, int gamePlayTimes, int currentDistance,
+                                             const MinigamesPlayed& played)
 {
-    Log(__func__, gamePlayTimes, "LevelStatsMiniGames", WithProgress(maxDistance, gamePlayTimes, ParametersOf(currentDistance, played)));
+    Log(__func__, gamePlayTimes, "LevelStatsMiniGames",
+        WithProgress(maxDistance, gamePlayTimes, ParametersOf(currentDistance, played)));
 }
 
 void AnalyticsEvents::GA_tutorial(int index, int maxDistance, int gamePlayTimes)
@@ -95,34 +106,49 @@ void AnalyticsEvents::GA_tutorial(int index, int maxDistance, int gamePlayTimes)
     Log(__func__, index, "Tutorial", WithProgress(maxDistance, gamePlayTimes, {{"TutorialID", index}}));
 }
 
-void AnalyticsEvents::GA_getBooster(int cost, int boostID, const std::string& boostName, int maxDistance, int gamePlayTimes)
+void AnalyticsEvents::GA_getBooster(int cost, int boostID, const std::string& boostName, int maxDistance,
+                                    int gamePlayTimes)
 {
-    Log(__func__, boostName, "GetBooster", WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"Booster", boostName}, {"BoosterID", boostID}}));
+    Log(__func__, boostName, "GetBooster",
+        WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"Booster", boostName}, {"BoosterID", boostID}}));
 }
 
-void AnalyticsEvents::GA_upgradesPlayer(int upgradeID, const std::string& upgradeName, int upgradeLevel, int maxDistance, int gamePlayTimes)
+void AnalyticsEvents::GA_upgradesPlayer(int upgradeID, const std::string& upgradeName, int upgradeLevel,
+                                        int maxDistance, int gamePlayTimes)
 {
-    Log(__func__, upgradeName, "UpgradesPlayer", WithProgress(maxDistance, gamePlayTimes, {{"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}, {"UpgradeID", upgradeID}}));
+    Log(__func__, upgradeName, "UpgradesPlayer",
+        WithProgress(maxDistance, gamePlayTimes,
+                     {{"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}, {"UpgradeID", upgradeID}}));
 }
 
-void AnalyticsEvents::GA_upgradesSpecials(int upgradeID, const std::string& upgradeName, int upgradeLevel, int maxDistance, int gamePlayTimes)
+void AnalyticsEvents::GA_upgradesSpecials(int upgradeID, const std::string& upgradeName, int upgradeLevel,
+                                          int maxDistance, int gamePlayTimes)
 {
-    Log(__func__, upgradeName, "UpgradesSpecials", WithProgress(maxDistance, gamePlayTimes, {{"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}, {"UpgradeID", upgradeID}}));
+    Log(__func__, upgradeName, "UpgradesSpecials",
+        WithProgress(maxDistance, gamePlayTimes,
+                     {{"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}, {"UpgradeID", upgradeID}}));
 }
 
 void AnalyticsEvents::GA_getSkin(int cost, int skinID, const std::string& skinName, int maxDistance, int gamePlayTimes)
 {
-    Log(__func__, skinName, "GetSkin", WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"Skin", skinName}, {"SkinID", skinID}}));
+    Log(__func__, skinName, "GetSkin",
+        WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"Skin", skinName}, {"SkinID", skinID}}));
 }
 
-void AnalyticsEvents::GA_getParachute(int cost, int parachuteID, const std::string& parachuteName, int maxDistance, int gamePlayTimes)
+void AnalyticsEvents::GA_getParachute(int cost, int parachuteID, const std::string& parachuteName, int maxDistance,
+                                      int gamePlayTimes)
 {
-    Log(__func__, parachuteName, "GetParachute", WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"Parachute", parachuteName}, {"ParachuteID", parachuteID}}));
+    Log(__func__, parachuteName, "GetParachute",
+        WithProgress(maxDistance, gamePlayTimes,
+                     {{"Cost", cost}, {"Parachute", parachuteName}, {"ParachuteID", parachuteID}}));
 }
 
-void AnalyticsEvents::GA_getPlatform(int cost, int platformID, const std::string& platformName, int maxDistance, int gamePlayTimes)
+void AnalyticsEvents::GA_getPlatform(int cost, int platformID, const std::string& platformName, int maxDistance,
+                                     int gamePlayTimes)
 {
-    Log(__func__, platformName, "GetPlatform", WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"PlatformID", platformID}, {"Platform", platformName}}));
+    Log(__func__, platformName, "GetPlatform",
+        WithProgress(maxDistance, gamePlayTimes,
+                     {{"Cost", cost}, {"PlatformID", platformID}, {"Platform", platformName}}));
 }
 
 void AnalyticsEvents::GA_openWindow(const std::string& windowName, int maxDistance, int gamePlayTimes)
@@ -147,17 +173,21 @@ void AnalyticsEvents::GA_share(const std::string& sceneInvocation, int maxDistan
 
 void AnalyticsEvents::GA_login(bool firstTime, int maxDistance, int gamePlayTimes)
 {
-    Log(__func__, firstTime ? "True" : "False", "LogIn", WithProgress(maxDistance, gamePlayTimes, {{"LogInFirstTime", firstTime}}));
+    Log(__func__, firstTime ? "True" : "False", "LogIn",
+        WithProgress(maxDistance, gamePlayTimes, {{"LogInFirstTime", firstTime}}));
 }
 
 void AnalyticsEvents::GA_otherGames(const std::string& IdGame, int maxDistance, int gamePlayTimes)
 {
-    Log(__func__, IdGame, "OtherGames", {{"GameID", IdGame}, {"MaxDistance", maxDistance}, {"GamePlayTimes", gamePlayTimes}});
+    Log(__func__, IdGame, "OtherGames",
+        {{"GameID", IdGame}, {"MaxDistance", maxDistance}, {"GamePlayTimes", gamePlayTimes}});
 }
 
-void AnalyticsEvents::GA_reward(bool isFree, int itemWon, const std::string& itemName, int maxDistance, int gamePlayTimes)
+void AnalyticsEvents::GA_reward(bool isFree, int itemWon, const std::string& itemName, int maxDistance,
+                                int gamePlayTimes)
 {
-    Log(__func__, itemWon, "Roulette", WithProgress(maxDistance, gamePlayTimes, {{"Item", itemWon}, {"IsFree", isFree}, {"ItemName", itemName}}));
+    Log(__func__, itemWon, "Roulette",
+        WithProgress(maxDistance, gamePlayTimes, {{"Item", itemWon}, {"IsFree", isFree}, {"ItemName", itemName}}));
 }
 
 } // namespace hk

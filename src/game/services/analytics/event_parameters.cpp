@@ -11,12 +11,29 @@ EventParameters WithProgress(int maxDistance, int gamePlayTimes, const EventPara
 
 EventParameters ParametersOf(int currentDistance, const EnemiesHit& hits)
 {
-    return {{"CurrentDistance", currentDistance}, {"NumberOfPurpleEnemiesHit", hits.numberOfPurpleEnemiesHit}, {"NumberOfOrangeEnemiesHit", hits.numberOfOrangeEnemiesHit}, {"NumberOfBitterEnemiesHit", hits.numberOfBitterEnemiesHit}, {"NumberOfRainbowEnemiesHit", hits.numberOfRainbowEnemiesHit}, {"NumberOfCoinEnemiesHit", hits.numberOfCoinEnemiesHit}, {"NumberOfDunekindsHit", hits.numberOfDunekindsHit}, {"NumberOfBombEnemiesHit", hits.numberOfBombEnemiesHit}};
+    return {{"CurrentDistance", currentDistance},
+            {"NumberOfPurpleEnemiesHit", hits.numberOfPurpleEnemiesHit},
+            {"NumberOfOrangeEnemiesHit", hits.numberOfOrangeEnemiesHit},
+            {"NumberOfBitterEnemiesHit", hits.numberOfBitterEnemiesHit},
+            {"NumberOfRainbowEnemiesHit", hits.numberOfRainbowEnemiesHit},
+            {"NumberOfCoinEnemiesHit", hits.numberOfCoinEnemiesHit},
+            {"NumberOfDunekindsHit", hits.numberOfDunekindsHit},
+            {"NumberOfBombEnemiesHit", hits.numberOfBombEnemiesHit}};
 }
 
 EventParameters ParametersOf(int currentDistance, const MinigamesPlayed& played)
 {
-    return {{"CurrentDistance", currentDistance}, {"NumberOfSpidersStarted", played.numberOfSpidersStarted}, {"NumberOfJetPacksStarted", played.numberOfJetPacksStarted}, {"NumberOfWingSuitsStarted", played.numberOfWingSuitsStarted}, {"NumberOfPlanesStarted", played.numberOfPlanesStarted}, {"NumberOfSpaceShipsStarted", played.numberOfSpaceShipsStarted}, {"NumberOfSpidersFullyCompleted", played.numberOfSpidersFullyCompleted}, {"NumberOfJetPacksFullyCompleted", played.numberOfJetPacksFullyCompleted}, {"NumberOfWingSuitsFullyCompleted", played.numberOfWingSuitsFullyCompleted}, {"NumberOfPlanesFullyCompleted", played.numberOfPlanesFullyCompleted}, {"NumberOfSpaceShipsFullyCompleted", played.numberOfSpaceShipsFullyCompleted}};
+    return {{"CurrentDistance", currentDistance},
+            {"NumberOfSpidersStarted", played.numberOfSpidersStarted},
+            {"NumberOfJetPacksStarted", played.numberOfJetPacksStarted},
+            {"NumberOfWingSuitsStarted", played.numberOfWingSuitsStarted},
+            {"NumberOfPlanesStarted", played.numberOfPlanesStarted},
+            {"NumberOfSpaceShipsStarted", played.numberOfSpaceShipsStarted},
+            {"NumberOfSpidersFullyCompleted", played.numberOfSpidersFullyCompleted},
+            {"NumberOfJetPacksFullyCompleted", played.numberOfJetPacksFullyCompleted},
+            {"NumberOfWingSuitsFullyCompleted", played.numberOfWingSuitsFullyCompleted},
+            {"NumberOfPlanesFullyCompleted", played.numberOfPlanesFullyCompleted},
+            {"NumberOfSpaceShipsFullyCompleted", played.numberOfSpaceShipsFullyCompleted}};
 }
 
 } // namespace hk

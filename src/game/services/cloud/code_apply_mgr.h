@@ -25,7 +25,10 @@ struct CodeApply {
     int count = 0;
     std::string desc;
 
-    std::map<std::string, std::variant<int, std::string>> ToDictionary() const { return {{"desc", desc}, {"count", count}}; }
+    std::map<std::string, std::variant<int, std::string>> ToDictionary() const
+    {
+        return {{"desc", desc}, {"count", count}};
+    }
 };
 
 /// Checks promo codes against the database, one at a time. A code pays only once its redemption has been written.

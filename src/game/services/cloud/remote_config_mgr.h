@@ -19,10 +19,16 @@ public:
 
     static bool getInterstitials() { return Loaded(kInterstitials).AsBool(); }
     static bool getHidePackageVideoForHC() { return Loaded(kHidePackageVideoForHC).AsBool(); }
-    static std::int64_t getOverrideMinutesForPackageVideoForHC() { return Loaded(kOverrideMinutesForPackageVideoForHC).AsLong(); }
+    static std::int64_t getOverrideMinutesForPackageVideoForHC()
+    {
+        return Loaded(kOverrideMinutesForPackageVideoForHC).AsLong();
+    }
     static bool getForceDunekindGameOver() { return Loaded(kForceDunekindGameOver).AsBool(); }
     static std::int64_t getOverrideMinutesForGiftDunekind() { return Loaded(kOverrideMinutesForGiftDunekind).AsLong(); }
-    static std::int64_t getOverrideMinutesToFillIdleGenerator() { return Loaded(kOverrideMinutesToFillIdleGenerator).AsLong(); }
+    static std::int64_t getOverrideMinutesToFillIdleGenerator()
+    {
+        return Loaded(kOverrideMinutesToFillIdleGenerator).AsLong();
+    }
     static bool getDisableBombPlacementRemotely() { return Loaded(kDisableBombPlacementRemotely).AsBool(); }
     static bool getDisableDailyRewardRemotely() { return Loaded(kDisableDailyRewardRemotely).AsBool(); }
     static std::int64_t getOverrideSecondsForInterstitial() { return Loaded(kOverrideSecondsForInterstitial).AsLong(); }

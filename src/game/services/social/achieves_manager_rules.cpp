@@ -1,7 +1,6 @@
 // Which circumstance sets which flag. The flags are stored by position, so their numbers never change.
-#include "game/services/social/achieves_manager.h"
-
 #include "engine/core/log.h"
+#include "game/services/social/achieves_manager.h"
 
 #include <array>
 
@@ -85,7 +84,8 @@ void AchievesManager::smashPower(int count, bool booster, bool mordelon)
     });
 }
 
-void AchievesManager::portal(int portalnumber, bool minigame, int speed, std::string_view height, int voladores, bool rainbow)
+void AchievesManager::portal(int portalnumber, bool minigame, int speed, std::string_view height, int voladores,
+                             bool rainbow)
 {
     const bool inClouds = height == "nubes";
     Apply({

@@ -39,7 +39,8 @@ private:
     void OnScoreReported(bool success);
     void OnOwnScoreLoaded(const LeaderboardPage& page);
     void OnFirstTenLoaded(const LeaderboardPage& page);
-    void DisplayLeaderboardEntries(const std::vector<LeaderboardScore>& scores, const std::vector<UserProfile>& profiles);
+    void DisplayLeaderboardEntries(const std::vector<LeaderboardScore>& scores,
+                                   const std::vector<UserProfile>& profiles);
 
     std::string candyTournament;
     std::string candyTournament_ios;
