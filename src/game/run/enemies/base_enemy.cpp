@@ -10,6 +10,7 @@
 #include "game/run/game.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
+#include "game/run/portals/world_portal.h"
 #include "game/run/scrolling/moving_object.h"
 #include "game/run/scrolling/particle_movement.h"
 #include "game/run/tags.h"
@@ -148,7 +149,7 @@ void BaseEnemy::CrashOnPortal()
 
 void BaseEnemy::InstantiatePortalHitParticle()
 {
-    Vfx().Monster_CrashOnPortal.Instantiate(GetNode().Position());
+    Vfx().Monster_CrashOnPortal.Instantiate(GetNode().Position()).SetParent(&Level().worldPortal->GetNode());
 }
 
 void BaseEnemy::InstantiateInterestParticle(Vec3 position, Node* parent)
