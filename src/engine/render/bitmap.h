@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -22,6 +23,8 @@ struct PixelRect {
 /// Pixels in main memory: premultiplied 0xAARRGGBB, top row first.
 struct Bitmap {
     static constexpr std::uint32_t kAlphaMask = 0xff000000;
+    /// Of red, green, blue and alpha.
+    static constexpr std::array kChannelShifts{16, 8, 0, 24};
 
     int width = 0;
     int height = 0;

@@ -116,7 +116,7 @@ void Display::Present()
 {
     if (!state->window.IsMinimised()) {
         state->Render(/*exact=*/false);
-        SDL_RenderPresent(state->window.Renderer());
+        state->window.Present();
     }
 }
 

@@ -11,10 +11,13 @@ struct SDL_Texture;
 
 namespace hk {
 
-/// A corner of a polygon on the screen, in pixels from the top left, with a premultiplied colour.
+/// A premultiplied colour: red, green, blue and alpha.
+using Shade = std::array<std::uint8_t, 4>;
+
+/// A corner of a polygon on the screen, in pixels from the top left.
 struct Vertex {
     Vec2 position{};
-    std::array<std::uint8_t, 4> color{};
+    Shade color{};
     Vec2 uv{};
 };
 
@@ -27,8 +30,6 @@ public:
     /// Adds a convex polygon. Without a texture it is filled with its corners' colours.
     void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
     void Submit(SDL_Renderer* renderer) const;
-
-    std::size_t BatchCount() const { return batches.size(); }
 
 private:
     struct Batch {

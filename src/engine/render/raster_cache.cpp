@@ -14,7 +14,7 @@ constexpr float kMostEnlargedWhenLarge = 1.2F;
 constexpr float kMostReduced = 1.6F;
 /// Densities, as multiples of the usual one.
 constexpr float kLeastScale = 0.125F;
-constexpr float kGreatestScale = 8;
+constexpr float kGreatestScale = 4;
 constexpr float kStepsPerDoubling = 2;
 constexpr float kStepsPerDoublingWhenLarge = 4;
 
@@ -260,12 +260,12 @@ Raster RasterCache::Upload(const Job& job)
             return Vec2(slot->area.x + x - chunk.area.x, slot->area.y + y - chunk.area.y) /
                    Vec2(slot->textureWidth, slot->textureHeight);
         };
-        for (const auto& [area, opaque, color] : chunk.tiles) {
-            Raster::Piece piece{
-                .area = {toPx(area.x, area.Bottom()), toPx(area.Right(), area.y)}, .opaque = opaque, .color = color};
-            if (color == 0) {
-                piece.uvMin = toUv(area.x, area.Bottom());
-                piece.uvMax = toUv(area.Right(), area.y);
+        for (const auto& [area, opaque, wash] : chunk.tiles) {
+            Raster::Piece piece{.area = {toPx(area.x, area.Bottom()), toPx(area.Right(), area.y)},
+                                .opaque = opaque,
+                                .wash = wash.value_or(Wash())};
+            if (!wash) {
+                piece.uv = {toUv(area.x, area.Bottom()), toUv(area.Right(), area.y)};
                 piece.texture = slot->texture;
             }
             raster.pieces.push_back(piece);

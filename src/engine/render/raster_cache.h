@@ -14,14 +14,14 @@ namespace hk {
 
 /// A picture at one size, ready to be drawn.
 struct Raster {
-    /// A tile in the picture's px, with the corners of its texture that go with `area.min` and `area.max`.
+    /// A tile in the picture's px, with the corners of its texture that go with `area.min` and `area.max`, or with
+    /// a wash in place of a texture.
     struct Piece {
         Rect area;
-        Vec2 uvMin{};
-        Vec2 uvMax{};
+        Rect uv;
         SDL_Texture* texture = nullptr;
         bool opaque = false;
-        std::uint32_t color = 0;
+        Wash wash;
     };
 
     /// Pixels to one of the picture's px.

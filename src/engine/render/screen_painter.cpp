@@ -8,6 +8,7 @@ namespace hk {
 namespace {
 
 constexpr std::uint8_t kFull = 255;
+constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr float kFaintest = 0.5F / kFull;
 /// How many screens away a picture may be and still be rasterised ahead.
 constexpr float kLookAhead = 2;
@@ -33,9 +34,17 @@ Affine Mapping(const Rect& from, const Rect& to)
     return {{scale.x, 0}, {0, scale.y}, to.min - from.min * scale};
 }
 
-Vec2 UvAt(const Raster::Piece& piece, Vec2 point)
+/// A shade times the colour of a wash, `height` of the way up.
+Shade Washed(Shade shade, const Wash& wash, float height)
 {
-    return glm::mix(piece.uvMin, piece.uvMax, (point - piece.area.min) / piece.area.Size());
+    for (std::size_t i = 0; i < shade.size(); ++i) {
+        const auto channel = [i](std::uint32_t color) {
+            return static_cast<float>(color >> Bitmap::kChannelShifts[i] & kFull);
+        };
+        shade[i] = static_cast<std::uint8_t>(
+            static_cast<float>(shade[i]) * Lerp(channel(wash.bottom), channel(wash.top), height) / kFull + 0.5F);
+    }
+    return shade;
 }
 
 } // namespace
@@ -70,7 +79,7 @@ void ScreenPainter::DrawStretched(Picture picture, const Rect& rect, const Affin
     if (picture) {
         DrawSlices(*picture.Source(), rect, view * toWorld, color);
     } else {
-        EmitQuad(rect, view * toWorld, {}, ShadeOf(color), nullptr, true);
+        Fill(rect, view * toWorld, ShadeOf(color));
     }
     if (!clip.empty()) {
         PopClip();
@@ -103,7 +112,7 @@ void ScreenPainter::DrawStrip(Picture picture, std::span<const StripPoint> point
     if (picture) {
         const Vec2 size = picture.Box().Size();
         const Raster* raster = rasters.Find(*picture.Source(), kStripPictureSide / std::max(size.x, size.y));
-        if (!raster || raster->pieces.empty()) {
+        if (!raster || raster->pieces.empty() || !raster->pieces.front().texture) {
             return;
         }
         piece = &raster->pieces.front();
@@ -123,8 +132,8 @@ void ScreenPainter::DrawStrip(Picture picture, std::span<const StripPoint> point
         std::array<Vertex, 4> row{
             {{centre - half - across}, {centre - half, shade}, {centre + half, shade}, {centre + half + across}}};
         if (piece) {
-            row[1].uv = UvAt(*piece, piece->area.At({0.5F, 0}));
-            row[2].uv = UvAt(*piece, piece->area.At({0.5F, 1}));
+            row[1].uv = piece->uv.At({0.5F, 0});
+            row[2].uv = piece->uv.At({0.5F, 1});
         }
         for (std::size_t band = 0; i > 0 && band + 1 < row.size(); ++band) {
             if (!piece || band == 1) {
@@ -170,7 +179,7 @@ void ScreenPainter::PushClip(std::span<const Vec2> outline, const Affine& toWorl
     clips.emplace_back(std::move(corners), keepInside);
 }
 
-ScreenPainter::Shade ScreenPainter::ShadeOf(Color color) const
+Shade ScreenPainter::ShadeOf(Color color) const
 {
     const float alpha = Clamp01(color.a);
     const auto byte = [alpha](float channel) {
@@ -250,31 +259,32 @@ void ScreenPainter::DrawSlices(const PictureSource& picture, const Rect& rect, c
 void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade)
 {
     for (const Raster::Piece& piece : raster.pieces) {
-        Rect area = Intersection(piece.area, region);
+        const Rect area = Intersection(piece.area, region);
         if (IsEmpty(area) || (raster.pieces.size() > 1 && !IsNearScreen(area, toScreen, 0))) {
             continue;
         }
-        const Rect uv{UvAt(piece, area.min), UvAt(piece, area.max)};
-        if (piece.opaque && shade[3] == kFull && area.max.x == raster.bounds.max.x) {
-            area.max.x += kSeamCover / glm::length(toScreen.x);
-        }
-        Shade tint = shade;
-        if (piece.color != 0) {
-            constexpr std::array kShifts{16, 8, 0, 24};
-            for (std::size_t i = 0; i < tint.size(); ++i) {
-                tint[i] =
-                    static_cast<std::uint8_t>((tint[i] * (piece.color >> kShifts[i] & kFull) + kFull / 2) / kFull);
+        const bool opaque = piece.opaque && shade[3] == kFull;
+        std::array<Vertex, 4> quad;
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            Vec2 point = area.At(kCorners[i]);
+            const Vec2 fraction = (point - piece.area.min) / piece.area.Size();
+            if (opaque && kCorners[i].x == 1 && area.max.x == raster.bounds.max.x) {
+                point.x += kSeamCover / glm::length(toScreen.x);
             }
+            quad[i] = {toScreen.Apply(point), piece.texture ? shade : Washed(shade, piece.wash, fraction.y),
+                       piece.uv.At(fraction)};
         }
-        EmitQuad(area, toScreen, uv, tint, piece.texture, piece.opaque);
+        Emit(quad, piece.texture, !opaque);
     }
 }
 
-void ScreenPainter::EmitQuad(const Rect& area, const Affine& toScreen, const Rect& uv, Shade shade,
-                             SDL_Texture* texture, bool opaque)
+void ScreenPainter::Fill(const Rect& area, const Affine& toScreen, Shade shade)
 {
-    const auto corner = [&](float x, float y) { return Vertex{toScreen.Apply(area.At({x, y})), shade, uv.At({x, y})}; };
-    Emit(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, texture, !opaque || shade[3] != kFull);
+    std::array<Vertex, 4> quad;
+    std::ranges::transform(kCorners, quad.begin(), [&](Vec2 corner) {
+        return Vertex{toScreen.Apply(area.At(corner)), shade};
+    });
+    Emit(quad, nullptr, shade[3] != kFull);
 }
 
 void ScreenPainter::Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended)

@@ -29,8 +29,6 @@ public:
     void PopClip() override { clips.pop_back(); }
 
 private:
-    using Shade = std::array<std::uint8_t, 4>;
-
     Shade ShadeOf(Color color) const;
     /// The raster to draw `area` with; null when it is out of sight or not there yet.
     const Raster* RasterFor(const PictureSource& picture, const Rect& area, const Affine& toScreen, float density);
@@ -40,8 +38,7 @@ private:
     void DrawWhole(const PictureSource& picture, const Affine& toScreen, Color color);
     void DrawSlices(const PictureSource& picture, const Rect& rect, const Affine& toScreen, Color color);
     void DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade);
-    void EmitQuad(const Rect& area, const Affine& toScreen, const Rect& uv, Shade shade, SDL_Texture* texture,
-                  bool opaque);
+    void Fill(const Rect& area, const Affine& toScreen, Shade shade);
     void Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
 
     RasterCache& rasters;

@@ -1,7 +1,7 @@
 #include "engine/render/tiling.h"
 
 #include <algorithm>
-#include <optional>
+#include <span>
 
 namespace hk {
 namespace {
@@ -9,6 +9,7 @@ namespace {
 constexpr int kLargestSingleTile = 192;
 constexpr int kCellWidth = 64;
 constexpr int kCellHeight = 32;
+constexpr int kWashTolerance = 1;
 constexpr int kChunkWidth = 16 * kCellWidth;
 constexpr int kChunkHeight = 8 * kCellHeight;
 
@@ -27,12 +28,33 @@ PixelRect Union(const PixelRect& a, const PixelRect& b)
     return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
 }
 
+/// Whether each channel of `pixel` is close to that of the wash, `step` of `steps` rows down.
+bool FollowsWash(std::uint32_t pixel, const Wash& wash, int step, int steps)
+{
+    return std::ranges::all_of(Bitmap::kChannelShifts, [&](int shift) {
+        const auto channel = [shift](std::uint32_t color) { return static_cast<int>(color >> shift & 0xff); };
+        const int expected = channel(wash.top) * (steps - step) + channel(wash.bottom) * step;
+        return std::abs(channel(pixel) * steps - expected) <= kWashTolerance * steps;
+    });
+}
+
+std::optional<Wash> FindWash(const Bitmap& bitmap, const PixelRect& area)
+{
+    const Wash wash{bitmap.At(area.x, area.y), bitmap.At(area.x, area.Bottom() - 1)};
+    for (int step = 0; step < area.height; ++step) {
+        const std::span row(&bitmap.At(area.x, area.y + step), area.width);
+        if (std::ranges::count(row, row[0]) != area.width || !FollowsWash(row[0], wash, step, area.height - 1)) {
+            return std::nullopt;
+        }
+    }
+    return wash;
+}
+
 /// The part of a cell that shows anything. Its neighbouring pixels count, because filtering reads them.
 std::optional<Tile> Classify(const Bitmap& bitmap, const PixelRect& cell)
 {
     const PixelRect sampled = Grown(cell).Intersection({0, 0, bitmap.width, bitmap.height});
     std::uint32_t inAll = ~0U;
-    std::uint32_t inAny = 0;
     PixelRect ink;
     for (int y = sampled.y; y < sampled.Bottom(); ++y) {
         const std::uint32_t* row = &bitmap.At(0, y);
@@ -40,7 +62,6 @@ std::optional<Tile> Classify(const Bitmap& bitmap, const PixelRect& cell)
         int last = -1;
         for (int x = sampled.x; x < sampled.Right(); ++x) {
             inAll &= row[x];
-            inAny |= row[x];
             if (row[x] != 0) {
                 first = std::min(first, x);
                 last = x;
@@ -54,12 +75,12 @@ std::optional<Tile> Classify(const Bitmap& bitmap, const PixelRect& cell)
         return std::nullopt;
     }
     return Tile{Grown(ink).Intersection(cell), (inAll & Bitmap::kAlphaMask) == Bitmap::kAlphaMask,
-                inAll == inAny ? inAll : 0};
+                FindWash(bitmap, sampled)};
 }
 
 bool DrawnAlike(const Tile& a, const Tile& b)
 {
-    return a.opaque == b.opaque && a.color == b.color;
+    return a.opaque == b.opaque && a.wash == b.wash;
 }
 
 /// The tiles of one row of cells, with neighbours that are drawn alike joined.
@@ -89,7 +110,7 @@ std::vector<Tile> TilesOf(const Bitmap& bitmap, const PixelRect& area)
                 return DrawnAlike(other, tile) && other.area.x == tile.area.x && other.area.width == tile.area.width &&
                        other.area.Bottom() == tile.area.y;
             });
-            if (above != tiles.end()) {
+            if (above != tiles.end() && (!tile.wash || tile.wash->top == tile.wash->bottom)) {
                 above->area.height += tile.area.height;
             } else {
                 tiles.push_back(tile);
@@ -97,7 +118,7 @@ std::vector<Tile> TilesOf(const Bitmap& bitmap, const PixelRect& area)
         }
     }
     // Tiles never overlap, so they can be put in the order that needs the fewest draw calls.
-    std::ranges::stable_sort(tiles, {}, [](const Tile& tile) { return std::pair(tile.color != 0, tile.opaque); });
+    std::ranges::stable_sort(tiles, {}, [](const Tile& tile) { return std::pair(tile.wash.has_value(), tile.opaque); });
     return tiles;
 }
 
@@ -105,7 +126,7 @@ Chunk MakeChunk(const Bitmap& bitmap, std::vector<Tile> tiles)
 {
     Chunk chunk{.tiles = std::move(tiles)};
     for (const Tile& tile : chunk.tiles) {
-        if (tile.color == 0) {
+        if (!tile.wash) {
             chunk.area = Union(chunk.area, Grown(tile.area));
         }
     }

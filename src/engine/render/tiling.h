@@ -2,15 +2,25 @@
 
 #include "engine/render/bitmap.h"
 
+#include <optional>
+
 namespace hk {
+
+/// A colour that changes evenly from top to bottom, or not at all.
+struct Wash {
+    std::uint32_t top = 0;
+    std::uint32_t bottom = 0;
+
+    bool operator==(const Wash&) const = default;
+};
 
 /// A rectangle of a rasterised picture whose pixels can all be drawn the same way.
 struct Tile {
     PixelRect area;
     /// Needs no blending.
     bool opaque = false;
-    /// Not 0 when the whole tile has this one colour, and so needs no texture.
-    std::uint32_t color = 0;
+    /// Set when the tile is no more than this, and so needs no texture.
+    std::optional<Wash> wash;
 };
 
 /// As much of a rasterised picture as goes into one texture.
@@ -22,7 +32,7 @@ struct Chunk {
 };
 
 /// Cuts a picture up so that drawing it touches as few pixels as possible: what is empty is left out, and what is
-/// opaque or of one colour is marked. A small picture stays one tile, trimmed to its ink.
+/// opaque or a plain wash is marked. A small picture stays one tile, trimmed to its ink.
 std::vector<Chunk> CutIntoChunks(const Bitmap& bitmap);
 
 } // namespace hk

@@ -29,7 +29,7 @@ std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event)
 
 } // namespace
 
-Window::Window(const Display::Options& options)
+Window::Window(const Display::Options& options) : offscreen(options.offscreen)
 {
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -91,6 +91,18 @@ Vec2 Window::Size() const
 bool Window::IsMinimised() const
 {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Present()
+{
+    if (offscreen) {
+        // With nothing to swap, frames would pile up unfinished. Reading a pixel waits for this one.
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
+    }
+    SDL_RenderPresent(renderer);
 }
 
 Vec2 Window::ToPixels(int x, int y) const

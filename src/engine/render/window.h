@@ -21,6 +21,7 @@ public:
     /// In pixels, which on a dense display are more than the desktop's points.
     Vec2 Size() const;
     bool IsMinimised() const;
+    void Present();
     /// Positions are pixels of the window, from the bottom left.
     std::vector<InputEvent> PollEvents();
 
@@ -30,6 +31,7 @@ private:
     [[noreturn]] void Fail(const char* what);
     Vec2 ToPixels(int x, int y) const;
 
+    bool offscreen;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
 };
