@@ -1,0 +1,72 @@
+#include "engine/stage.h"
+
+namespace hk {
+namespace {
+
+using Loader = Stage;
+
+TEST_F(Loader, TemplatesAreLaidOverEachOtherAndPlacedBeforeTheirHooks)
+{
+    Boot({{"templates/base.yaml", R"(
+params: {count: 1}
+name: Base
+components: {Probe: {number: $count, other: Eye}}
+children: [{name: Eye, position: [1, 0], scale: 2}]
+)"},
+          {"templates/twins.yaml", R"(
+name: Twins
+children:
+  - {name: Left, from: base}
+  - {name: Right, from: base, with: {count: 7}, children: [{name: Eye, position: [2, 0]}, {name: Hat}]}
+)"}});
+    const Node& twins = Template::Find("twins").Instantiate({10, 0, 0});
+    EXPECT_EQ(Diary(), (Lines{"Left create", "Left enable", "Right create", "Right enable"}));
+    const auto& left = twins.Child(0).Get<Probe>();
+    const auto& right = twins.Child(1).Get<Probe>();
+    EXPECT_EQ(left.number, 1);
+    EXPECT_EQ(right.number, 7);
+    EXPECT_EQ(left.other->Position().x, 11);
+    EXPECT_EQ(right.other->Position().x, 12);
+    EXPECT_EQ(right.other->LocalScale().x, 2);
+    EXPECT_EQ(twins.Child(1).Children().size(), 2);
+
+    twins.Child(1).Get<Probe>().Add(1);
+    const Node& copy = CopyNode(twins.Child(1), {20, 0, 0});
+    EXPECT_EQ(copy.Get<Probe>().number, 8);
+    EXPECT_EQ(copy.Child(0).Position().x, 22);
+    EXPECT_FALSE(Template::Find("../templates/base"));
+}
+
+TEST_F(Loader, MistakesNameTheirFileAndLineAndLeaveNothingBehind)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"colour: red", "unknown key \"colour\""},
+        {"components: {Prob: }", "unknown component"},
+        {"components: {Probe: {numbr: 1}}", "unknown field"},
+        {"components: {Probe: {number: 1.5}}", "whole number"},
+        {"components: {Probe: {other: Nobody}}", "no node \"Nobody\""},
+        {"components: {Probe: {other: Twin}}\nchildren: [{name: Twin}, {name: Twin}]", "several nodes"},
+        {"components: {Image: {picture: nothing}}", "nothing"},
+        {"components: {Button: {onClick: Vanish}}", "action \"Vanish\""},
+        {"components: {Probe: , Button: {onClick: Add(x)}}", "whole number"},
+        {"components: {Rig: {rig: blank, play: Dance}}", "no clip \"Dance\""},
+        {"from: nowhere", "no template"},
+        {"from: bad", "made from itself"},
+        {"name: Again", "given twice"},
+        {"position: [1, 2}", ""},
+    };
+    for (const auto& [line, complaint] : cases) {
+        Boot({{"templates/bad.yaml", "name: Bad\n" + line}, {"rigs/blank.yaml", "sheet: none"}});
+        try {
+            Template::Find("bad").Instantiate();
+            ADD_FAILURE() << line;
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("templates/bad.yaml:2: ") && message.find(complaint) != std::string::npos) << message;
+        }
+        EXPECT_EQ(Node::Count(), 0);
+    }
+}
+
+} // namespace
+} // namespace hk
