@@ -149,6 +149,7 @@ void Rig::Advance(float seconds)
         const int beginningsBefore = beginnings;
         PassTime(*untilNext);
         seconds -= *untilNext;
+        ApplyToNodes();
         if (beginnings != beginningsBefore) {
             break;
         }
