@@ -4,6 +4,7 @@
 #include "drive/contact_sheet.h"
 #include "drive/game_state.h"
 #include "drive/monkey.h"
+#include "drive/player/fair_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 
@@ -21,7 +22,8 @@ struct Call {
     Arguments line;
     json answer = json::object();
 
-    template <class T> T Last(T argument) const
+    template <class T>
+    T Last(T argument) const
     {
         line.ExpectEnd();
         return argument;
@@ -62,7 +64,8 @@ void Until(Call& call)
     const float seconds = call.Last(call.line.Number("SECONDS", kDefaultSeconds));
     const json wanted = json::accept(word) ? json::parse(word) : json(word);
     if (!call.game.WaitUntil([&] { return StateField(call.game, field) == wanted; }, seconds)) {
-        throw std::runtime_error(fmt::format("{} is still {} after {} s", field, StateField(call.game, field).dump(), seconds));
+        throw std::runtime_error(
+            fmt::format("{} is still {} after {} s", field, StateField(call.game, field).dump(), seconds));
     }
 }
 
@@ -80,6 +83,12 @@ void Key(Call& call)
         throw std::runtime_error("expected one letter");
     }
     call.game.Key(static_cast<char>(std::tolower(letter[0])));
+}
+
+void Play(Call& call)
+{
+    constexpr float kAnHour = 3600;
+    FairPlayer(call.game).PlayRun(call.Last(call.line.Number("SECONDS", kAnHour)));
 }
 
 void Shot(Call& call)
@@ -111,6 +120,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"offline", [](Call& call) { call.Bare().App().GetPlatform().SetOffline(true); }},
     {"online", [](Call& call) { call.Bare().App().GetPlatform().SetOffline(false); }},
     {"skip", [](Call& call) { call.game.Clock().Advance(call.Last(call.line.Number("SECONDS"))); }},
+    {"play", Play},
     {"monkey", [](Call& call) { RunMonkey(call.game, call.Last(call.line.Number("SECONDS"))); }},
     {"state", [](Call& call) { call.answer = WholeState(call.Bare()); }},
     {"shot", Shot},

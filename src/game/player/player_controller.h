@@ -141,6 +141,8 @@ public:
 
     /// The smash's cooldown, in seconds.
     float PowerSmashRate() const;
+    /// The game time from which the smash is ready again.
+    float NextSmashTime() const { return nextPowerSmashUse; }
     void SpawnSmashIndicator();
     /// Kicks him upwards, to rise by that height; faster out of a smash.
     void Bounce(float bounceHeight);

@@ -28,6 +28,7 @@ public:
     /// Scores one tap.
     void SpendOpportunity();
     bool IsMiniGameFinished() const { return miniGameFinished; }
+    Ref<Node> Arrow() const { return arrow; }
     void MiniGameFinished();
     int GetTotalGaugeScore() const { return totalScore; }
     int GetMaxGaugeScore() const { return greenLightScore * kLights; }

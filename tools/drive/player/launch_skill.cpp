@@ -14,7 +14,7 @@ public:
     {
         constexpr float kGreenEnd = 90;
         const LaunchView& view = *Ui().launchView;
-        const float angle = view.ArrowAngle();
+        const float angle = view.Arrow()->LocalAngles().z;
         const float fall = std::exchange(lastAngle, angle) - angle;
         if (view.IsMiniGameFinished() || fall <= 0 || Time::Delta() <= 0) {
             return;
@@ -31,6 +31,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Skill> MakeLaunchSkill() { return std::make_unique<LaunchSkill>(); }
+std::unique_ptr<Skill> MakeLaunchSkill()
+{
+    return std::make_unique<LaunchSkill>();
+}
 
 } // namespace hk

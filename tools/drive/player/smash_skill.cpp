@@ -22,14 +22,15 @@ public:
         // With a hold mechanic the smash comes at the release.
         const bool smashesOnRelease = Hero().GetCurrentCharacterMechanic() != CharacterMechanic::Default;
         const float lag = Finger::kReaction + (smashesOnRelease ? 0.07F : 0.02F);
-        if (finger.IsBusy() || Hero().SmashCooldownLeft() > lag - 0.04F) {
+        if (finger.IsBusy() || Hero().NextSmashTime() - Time::Now() > lag - 0.04F) {
             return;
         }
         const int now = WorthOfDive(sight, lag);
         if (now <= 0) {
             return;
         }
-        for (float wait = 0.05F; wait < kPatience && HeroHeightIn(lag + wait) > Level().groundPosition_Y + 3; wait += 0.05F) {
+        for (float wait = 0.05F; wait < kPatience && HeroHeightIn(lag + wait) > Level().groundPosition_Y + 3;
+             wait += 0.05F) {
             if (WorthOfDive(sight, lag + wait) > now) {
                 return;
             }
@@ -50,7 +51,8 @@ private:
             if (enemy == nullptr || enemy->IsDie() || drop < 0 || drop >= nearest) {
                 continue;
             }
-            const bool hurts = dynamic_cast<const SharpTeethEnemy*>(enemy) != nullptr || dynamic_cast<const SickEnemy*>(enemy) != nullptr;
+            const bool hurts = dynamic_cast<const SharpTeethEnemy*>(enemy) != nullptr ||
+                               dynamic_cast<const SickEnemy*>(enemy) != nullptr;
             // A good target is aimed at squarely, and a bad one given a wide berth.
             const float reach = seen.bounds.extents.x + (hurts ? 2 * kHeroRadius : kHeroRadius / 4);
             if (std::abs(seen.CenterIn(delay + drop / kDiveSpeed).x - hero.x - kHeroRadius / 4) < reach) {
@@ -64,6 +66,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Skill> MakeSmashSkill() { return std::make_unique<SmashSkill>(); }
+std::unique_ptr<Skill> MakeSmashSkill()
+{
+    return std::make_unique<SmashSkill>();
+}
 
 } // namespace hk
