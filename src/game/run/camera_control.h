@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 
 namespace hk {
@@ -57,8 +57,6 @@ private:
     float initialCameraZoom = 0;
     float newCameraSize = 0;
     float cameraTransitionDuration = 1;
-    /// +1 or -1: the approach goes this way, the return the other.
-    float zoomOut = 1;
     /// When the target size was reached, and how long it is held.
     float zoomInDelay = 0;
     float zoomDuration = 0;
@@ -72,6 +70,7 @@ private:
     /// Units a second, back to where a shake began.
     float cameraSpeed = 0.9F;
     bool isShaking = false;
+    Random shakeRandom{1};
 };
 
 } // namespace hk

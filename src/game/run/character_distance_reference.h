@@ -8,6 +8,7 @@ namespace hk {
 /// An invisible marker that scrolls with the world. How far it is from the origin is the run's distance.
 class CharacterDistanceReference : public Component {
 public:
+    /// In tenths of the level's speed.
     float speed = 1;
     Vec3 direction{-1, 0, 0};
 

@@ -120,8 +120,8 @@ private:
     /// The hero has died, and the racquet booster is bringing him back.
     bool IsRacquetReviving() const;
     void SetStatusUnlessReviving(GameStatus value);
-    void StartSlowMotion(Routine routine);
     void StopEverySlowMotion();
+    void ResetTime();
     Routine SlowMotion(float desaceleration, float slowdownFactor, float delay, float keepTime);
     void RequestScene(std::string sceneName);
     Routine LoadScene(std::string sceneName);
@@ -129,7 +129,6 @@ private:
     bool OfferRevive();
     void PayOutRun();
     void StoreRunRecords();
-    static Routine ShowResults(float delay);
 
     SoundEvent music_on;
     SoundEvent music_off;

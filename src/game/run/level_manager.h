@@ -87,6 +87,8 @@ public:
     /// Called when the hero jumps, and again when his free fall begins.
     void StartLevel();
     void StopLevelBehaviour();
+    /// The smash or a hold mechanic is being taught in this run.
+    bool IsFlightTutorialRunning() const;
 
     void SetCloudsDirectionToUpwards(bool freefallAnimationCalled);
     void ResetCloudsDirection();

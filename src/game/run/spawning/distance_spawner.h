@@ -2,8 +2,6 @@
 
 #include "game/run/spawning/spawner.h"
 
-#include <optional>
-
 namespace hk {
 
 class MovingObject;
@@ -39,7 +37,6 @@ public:
     void OnDisable() override;
 
 private:
-    void ForgetLastObject();
     void DrawGroupLength();
     Vec3 NextGap();
     void PlaceBehindLastObject(MovingObject& mover);

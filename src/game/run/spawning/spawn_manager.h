@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/spawn_settings.h"
+#include "game/run/enemies/rate_enemy.h"
 #include "game/run/game.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class NormalGroundEnemy;
 class ParticleSystem;
 class SpriteDarkScreen;
 class SuricataFlag;
-class Text;
+class TextMesh;
 
 /// The director of what comes at the hero. It switches each enemy spawner on as a world goes by and thins the ground
 /// enemies out in phases; it also times the minigame pickups, the gift meerkat and party mode.
@@ -84,19 +85,16 @@ public:
 private:
     static constexpr int kSpawnerCount = 10;
     static constexpr int kPhaseCount = 5;
-
-    /// The gaps between ground enemies from a run distance on.
-    struct Phase {
-        float rate_Min = 0;
-        float rate_Max = 0;
-        float distance = 0;
-    };
+    /// Scaled seconds between two looks at the run's distance.
+    static constexpr float kPollInterval = 0.1F;
+    /// How soon something comes whose distance has gone by during a stop.
+    static constexpr float kCatchUpDistance = 20;
 
     static float CalculateRealDistance(float distancePercentage);
     static float CalculateRealDistance(float minDistancePercentage, float maxDistancePercentage);
     /// A drawn way ahead of the hero.
     static float DistanceAhead(float min, float max);
-    static Routine ReachDistance(const float* distance);
+    static Routine ReachDistance(float distance);
 
     void SetSpawnersData();
     void SetMinigamesData();
@@ -107,15 +105,23 @@ private:
     void PlanPhases(bool forParty);
     void ArmSpawners();
     static Routine EnableSpawningEnemy(Ref<DistanceSpawner> enemySpawning);
-    static Routine ChangeSpawnerRate(Ref<DistanceSpawner> spawner, Phase phase);
+    static Routine ChangeSpawnerRate(Ref<DistanceSpawner> spawner, RateEnemy phase);
     void MoveNormalGroundSpawner(float xPosition);
     void RestartSpawning();
 
     /// The heights count from the bottom of the level.
     Node& InstantiateObject(const Template& obj, float min_Y, float max_Y) const;
+    /// Waits until the object is gone, and plans the next one that far ahead.
+    static Routine PlanAfter(Ref<Node> object, float* nextDistance, float min, float max);
+    /// Plans anew a distance that has gone by during a stop.
+    static Routine CatchUp(Ref<Node> object, float* nextDistance, float min, float max);
     void SpawnMinigameEnemy();
     Routine SpawnEnemyCoroutine();
+    /// Whether meerkats and party offers may come at all.
     static bool AreGiftsAllowed();
+    /// Worlds 1 and 2 have at most one of each, by chance; the later ones have them at intervals.
+    static bool IsEarlyWorld();
+    static bool DrawForEarlyWorld(float chanceInWorld1, float chanceInWorld2);
     void CalculateFirstDunekindDistance();
     void SpawnDunekind();
     Routine SpawnDunekindCoroutine();
@@ -125,7 +131,6 @@ private:
     Routine CheckDistancePartyModeOptionCoroutine();
     bool IsPartyOfferDue() const;
     void SpawnPartyVFX();
-    void EndPartyEffects();
     void EndPartyMusic();
     Routine StartCountdown(float duration);
 
@@ -133,8 +138,8 @@ private:
     std::array<Ref<DistanceSpawner>, kSpawnerCount> enemySpawners;
     /// Their switches at the last partial stop.
     std::array<bool, kSpawnerCount> wasSpawning{};
-    std::array<Phase, kPhaseCount> rateNormalGroundEnemy;
-    RoutineHandle arming;
+    /// The gaps between ground enemies, each pair from its run distance on.
+    std::array<RateEnemy, kPhaseCount> rateNormalGroundEnemy;
     bool isSpawnersStopped = false;
 
     Template parentCandiesSpawners;
@@ -161,7 +166,7 @@ private:
     bool canFadeOut = false;
 
     RoutineHandle countdownCoroutine;
-    Ref<Text> countdownText;
+    Ref<TextMesh> countdownText;
 };
 
 } // namespace hk

@@ -1,0 +1,102 @@
+// The end of a run: a revive, the offer of one, or the pay-out and the results.
+#include "engine/prelude.h"
+#include "game/data/database.h"
+#include "game/player/player_controller.h"
+#include "game/run/camera_control.h"
+#include "game/run/game_control.h"
+#include "game/run/level_manager.h"
+#include "game/run/spawning/spawn_manager.h"
+#include "game/screens/game_view.h"
+#include "game/screens/ui_controller.h"
+
+namespace hk {
+namespace {
+
+constexpr float kResultsCameraSize = 5.4F;
+constexpr float kResultsZoomRate = 1;
+
+/// World 2 offers a revive every few runs, and worlds 3 to 5 in every run.
+bool DoesWorldOfferRevive(int world)
+{
+    if (world == 2) {
+        return DataBase::GetGamesSessionsFullyCompleted() >= DataBase::GetNumSessionReviveViewWillBeCalled() - 1;
+    }
+    return world >= 3 && world <= 5;
+}
+
+Routine ShowResults(Ref<GameView> display, float delay)
+{
+    co_await Seconds(delay);
+    if (display) {
+        display->OpenGameOverView();
+    }
+}
+
+} // namespace
+
+void GameControl::GameOver(float gameOverViewDelay)
+{
+    if (levelManager->isFullyGameOver) {
+        return;
+    }
+    status = GameStatus::GameOver;
+    levelManager->StopLevelBehaviour();
+    if (levelManager->isRaquetBoosterUsed || levelManager->isReviveRacquetUsed) {
+        Hero().Restart();
+        return;
+    }
+    if (OfferRevive()) {
+        return;
+    }
+
+    cameraControl->Zoom(kResultsCameraSize, kResultsZoomRate, true);
+    levelManager->isFullyGameOver = true;
+    uIController->gameView->ValidateStreamingBooster();
+    PayOutRun();
+    if (!levelManager->isChallengeModeEnable) {
+        StoreRunRecords();
+    }
+    StartRoutine(ShowResults(uIController->gameView, gameOverViewDelay));
+}
+
+bool GameControl::OfferRevive()
+{
+    if (uIController->isReviveViewShown || Hero().fightBoss || levelManager->isChallengeModeEnable || !DoesWorldOfferRevive(levelManager->level)) {
+        return false;
+    }
+    uIController->gameView->OpenReviveView();
+    uIController->isReviveViewShown = true;
+    DataBase::IncreaseNumSessionReviveViewWillBeCalled();
+    return true;
+}
+
+void GameControl::PayOutRun()
+{
+    if (!DataBase::IsTutorialPendingFromGameplay()) {
+        DataBase::IncreaseGamesSessionsFullyCompleted();
+    }
+    levelManager->CalculateFinalCoinsOnSession();
+    DataBase::AddCoins(levelManager->normalCoinsMultiplication);
+    if (levelManager->alienCoins > 0) {
+        DataBase::AddAlienCoins(levelManager->alienCoins);
+    }
+    if (levelManager->isFinalStageBossFight) {
+        const int fullHealth = DataBase::GetInitialBossHealth();
+        const int hits = std::min(fullHealth - DataBase::GetBossHealth(), fullHealth);
+        GA_hitTheBoss(hits, DataBase::GetMaxDistance(), DataBase::GetGamesPlayed());
+    }
+}
+
+void GameControl::StoreRunRecords()
+{
+    DataBase::SetMaxDistance(ToInt(levelManager->GetCharacterDistance()));
+    DataBase::SetMaxMapUnlocked(levelManager->level);
+    levelManager->SaveNextCharacterMechanic();
+    levelManager->SaveEnemiesUnlocked();
+    spawnManager->CancelPartyMode();
+    // The analytics tell this run's counts from the stored totals, so they go first.
+    SendGameOverAnalytics();
+    levelManager->SaveStatsDataForAchievements();
+}
+
+} // namespace hk
