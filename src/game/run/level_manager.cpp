@@ -3,6 +3,7 @@
 
 #include "engine/prelude.h"
 #include "game/run/game_control.h"
+#include "game/run/portals/world_portal.h"
 #include "game/run/scrolling/moving_object.h"
 #include "game/run/scrolling/simple_object_pooler.h"
 #include "game/run/spawning/spawn_manager.h"
@@ -30,14 +31,16 @@ HK_COMPONENT(LevelManager);
 
 void LevelManager::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, mainCharacterPrefab, startingCharPosition, characterDistanceReference, cloudsSpawners, groundPosition_Y, recycleBounds);
-    HK_FIELDS(fields, currentSpeed, initialSpeed, minimumSpeed, maximumSpeed, minClampLevelSpeed, maxClampLevelSpeed, currentCloudsSpeed, currentParticlesSpeed, isBossTesting);
+    HK_FIELDS(fields, mainCharacterPrefab, startingCharPosition, characterDistanceReference, worldPortal,
+              cloudsSpawners, groundPosition_Y, recycleBounds);
+    HK_FIELDS(fields, currentSpeed, initialSpeed, minimumSpeed, maximumSpeed, minClampLevelSpeed, maxClampLevelSpeed,
+              currentCloudsSpeed, currentParticlesSpeed, isBossTesting);
 }
 
 void LevelManager::StopLevelBehaviour()
 {
     // The bots race on without the hero, and need enemies until the portal comes.
-    if (!isChallengeModeEnable) {
+    if (!isChallengeModeEnable || worldPortal->IsEnabled()) {
         Spawns().StopSpawning();
     }
     characterDistanceReference->SetActive(false);
@@ -105,18 +108,21 @@ void LevelManager::CreatePortal()
 {
     if (!portalCreated && !isFinalStageBossFight && characterDistance > portalDistance - kPortalLead) {
         portalCreated = true;
+        worldPortal->SetEnabled(true);
     }
 }
 
 void LevelManager::CreateSuricataFlag()
 {
-    if (!suricataFlagCreated && !isChallengeModeEnable && maxDistanceStored > 0 && characterDistance > distanceToCreateSuricataFlag) {
+    if (!suricataFlagCreated && !isChallengeModeEnable && maxDistanceStored > 0 &&
+        characterDistance > distanceToCreateSuricataFlag) {
         suricataFlagCreated = true;
         Spawns().CreateSuricataFlag();
     }
 }
 
-bool LevelManager::CheckRecycleCondition(const Bounds& objectBounds, float destroyDistance, Vec3 movingObjectDirection) const
+bool LevelManager::CheckRecycleCondition(const Bounds& objectBounds, float destroyDistance,
+                                         Vec3 movingObjectDirection) const
 {
     if (movingObjectDirection.x < 0) {
         return objectBounds.Max().x < recycleBounds.Min().x - destroyDistance;

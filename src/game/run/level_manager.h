@@ -124,6 +124,13 @@ public:
     /// Unlocks a hold mechanic by the world reached, and picks the next run's.
     void SaveNextCharacterMechanic() const;
 
+    // The rival bots of challenge mode: player/bots/level_manager_bots.cpp
+
+    void CreateBots();
+    void Bots_SetCurrentInitalSpeed(float speed);
+    void Bots_EnableDistanceReference(bool enable);
+    void UpdatePlayerPerformanceStatus();
+
     void Describe(Fields& fields) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/player/player_controller.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
+#include "game/run/portals/world_portal.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
 #include "game/services/social/achieves_manager.h"
@@ -37,7 +38,8 @@ void LevelManager::AddCandies(int candiesToAdd)
 
 void LevelManager::CalculateFinalCoinsOnSession()
 {
-    normalCoinsMultiplication = isCameraBoosterUsed ? ToInt(static_cast<float>(normalCoins) * Tuning().cameraBoosterCoinsMulti) : normalCoins;
+    normalCoinsMultiplication =
+        isCameraBoosterUsed ? ToInt(static_cast<float>(normalCoins) * Tuning().cameraBoosterCoinsMulti) : normalCoins;
 }
 
 void LevelManager::SaveStatsDataForAchievements()
@@ -52,7 +54,8 @@ void LevelManager::SaveStatsDataForAchievements()
 
 void LevelManager::SaveTournamentCandies() const
 {
-    if (candiesCounter <= 0 || DataBase::GetGamesSessionsFullyCompleted() < kFirstTournamentRun || !DataBase::IsValidDateForTournament()) {
+    if (candiesCounter <= 0 || DataBase::GetGamesSessionsFullyCompleted() < kFirstTournamentRun ||
+        !DataBase::IsValidDateForTournament()) {
         return;
     }
     DataBase::AddCollectableItems(candiesCounter);
@@ -70,6 +73,8 @@ void LevelManager::ReportDeath() const
     if (death == TypeNPCDie::IntoWorldPortal) {
         DataBase::CheckPassEntryPortal(level);
         hit = "burbujas";
+    } else if (death == TypeNPCDie::OnPortal && worldPortal->IsWorldPortalOpen) {
+        hit = "salida";
     } else if (death == TypeNPCDie::OnPortal) {
         DataBase::CheckHitEntryPortal(level);
         hit = "portal";
@@ -83,7 +88,8 @@ void LevelManager::ReportDeath() const
     } else {
         Game().deathsCounterWorld_1 = 0;
     }
-    achievements.deaths(DataBase::GetWorldDeathsCounter(level), level, false, bites, hit, DataBase::GetGamesSessionsFullyCompleted());
+    achievements.deaths(DataBase::GetWorldDeathsCounter(level), level, false, bites, hit,
+                        DataBase::GetGamesSessionsFullyCompleted());
 }
 
 void LevelManager::SaveNextCharacterMechanic() const

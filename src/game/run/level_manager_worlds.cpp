@@ -5,6 +5,7 @@
 #include "game/player/player_controller.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
+#include "game/run/portals/world_portal.h"
 #include "game/run/spawning/spawn_manager.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
@@ -139,6 +140,8 @@ void LevelManager::EnterBossStage()
 /// Spreads the part of the portal that swallows enemies over the whole level.
 void LevelManager::SweepEnemiesAway()
 {
+    worldPortal->IncreaseEnemyReycleObject();
+    worldPortal->enemy_Recycle->SetX(0);
 }
 
 void LevelManager::ActivateBoss()

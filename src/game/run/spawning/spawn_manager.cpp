@@ -6,6 +6,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
+#include "game/run/boss/boss_controller.h"
 #include "game/run/enemies/normal_ground_enemy.h"
 #include "game/run/enemies/suricata_flag.h"
 #include "game/run/level_manager.h"
@@ -31,7 +32,11 @@ struct Debut {
     int world = 0;
 };
 
-constexpr Debut kDebuts[] = {{NormalAir, 0}, {Bomb, 1}, {Rocket, 2}, {RocketFly, 2}, {Sharpteeth, 2, 2}, {SharpTeethSilver, 2, 3}, {SickAir, 2, 3}, {SharpTeethKing, 2, 4}, {Money, 4}};
+constexpr Debut kDebuts[] = {{NormalAir, 0},     {Bomb, 1},
+                             {Rocket, 2},        {RocketFly, 2},
+                             {Sharpteeth, 2, 2}, {SharpTeethSilver, 2, 3},
+                             {SickAir, 2, 3},    {SharpTeethKing, 2, 4},
+                             {Money, 4}};
 /// After this many finished runs, rockets sit one out.
 constexpr int kRunsBeforeRocketBreak = 3;
 
@@ -51,12 +56,15 @@ HK_COMPONENT(SpawnManager);
 void SpawnManager::Describe(Fields& fields)
 {
     constexpr std::array<std::string_view, kSpawnerCount> kSpawnerFields{
-        "enemy_NormalGround_Spawner", "enemy_NormalAir_Spawner", "enemy_Bomb_Spawner", "enemy_SharpTeeth_Spawner", "enemy_Money_Spawner", "enemy_Rocket_Spawner",
-        "enemy_SharpTeeth_Silver_Spawner", "enemy_SharpTeeth_King_Spawner", "enemy_Rocket_Fly_Spawner", "enemy_Sick_Air_Spawner"};
+        "enemy_NormalGround_Spawner",      "enemy_NormalAir_Spawner",       "enemy_Bomb_Spawner",
+        "enemy_SharpTeeth_Spawner",        "enemy_Money_Spawner",           "enemy_Rocket_Spawner",
+        "enemy_SharpTeeth_Silver_Spawner", "enemy_SharpTeeth_King_Spawner", "enemy_Rocket_Fly_Spawner",
+        "enemy_Sick_Air_Spawner"};
     for (int index = 0; index < kSpawnerCount; ++index) {
         fields.Field(kSpawnerFields[index], enemySpawners[index]);
     }
-    HK_FIELDS(fields, minigamesEnemies, plane_id, planeObject, planePos, dunekind, partyMode, suricata_flagPrefab, parentCandiesSpawners, safeZone_x);
+    HK_FIELDS(fields, minigamesEnemies, plane_id, planeObject, planePos, dunekind, partyMode, suricata_flagPrefab, boss,
+              parentCandiesSpawners, safeZone_x);
 }
 
 void SpawnManager::OnStart()
@@ -171,7 +179,8 @@ Routine SpawnManager::StartSpawningCoroutine(bool settingUpFirstDistances)
     const DataManager& tuning = Tuning();
     if (settingUpFirstDistances) {
         PlanPhases(isPartyModeActive);
-        minigameEnemyDistance = level.currentWorldInitialDistance + Rng().Float(tuning.minigamesFirstEnemyDistance_Min, tuning.minigamesFirstEnemyDistance_Max);
+        minigameEnemyDistance = level.currentWorldInitialDistance + Rng().Float(tuning.minigamesFirstEnemyDistance_Min,
+                                                                                tuning.minigamesFirstEnemyDistance_Max);
         CalculateFirstDunekindDistance();
         CalculateFirstPartyModeOptionDistance();
     }
@@ -208,7 +217,8 @@ void SpawnManager::ArmSpawners()
     const int runs = DataBase::GetGamesSessionsFullyCompleted();
     for (const auto& [kind, finishedRuns, world] : kDebuts) {
         const bool sitsOut = (kind == Rocket || kind == RocketFly) && runs == kRunsBeforeRocketBreak;
-        const bool fitsWorld = world == 0 || level.isChallengeModeEnable || (level.level >= world && !isPartyModeActive);
+        const bool fitsWorld =
+            world == 0 || level.isChallengeModeEnable || (level.level >= world && !isPartyModeActive);
         if (runs >= finishedRuns && fitsWorld && !sitsOut) {
             StartRoutine(EnableSpawningEnemy(SpawnerOf(kind)));
         }
@@ -220,7 +230,8 @@ void SpawnManager::ArmSpawners()
 
 Routine SpawnManager::EnableSpawningEnemy(Ref<DistanceSpawner> enemySpawning)
 {
-    const float target = CalculateRealDistance(enemySpawning->firstEnemyDistance_Min, enemySpawning->firstEnemyDistance_Max);
+    const float target =
+        CalculateRealDistance(enemySpawning->firstEnemyDistance_Min, enemySpawning->firstEnemyDistance_Max);
     while (!enemySpawning->Spawning && Level().GetCharacterDistance() < target) {
         co_await Seconds(kPollInterval);
     }
@@ -329,8 +340,10 @@ NormalGroundEnemy* SpawnManager::GetNormalGroundEnemy()
     return enemy != nullptr ? enemy->TryGet<NormalGroundEnemy>() : nullptr;
 }
 
-void SpawnManager::ActivateBoss(float /*_delay*/)
+void SpawnManager::ActivateBoss(float _delay)
 {
+    boss->GetNode().SetActive(true);
+    boss->Move(_delay);
 }
 
 void SpawnManager::CreateSuricataFlag()
