@@ -42,7 +42,8 @@ def run_grid(changes, mechanics):
     values = changed(curves.RUN, changes)
 
     def for_each_mechanic(rows):
-        return [row for name in mechanics for row in section(rows, changed(values, curves.MECHANICS[name]), f"{name}: ")]
+        for name in mechanics:
+            yield from section(rows, changed(values, curves.MECHANICS[name]), f"{name}: ")
 
     return [
         ["Value", "Base"] + [f"Level {level}" for level in range(1, MOST_LEVELS + 1)],
