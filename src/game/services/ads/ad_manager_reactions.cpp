@@ -20,7 +20,7 @@ std::function<void()> Call(const Ref<View>& view, void (View::*method)(Parameter
 AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<Node>& /*summoner*/)
 {
     if (!Game().uIController) {
-        return {};
+        return {.screen = this};
     }
     const UIController& ui = Ui();
     switch (placement) {
