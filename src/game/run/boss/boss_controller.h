@@ -9,6 +9,7 @@ namespace hk {
 
 class Canvas;
 class Rig;
+class SpriteMask;
 struct TrackEntry;
 
 /// The villain who carries Tobbin off. One copy taunts the hero at every portal and flees into it; another meets him
@@ -25,6 +26,9 @@ public:
     void SetBossState(BossState state);
     /// Null for a value that is no animation.
     TrackEntry* SetAnimationState(AnimationState animationState, bool queuesAnimation = false);
+
+    /// Hides whatever of him has flown past that mask's edge.
+    void VanishBehind(SpriteMask& mask);
 
     /// Comes at the hero after that many seconds, until `Stop`.
     void Move(float delay);
