@@ -10,6 +10,7 @@
 
 namespace hk {
 
+class DataUserChallengeMode;
 class Text;
 
 /// The results of a run, which are already stored when it opens. It tallies them, celebrates a record, announces a new
@@ -73,7 +74,10 @@ private:
 
     static constexpr int kCards = 4;
 
+    void Leave(bool toMenu);
     void getdataInformation();
+    void ShowGiftOrTallies();
+    /// Shows the comic or the ticket, if one is due.
     bool ShowEnding();
     void ActivateRateUsNotification();
     void setNotificationSpecial(const std::string& name);
@@ -121,7 +125,7 @@ private:
     std::array<Ref<Text>, 4> txtShareMessage;
     Template comicEndGamePrefab;
     Ref<Node> challengeBoard;
-    std::array<Ref<Node>, 4> dataUserChallengeMode;
+    std::array<Ref<DataUserChallengeMode>, 4> dataUserChallengeMode;
 
     // The run.
     int totalDistance = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/content/template.h"
 #include "engine/core/color.h"
-#include "engine/tween/tween.h"
 #include "game/screens/base_view.h"
 
 #include <string>
@@ -89,6 +89,7 @@ private:
 
     Ref<Text> txtVelocity;
     Ref<Text> prefijoText;
+    Ref<Node> speedNeedle;
     Ref<Text> txtCoins;
     Color velocityLimitReachedColor;
     std::string speedUnit;
@@ -117,7 +118,9 @@ private:
     Ref<Node> crownTobbin;
     /// The world of the record, from 0; -1 for none.
     int indexFlagMaxDistanceWorld = -1;
+    /// The first rival's bar, and the template of the others'.
     Ref<Slider> botSlider;
+    Template botSliderPrefab;
     std::vector<Ref<Slider>> botSliders;
 
     Ref<Node> bossBarParent;

@@ -15,7 +15,7 @@ class Toggle;
 /// The screen before the jump: the gauge whose three taps grade the launch, the boosters' toggles, and the tutorials
 /// about both.
 ///
-/// The arrow's angle runs from 270 on the right, through the red and the yellow, down to the green at 90 on the left.
+/// The arrow's angle runs from 270 on the left, through the red and the yellow, down to the green at 90 on the right.
 class LaunchView : public BaseView {
 public:
     void OpenView() override;
@@ -69,13 +69,20 @@ private:
     void LadridoTobbin();
     Routine LadridoTobbinCoroutine();
 
+    /// What belongs to one booster's toggle.
+    struct Booster;
+    static const std::array<Booster, kBoosters> kBoosterTable;
+
     void GetBoosterInformation();
+    void ShowBoosterCount(int index);
     void lockButton(int index);
 
     void ChooseTutorial();
     Routine ClearScreenForTutorial();
     void ShowGaugeTutorial();
     void CloseGaugeTutorial();
+    bool TryStartBoosterTutorial();
+    int TutorialBooster() const;
     Routine BoostersTutorialCoroutine();
     void ShowBoostersTutorial();
     void SetBoostersTutorialDone();
@@ -116,7 +123,7 @@ private:
     std::array<Ref<Toggle>, kBoosters> disableBooster;
     std::array<Ref<ButtonBeats>, kBoosters> BeatActive;
 
-    Ref<Node> tutorial_gauge_pos, tutorial_newMechanics_pos;
+    Ref<Node> tutorial_gauge_pos, tutorial_gaugeHand_pos, tutorial_newMechanics_pos;
     Ref<Node> tutorial_booster_Raquet_pos, tutorial_booster_Camera_pos, tutorial_booster_InfiniteSmash_pos;
 
     bool moveArrow = false;

@@ -29,6 +29,8 @@ public:
     void OnStart() override;
 
 private:
+    void PrepareToLeave(bool toMenu);
+
     Ref<Text> continueButton;
     /// Covers the way home while a tutorial has to be played.
     Ref<Node> disableHomeButton;

@@ -64,7 +64,7 @@ public:
 
     /// Opens the scene's first view.
     void Init();
-    /// Switches to a view, which will go back to the current one.
+    /// Switches to a view, which will go back to the current one. The message dialog makes way for it.
     void OpenView(BaseView& view);
     void OpenLastView();
     void BackButtonPressed();
@@ -128,6 +128,7 @@ private:
     Ref<Image> fadeImage;
     Ref<Image> snapshotImage;
     Ref<Node> panelFPSCounter;
+    RoutineHandle fading;
     Ref<BaseView> currentView;
     bool isTutorialActive = false;
 };

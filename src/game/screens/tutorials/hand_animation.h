@@ -2,10 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "game/data/profile_names.h"
+#include "game/screens/tutorials/touching_hand.h"
 
 namespace hk {
-
-class Image;
 
 /// The tutorial's hand, which points, taps, or presses and holds until it is hidden.
 class HandAnimation : public Component {
@@ -25,12 +24,12 @@ public:
     void OnDisable() override;
 
 private:
-    void StartTouching();
+    void Restart();
     void StopMoving();
     /// Touches again after that many real seconds.
     Routine delayAnimationHand(float seconds);
 
-    Ref<Image> hand, circleBig, circleSmall;
+    TouchingHand parts;
     ProfileNames::handAnimation typeAnimation = ProfileNames::handAnimation::pointer;
     ProfileNames::handPostion phand = ProfileNames::handPostion::topLeft;
     /// One pointing punch, and the pause before it.

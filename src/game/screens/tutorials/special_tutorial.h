@@ -3,6 +3,7 @@
 #include "engine/render/picture.h"
 #include "game/data/profile_names.h"
 #include "game/screens/base_view.h"
+#include "game/screens/tutorials/touching_hand.h"
 
 #include <vector>
 
@@ -32,7 +33,7 @@ private:
     Ref<Node> cardObject, initPosition, endPosition;
     Ref<Text> nameSpecial, actionText, objectiveText, buttonTapText;
     Ref<Image> specialImage, objectiveImage;
-    Ref<Image> hand, circleBig, circleSmall;
+    TouchingHand parts;
     Ref<Button> tapButton;
     /// The objectives' pictures.
     std::vector<Picture> spriteGame;

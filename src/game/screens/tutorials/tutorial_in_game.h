@@ -26,6 +26,8 @@ public:
     void SetDataTutorial(std::string_view type, const Node* tutorialPosition, ProfileNames::handPostion hp,
                          ProfileNames::handAnimation typeAnimation, Vec3 handOffset, bool activateBackPanel,
                          TutorialCallback OnContinueTutorial);
+    /// Moves the hand of the step just set, for a target that none of the fixed places suits.
+    void MoveHandTo(const Node& target, Vec3 offset = {});
     void ContinueTutorial();
     void CheckTutorialCompleted();
     /// In a run the hand moves in real time, since a tutorial stops the game's.

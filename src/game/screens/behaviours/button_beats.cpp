@@ -1,0 +1,52 @@
+#include "game/screens/behaviours/button_beats.h"
+
+#include "engine/prelude.h"
+
+namespace hk {
+namespace {
+constexpr float kRestBetweenBeats = 1;
+}
+
+HK_COMPONENT(ButtonBeats);
+
+void ButtonBeats::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, punchScale, duration, delay, punchScaleOverride, durationOverride, delayOverride);
+}
+
+void ButtonBeats::OnEnable()
+{
+    punchScale = punchScaleOverride != 0 ? punchScaleOverride : punchScale;
+    duration = durationOverride != 0 ? durationOverride : duration;
+    delay = delayOverride != 0 ? delayOverride : delay;
+    StartRoutine(BeatAfterDelay());
+}
+
+void ButtonBeats::OnDisable()
+{
+    StopAllRoutines();
+    beatOn = false;
+    tween::Complete(GetNode());
+}
+
+Routine ButtonBeats::BeatAfterDelay()
+{
+    co_await Seconds(delay);
+    if (!std::exchange(beatOn, true)) {
+        beat();
+    }
+}
+
+void ButtonBeats::beat()
+{
+    tween::PunchScale(GetNode(), {punchScale, punchScale, 0}, duration, 6).SetDelay(kRestBetweenBeats).OnComplete(this, [this] { nextBeat(); });
+}
+
+void ButtonBeats::nextBeat()
+{
+    if (beatOn) {
+        beat();
+    }
+}
+
+} // namespace hk

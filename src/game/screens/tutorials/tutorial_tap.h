@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace hk {
+
+/// Marks a tutorial's tap catcher.
+class TutorialTap : public Component {};
+
+} // namespace hk

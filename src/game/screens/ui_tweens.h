@@ -1,0 +1,20 @@
+// The small motions that the screens have in common.
+#pragma once
+
+#include "engine/tween/tween.h"
+
+namespace hk {
+
+class Text;
+
+/// Scales a node to 1 with a little wind-up and overshoot.
+Tween PopIn(Node& node, float duration, float delay = 0);
+/// Punches the scale on every axis. A punch that is still running is undone first, so that quick repeats cannot leave
+/// the node at another size.
+Tween PunchAndRewind(Node& node, float punch, float duration, int vibrato = 10);
+/// Counts a label up from 0.
+Tween CountUp(Text& label, int to, float duration);
+/// One tick of a countdown: the label shrinks away and comes back with the new number.
+void FlipNumber(Text& label, int number);
+
+} // namespace hk
