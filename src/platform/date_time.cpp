@@ -91,6 +91,12 @@ int DateTime::Day() const
     return static_cast<int>(static_cast<unsigned>(CivilOf(ticks).day()));
 }
 
+int DateTime::DayOfYear() const
+{
+    constexpr std::int64_t kTicksADay = kTicksPerSecond * 60 * 60 * 24;
+    return static_cast<int>((ticks - DateTime(Year(), 1, 1).ticks) / kTicksADay) + 1;
+}
+
 int DateTime::Hour() const
 {
     return SecondOfDay(ticks) / 3600;

@@ -26,6 +26,8 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
+    /// From 1.
+    int DayOfYear() const;
     int Hour() const;
     int Minute() const;
     int Second() const;

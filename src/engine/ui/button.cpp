@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/content/fields.h"
+#include "engine/input/input.h"
 
 namespace hk {
 
@@ -11,6 +12,16 @@ void Button::Describe(Fields& fields)
 {
     Control::Describe(fields);
     HK_FIELDS(fields, onClick);
+}
+
+void Button::OnPress(Vec2 /*point*/)
+{
+    holding = StartRoutine(WaitForLift());
+}
+
+Routine Button::WaitForLift()
+{
+    co_await Until([] { return !Input::Held(); });
 }
 
 void Button::OnClick()
@@ -25,10 +36,19 @@ void EventTrigger::Describe(Fields& fields)
     HK_FIELDS(fields, onPress, onRelease, onClick);
 }
 
-void EventTrigger::OnPress(Vec2 /*point*/) { onPress.Invoke(); }
+void EventTrigger::OnPress(Vec2 /*point*/)
+{
+    onPress.Invoke();
+}
 
-void EventTrigger::OnRelease() { onRelease.Invoke(); }
+void EventTrigger::OnRelease()
+{
+    onRelease.Invoke();
+}
 
-void EventTrigger::OnClick() { onClick.Invoke(); }
+void EventTrigger::OnClick()
+{
+    onClick.Invoke();
+}
 
 } // namespace hk

@@ -11,11 +11,18 @@ class Button : public Control {
 public:
     Event<> clicked;
 
+    /// The finger came down on it and has not been lifted. Its image darkens meanwhile.
+    bool IsHeld() const { return holding.IsRunning(); }
+
     void Describe(Fields& fields) override;
+    void OnPress(Vec2 point) override;
     void OnClick() override;
 
 private:
+    static Routine WaitForLift();
+
     Action onClick;
+    RoutineHandle holding;
 };
 
 /// Binds actions to each stage of a touch, beside any other control of its node.

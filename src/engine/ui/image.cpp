@@ -2,11 +2,14 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/painter.h"
+#include "engine/ui/button.h"
 
 #include <cmath>
 
 namespace hk {
 namespace {
+
+constexpr Color kHeldShade{0.82F, 0.78F, 0.86F, 1};
 
 Rect FitInside(const Rect& box, Vec2 size)
 {
@@ -15,7 +18,10 @@ Rect FitInside(const Rect& box, Vec2 size)
     return {box.Center() - half, box.Center() + half};
 }
 
-Vec2 Heading(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+Vec2 Heading(float degrees)
+{
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
 
 } // namespace
 
@@ -40,8 +46,10 @@ void Image::Draw(Painter& painter)
     const Rect& own = GetNode().LocalRect();
     const Rect rect = keepAspect && picture ? FitInside(own, picture.Box().Size()) : own;
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
+    const auto* button = GetNode().TryGet<Button>();
+    const Color tint = button != nullptr && button->IsHeld() ? color * kHeldShade : color;
     const auto drawInside = [&, matrix = GetNode().DrawnMatrix()](std::span<const Vec2> clip) {
-        painter.DrawStretched(picture, rect, matrix, color, clip);
+        painter.DrawStretched(picture, rect, matrix, tint, clip);
     };
 
     if (color.a <= 0 || amount <= 0) {
@@ -56,7 +64,8 @@ void Image::Draw(Painter& painter)
             return rect.Center() + Heading(angle) * glm::length(rect.Size());
         };
         for (int wedge = 0; wedge < wedges; ++wedge) {
-            drawInside(std::array{rect.Center(), edge(clockwise ? wedge + 1 : wedge), edge(clockwise ? wedge : wedge + 1)});
+            drawInside(
+                std::array{rect.Center(), edge(clockwise ? wedge + 1 : wedge), edge(clockwise ? wedge : wedge + 1)});
         }
     } else if (amount < 1) {
         const Vec2 far = rect.At(fill == Fill::Horizontal ? Vec2(amount, 1) : Vec2(1, amount));
