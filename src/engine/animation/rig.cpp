@@ -3,6 +3,7 @@
 #include "engine/content/action.h"
 #include "engine/content/fields.h"
 #include "engine/render/painter.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/systems.h"
 
 #include <fmt/format.h>
@@ -53,7 +54,7 @@ HK_COMPONENT(Rig);
 void Rig::Describe(Fields& fields)
 {
     Drawable::Describe(fields);
-    HK_FIELDS(fields, rig, skin, play, restart, randomStart, timeScale, selfAdvancing, unscaledTime);
+    HK_FIELDS(fields, rig, skin, play, restart, randomStart, timeScale, selfAdvancing, unscaledTime, mask);
 }
 
 void Rig::OnLoaded()
@@ -264,11 +265,18 @@ void Rig::Draw(Painter& painter)
     const std::vector<PlacedBone> placed =
         Place(data, pose, GetNode().DrawnMatrix().Scaled(data.scale / PixelsPerLocalUnit(GetNode())));
     const Skin& look = data.SkinOrDefault(skin);
+    const bool masked = mask && mask->IsLive();
+    if (masked) {
+        mask->PushOnto(painter);
+    }
     for (std::size_t index = 0; index < pose.size(); ++index) {
         const float alpha = color.a * Clamp01(placed[index].alpha);
         if (const int part = pose[index].part; part != BonePose::kNoPart && look.pictures[part] && alpha > 0) {
             painter.Draw(look.pictures[part], placed[index].matrix, color.WithAlpha(alpha));
         }
+    }
+    if (masked) {
+        painter.PopClip();
     }
 }
 

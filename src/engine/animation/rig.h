@@ -8,6 +8,8 @@
 
 namespace hk {
 
+class SpriteMask;
+
 /// One playing or queued clip of a rig.
 struct TrackEntry {
     const Clip* clip = nullptr;
@@ -30,6 +32,8 @@ public:
     /// Off for a rig whose owner calls `Advance`.
     bool selfAdvancing = true;
     bool unscaledTime = false;
+    /// Cuts the rig while that mask is enabled.
+    Ref<SpriteMask> mask;
 
     /// Replaces whatever plays or is queued. The entry is good until the track next changes.
     TrackEntry& Play(std::string_view clip, bool loop);

@@ -55,7 +55,9 @@ void Image::Draw(Painter& painter)
     if (color.a <= 0 || amount <= 0) {
         return;
     }
-    if (fill == Fill::Radial) {
+    if (textureOffset != Vec2(0)) {
+        painter.DrawTiled(picture, rect, textureOffset, GetNode().DrawnMatrix(), color);
+    } else if (fill == Fill::Radial) {
         // In wedges of at most a quarter turn, each of them convex and reaching past the corners.
         const float sweep = amount * fillArc * (clockwise ? -1.0F : 1.0F);
         const int wedges = CeilToInt(std::abs(sweep) / 90);

@@ -14,6 +14,8 @@ public:
 
     Picture picture;
     bool keepAspect = false;
+    /// Scrolls the picture within the rectangle, in whole repeats. A scrolled picture takes no fill.
+    Vec2 textureOffset{};
     Fill fill = Fill::None;
     float fillAmount = 1;
     /// A radial fill starts at this angle, counter-clockwise from the right, and can span `fillArc` degrees.
