@@ -171,7 +171,6 @@ void WorldPortal::ShowWorldPortal()
 {
     WorldPortalState.Fire(true);
     IsWorldPortalOpen = true;
-    Level().Bots_WorldPortalOpen();
     Hero().EnablePlayerBricksDetection();
     StartRoutine(Open());
 }
