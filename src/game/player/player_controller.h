@@ -260,9 +260,9 @@ public:
     Ref<UserCard> bot_userCard;
 
 private:
-    struct Pose;
-
     static constexpr float kNever = -std::numeric_limits<float>::infinity();
+    /// Added to the speed as the launch ends, which sets the brake going if that is above the maximum.
+    static constexpr float kLaunchNudge = 0.2F;
 
     // player_controller.cpp
 
@@ -279,6 +279,7 @@ private:
     bool IsAlive() const { return currentTypeDie == TypeNPCDie::None; }
     /// The level's speed or, for a bot, its own.
     float OwnSpeed() const;
+    static bool IsInsideWorldPortal();
 
     Ref<Body> myBody;
     Ref<CircleCollider> myHitCircle;
@@ -305,7 +306,6 @@ private:
 
     float fallForce = 20;
     float heightLimit = 20;
-    float powerSmashPercentage = 1;
     bool isPowerSmashActive = false;
     float nextPowerSmashUse = kNever;
     bool fillCooldownInputBar = false;
@@ -365,30 +365,38 @@ private:
     // player_controller_contacts.cpp
 
     void SmashEnemies();
+    void HitWhileRiding(BaseEnemy& enemy);
     void HitSimpleEnemy(BaseEnemy& enemy);
     void HitSharpTeethEnemy(SharpTeethEnemy& enemy);
     void HitSickEnemy(SickEnemy& enemy);
     /// Takes the enemy's coins and speed, bounces that high, and kills it.
     void KnockOut(BaseEnemy& enemy, float bounceHeight);
-    void LoseSpeed(float penalty);
-    void GroundCollision();
-    void CatchFallThroughGround();
-    void ShowGroundSmash();
-    void CreateHit_Player_smashDust_ForAnyThingInGroundParticle(float xPosition);
-    static bool IsNearGround(const BaseEnemy& enemy);
+    void LoseSpeed(float penalty, bool flashes);
 
-    /// The least time between two ground enemies, and from the ground to the next smash.
-    float fireRate = 0.05F;
-    float lastGroundEnemyTypeCollision = kNever;
     /// An enemy other than a walker has been met in this frame.
     bool hasCollide = false;
     float challengeAttackedBySharpTeethEnemyTime_Start = kNever;
     int challengeSmashBoosterEnemiesCounter = 0;
 
+    // player_controller_ground.cpp
+
+    void GroundCollision();
+    void CatchFallThroughGround();
+    bool StampGroundContact();
+    void ShowGroundSmash();
+    void CreateHit_Player_smashDust_ForAnyThingInGroundParticle(float xPosition);
+    static bool IsNearGround(const BaseEnemy& enemy);
+
+    /// The least time between two walkers, and from a walker or the ground to the next smash.
+    float fireRate = 0.05F;
+    float lastGroundEnemyTypeCollision = kNever;
+
     // player_controller_death.cpp
 
+    void PlayEnding();
     void CrashOnGround();
     void CrashOnPortal();
+    static void ShowStandstill();
     void ReportGameOver(float gameOverViewDelay);
     void FinishDying(Vec3 meerkatOffset);
     Routine DieOnGroundCoroutine(float time);
@@ -412,10 +420,11 @@ private:
 
     // player_controller_animation.cpp
 
-    static const Pose& PoseOf(AnimationState animationState);
-    std::string ChooseClip(AnimationState animationState) const;
+    void ClearPose();
+    std::string ChooseClip(AnimationState animationState, std::string_view stem) const;
     std::string GetRandomAnimation(std::string_view baseAnimName, int minIndex, int maxIndex) const;
-    void ApplyPoseEffects(AnimationState animationState, std::string_view clip);
+    void ApplyPoseEffects(AnimationState animationState);
+    void PlayPoseSound(AnimationState animationState);
     void ResetSkeletonPosition();
 
     std::vector<Ref<ParticleSystem>> fireFeet;
@@ -441,6 +450,7 @@ private:
     // bots/player_controller_bot.cpp and bots/player_controller_bot_speed.cpp
 
     void Bot_SetUp();
+    void Bot_Park();
     void Bot_CalculateDistance();
     void Bot_CheckOutLevelBounds();
     void Bot_ExitLevelBound();
@@ -449,6 +459,8 @@ private:
     void Bot_DeactivateFlag();
     Routine Bot_FirstPowerSmash();
     Routine Bot_AutomaticPowerSmash();
+    Routine Bot_SmashAfter(float seconds);
+    void Bot_SetReentrySpeed();
     Routine Bot_ReduceSpeedFaster();
     /// `max` for the first bot, down to `min` for the last.
     float CalculatePercentageSpeed(float min, float max) const;
@@ -462,7 +474,7 @@ private:
     float bot_maximumSpeed = 0;
     float bot_basePercentageSpeed = 0;
     Ref<Node> bot_distanceReference;
-    Vec3 bot_movement{};
+    Ref<Node> bot_flag;
     Vec2 bot_directionOutScene{};
     bool bot_isFirstBounce = false;
     bool bot_isTweenSpeedIncrementRunning = false;

@@ -50,6 +50,12 @@ public:
     void OnFrame() override { OnRunningState(); }
 
 protected:
+    /// The height of the bounce at the top of a ride.
+    static constexpr float kRideEndBounce = 4.58F;
+
+    /// Lifts the hero by one frame's worth. False once he is at or above that y.
+    bool ClimbTowards(float y, float speed);
+
     Ref<PlayerController> mainCharacter;
     Vec3 initialPosition{};
     bool resetPositon = false;

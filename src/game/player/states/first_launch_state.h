@@ -5,6 +5,8 @@
 
 namespace hk {
 
+class Template;
+
 /// The opening of a run: three taps on the gauge, the jump, acrobatics as good as the taps were (one more tap cuts
 /// them short with a dive), and the parachute. In challenge mode a countdown gives the start.
 class FirstLaunchState : public BasePlayerState {
@@ -27,6 +29,7 @@ private:
     void OpenGameView();
     void StartGameLevel();
     void InstantiatePlayerTrail();
+    Node& AttachEffect(const Template& effect, Vec3 offset = {});
     void ValidateRacquetSpawn();
     void ActiveFreefall();
     Routine StartCountdownCoroutine();
