@@ -17,8 +17,9 @@ public:
 
     void OnFrame() override;
 
-private:
     Ref<PortalGenerator> portal;
+
+private:
     Ref<PlayerController> mainCharacter;
 };
 

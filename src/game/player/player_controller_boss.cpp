@@ -3,8 +3,8 @@
 #include "engine/prelude.h"
 #include "game/data/data_manager.h"
 #include "game/player/player_controller.h"
+#include "game/run/boss/boss_controller.h"
 #include "game/run/camera_control.h"
-#include "game/run/enemies/boss_controller.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
 #include "game/run/spawning/spawn_manager.h"
@@ -33,7 +33,10 @@ constexpr float kLeapLanding = -3;
 constexpr float kVictorySeconds = 2;
 constexpr float kVictoryPoseSeconds = 0.4F;
 
-BossController& Boss() { return *Spawns().boss; }
+BossController& Boss()
+{
+    return *Spawns().boss;
+}
 
 } // namespace
 
@@ -51,17 +54,28 @@ void PlayerController::MoveToFight()
     CallLater("MoveYDown", duration, [this] { MoveYDown(); });
 }
 
-void PlayerController::MoveYUp() { BobTo(kBobHigh, &PlayerController::MoveYDown); }
+void PlayerController::MoveYUp()
+{
+    BobTo(kBobHigh, &PlayerController::MoveYDown);
+}
 
-void PlayerController::MoveYDown() { BobTo(kBobLow, &PlayerController::MoveYUp); }
+void PlayerController::MoveYDown()
+{
+    BobTo(kBobLow, &PlayerController::MoveYUp);
+}
 
 void PlayerController::BobTo(float y, void (PlayerController::*next)())
 {
-    tween::MoveY(GetNode(), y, kBobSeconds).SetEase(Ease::InOutSine).OnComplete(this, [this, next] { (this->*next)(); });
+    tween::MoveY(GetNode(), y, kBobSeconds).SetEase(Ease::InOutSine).OnComplete(this, [this, next] {
+        (this->*next)();
+    });
     ForceToResetState();
 }
 
-void PlayerController::ForceToResetState() { SetAnimationState(AnimationState::InGame_Falling); }
+void PlayerController::ForceToResetState()
+{
+    SetAnimationState(AnimationState::InGame_Falling);
+}
 
 void PlayerController::CheckDamage(float currentSpeed)
 {
@@ -149,7 +163,8 @@ void PlayerController::PlayerHitBoss()
     log::Note("Gana Player");
     DestroyPlayerRacquet();
     Ui().gameView->HideBossBar();
-    Vfx().InstantiateParticle(Vfx().Monster_Boss_FinalExplosion, GetNode().Position() + kClashOffset, &Boss().GetNode());
+    Vfx().InstantiateParticle(Vfx().Monster_Boss_FinalExplosion, GetNode().Position() + kClashOffset,
+                              &Boss().GetNode());
     myHitCircle->SetEnabled(false);
     Boss().SetAnimationState(BossController::AnimationState::Punch, false);
     SetAnimationState(AnimationState::InGame_Portal_Hit);

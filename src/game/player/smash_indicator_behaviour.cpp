@@ -29,8 +29,8 @@ void SmashIndicatorBehaviour::SelectIcon()
         Color color;
         float frame;
     };
-    const std::array looks{Look{_SmashPosition, _SmashColor, 0}, Look{_StayInAirPosition, _StayInAirColor, 0.5F},
-                           Look{_SkySurfPosition, SkySurfColor, 1}};
+    const std::array looks{Look{_SmashPosition, _SmashColor, 0}, Look{_StayInAirPosition, _StayInAirColor, 1},
+                           Look{_SkySurfPosition, SkySurfColor, 2}};
     const auto* hero = GetNode().FindInParents<PlayerController>();
     const Look& look = looks.at(hero != nullptr ? static_cast<std::size_t>(hero->GetCurrentCharacterMechanic()) : 0);
     GetNode().SetLocalPosition(look.position);

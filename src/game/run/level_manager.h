@@ -3,6 +3,7 @@
 #include "engine/content/template.h"
 #include "engine/core/event.h"
 #include "game/data/run_stage.h"
+#include "game/player/bots/bot_race.h"
 #include "game/run/game.h"
 #include "game/run/run_statistics.h"
 
@@ -16,7 +17,7 @@ class WorldPortal;
 ///
 /// The hero never moves forward. The world scrolls past him at `currentSpeed`, and the distance reference, which
 /// scrolls with it, drives the level by reporting how far it has come.
-class LevelManager : public RunStage, public RunStatistics {
+class LevelManager : public RunStage, public RunStatistics, public BotRace {
 public:
     /// Fired during the launch, when the clouds under the ceiling are to start coming.
     static inline Event<> SpawnCeilingClouds;
@@ -123,13 +124,6 @@ public:
     void SaveStatsDataForAchievements();
     /// Unlocks a hold mechanic by the world reached, and picks the next run's.
     void SaveNextCharacterMechanic() const;
-
-    // The rival bots of challenge mode: player/bots/level_manager_bots.cpp
-
-    void CreateBots();
-    void Bots_SetCurrentInitalSpeed(float speed);
-    void Bots_EnableDistanceReference(bool enable);
-    void UpdatePlayerPerformanceStatus();
 
     void Describe(Fields& fields) override;
 
