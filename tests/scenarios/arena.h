@@ -19,7 +19,7 @@ protected:
         options.scene = "MainScene";
         SkipTutorials();
         for (int taps = 0; taps < 60 && State("hero") != "NormalState"; ++taps) {
-            Do("wait 0.5\ntap");
+            Do("tap\nwait 0.5");
         }
         ASSERT_EQ(State("hero"), "NormalState");
         Spawns().StopSpawning();

@@ -34,7 +34,7 @@ private:
     void GeneralDie() override;
     void ValidateEncounter();
     void SetFirstEncounter();
-    /// The three grades share one clip, which calls this as the jaws close.
+    /// The three grades share one clip, which calls this as the jaws open.
     void ShowBite();
 
     Ref<SharpTeethPlayerDetector> playerDetector;
