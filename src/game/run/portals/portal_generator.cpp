@@ -1,6 +1,7 @@
 #include "game/run/portals/portal_generator.h"
 
 #include "engine/prelude.h"
+#include "game/player/player_bricks_detection.h"
 #include "game/run/portals/bubble.h"
 #include "game/run/tags.h"
 
@@ -40,6 +41,9 @@ void PortalGenerator::OnCreate()
 void PortalGenerator::OnStart()
 {
     StartRoutine(ReadTextFiles());
+    if (auto* detection = Node::FindOfType<PlayerBricksDetection>()) {
+        detection->portal = this;
+    }
 }
 
 bool PortalGenerator::CheckAroundBubbles(Vec2 posCharacter) const

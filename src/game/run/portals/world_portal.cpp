@@ -171,6 +171,7 @@ void WorldPortal::ShowWorldPortal()
 {
     WorldPortalState.Fire(true);
     IsWorldPortalOpen = true;
+    Level().Bots_WorldPortalOpen();
     Hero().EnablePlayerBricksDetection();
     StartRoutine(Open());
 }
