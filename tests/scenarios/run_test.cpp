@@ -80,6 +80,7 @@ TEST_F(WholeRun, RestartsFromThePauseUnpaidAndFromTheResultsPaid)
 
     ASSERT_TRUE(FairPlayer(Play()).PlayRun(300));
     const int earned = Level().normalCoins;
+    PressWhenReady("TapContinue");
     PressWhenReady("Restart");
     Do("until view LaunchView 5");
     EXPECT_EQ(State("coins"), 0);
