@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "game/data/database.h"
+#include "game/data/developer_switches.h"
 #include "game/data/run_stage.h"
 #include "game/data/tuning_reader.h"
 #include "platform/platform.h"
@@ -45,7 +46,7 @@ void DataManager::LoadData()
         ReadRunGrid(grid, std::nullopt);
     } else {
         // Challenge mode overrides the mechanic, so it is settled first.
-        const bool isChallenge = Prefs().GetInt("isEnableMultiplayer") == 1;
+        const bool isChallenge = developer::kMultiplayer.IsOn();
         RunStage::Current().isChallengeModeEnable = isChallenge;
         const CharacterMechanic mechanic = DataBase::CurrentMechanic();
         UsePartyLuckOf(mechanic);
