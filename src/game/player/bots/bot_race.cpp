@@ -8,7 +8,7 @@
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
-#include "platform/platform.h"
+#include "game/data/developer_switches.h"
 
 #include <algorithm>
 
@@ -18,7 +18,6 @@ namespace {
 using Performance = PlayerController::CharacterPerformance;
 using TypeBot = PlayerController::TypeBot;
 
-constexpr int kDefaultBotCount = 4;
 /// The bots wait above the screen, spread over this width and one behind another.
 constexpr float kWaitingHeight = 24;
 constexpr float kFieldWidth = 3;
@@ -71,7 +70,7 @@ void BotRace::CreateBots()
     bots_parent = Node::Create("Bots");
     const CsvGrid names = CSVReader::readCSV(CSVReader::LoadText("CSV/DVH_Names"));
     const auto characters = CSVReader::readCSVRetunAllRows(CSVReader::LoadText("CSV/DVH_Names_Characters"));
-    numBots = std::max(Prefs().GetInt("Test_numberBots", kDefaultBotCount), 0);
+    numBots = std::max(developer::NumberBots(), 0);
 
     const float spacing = kFieldWidth / static_cast<float>(std::max(numBots - 1, 1));
     for (int id = 0; id < numBots; ++id) {
