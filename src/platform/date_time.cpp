@@ -93,8 +93,7 @@ int DateTime::Day() const
 
 int DateTime::DayOfYear() const
 {
-    constexpr std::int64_t kTicksADay = kTicksPerSecond * 60 * 60 * 24;
-    return static_cast<int>((ticks - DateTime(Year(), 1, 1).ticks) / kTicksADay) + 1;
+    return static_cast<int>((ticks - DateTime(Year(), 1, 1).ticks) / kTicksPerDay) + 1;
 }
 
 int DateTime::Hour() const

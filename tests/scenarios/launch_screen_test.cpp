@@ -1,0 +1,77 @@
+#include "game/screens/launch_view.h"
+#include "scenarios/run_screens.h"
+
+namespace hk {
+namespace {
+
+class LaunchScreen : public RunScreens {
+protected:
+    void TapWhenArrowIsBetween(float low, float high)
+    {
+        const Node& arrow = *Node::Find("Arrow");
+        ASSERT_TRUE(Play().WaitUntil([&] { return arrow.LocalAngles().z >= low && arrow.LocalAngles().z <= high; }, 5));
+        Do("tap");
+    }
+};
+
+TEST_F(LaunchScreen, EachZoneScoresItsPointsAndTheThirdTapJumps)
+{
+    Do("wait 1");
+    const LaunchView& view = *Ui().launchView;
+    TapWhenArrowIsBetween(200, 240);
+    EXPECT_EQ(view.GetTotalGaugeScore(), 1);
+    TapWhenArrowIsBetween(116, 128);
+    EXPECT_EQ(view.GetTotalGaugeScore(), 1 + 2);
+    EXPECT_FALSE(view.IsMiniGameFinished());
+    TapWhenArrowIsBetween(90, 97);
+    EXPECT_EQ(view.GetTotalGaugeScore(), 1 + 2 + 3);
+    Do("until view GameView 5");
+}
+
+TEST_F(LaunchScreen, TheGaugeTutorialCountsOnlyTheTapsThatItAsksFor)
+{
+    Forget(Tutorials::Gauge);
+    Do("wait 0.7\ntap");
+    for (const char* lesson : {"Tap three times", "the second one", "we did it"}) {
+        Do("until tutorial true 5\nback");
+        EXPECT_TRUE(Shows(lesson));
+        EXPECT_EQ(State("view"), "LaunchView");
+        Do("tap\ntap");
+    }
+    EXPECT_EQ(Ui().launchView->GetTotalGaugeScore(), 9);
+}
+
+TEST_F(LaunchScreen, ABoosterIsOnlySpentByJumping)
+{
+    Do("set cameraBoost 2\nset raquetBoost 0\nwait 1");
+    EXPECT_FALSE(CanPress("UI_BU_ButtonRaquet"));
+    Do("press UI_BU_ButtonCamera\npress UI_BU_ButtonCamera\npress UI_BU_ButtonCamera");
+    EXPECT_EQ(Stored("cameraBoost"), 1);
+    EXPECT_EQ(Ui().launchView->GetTotalGaugeScore(), 0);
+    Do("press Pause\npress Restart\nwait 2");
+    EXPECT_EQ(Stored("cameraBoost"), 2);
+
+    Do("press UI_BU_ButtonCamera");
+    Launch();
+    Do("press Pause\npress Restart");
+    EXPECT_EQ(Stored("cameraBoost"), 1);
+}
+
+TEST_F(LaunchScreen, ABoosterTutorialWaitsUntilThereIsABoosterToSwitchOn)
+{
+    Forget(Tutorials::Booster_ActivateSmash);
+    Do("set smashBoost 0");
+    Launch();
+
+    Quit();
+    Do("set smashBoost 1\nuntil tutorial true 3\ntap");
+    EXPECT_FALSE(CanPress("Pause"));
+    Do("press UI_BU_ButtonSmash");
+    EXPECT_TRUE(DataBase::IsTutorialDone(Tutorials::Booster_ActivateSmash));
+    EXPECT_TRUE(Level().isSmashBoosterUsed);
+    EXPECT_FALSE(CanPress("UI_BU_ButtonSmash"));
+    Launch();
+}
+
+} // namespace
+} // namespace hk

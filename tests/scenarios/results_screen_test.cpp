@@ -1,0 +1,103 @@
+#include "engine/core/time.h"
+#include "game/services/device/share_controller.h"
+#include "scenarios/run_screens.h"
+
+namespace hk {
+namespace {
+
+using enum DataBase::Tutorials;
+
+class ResultsScreen : public RunScreens {};
+
+struct Lesson {
+    const char* name;
+    std::vector<DataBase::Tutorials> pending;
+    TypeNPCDie death;
+    /// Null for a step without a dialogue.
+    const char* dialogue;
+    bool pointsAtUpgrades;
+    bool isForcedRun;
+};
+
+class AfterRunTutorial : public RunScreens, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(AfterRunTutorial, LeadsOnAndIsStoredWithTheRunCountedOnce)
+{
+    const Lesson& lesson = GetParam();
+    Launch();
+    for (const Tutorials step : lesson.pending) {
+        Forget(step);
+    }
+    DataBase::SetTutorialPendingFromGamePlay(lesson.isForcedRun);
+    Crash(lesson.death);
+    if (lesson.dialogue != nullptr) {
+        EXPECT_TRUE(Shows(lesson.dialogue));
+        Do("tap");
+    }
+    Do("wait 2");
+    EXPECT_EQ(State("tutorial"), lesson.pointsAtUpgrades);
+    EXPECT_EQ(CanPress("Restart"), !lesson.pointsAtUpgrades);
+
+    Do("press Upgrades\nback");
+    for (const Tutorials step : lesson.pending) {
+        EXPECT_TRUE(DataBase::IsTutorialDone(step)) << EnumName(step);
+    }
+    EXPECT_FALSE(DataBase::IsTutorialPendingFromGameplay());
+    EXPECT_EQ(DataBase::GetGamesSessionsFullyCompleted(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladder, AfterRunTutorial,
+    testing::Values(Lesson{"First", {FirstUpg_Description, Gauge, SmashPower}, TypeNPCDie::OnGround, "better bounce", true, true},
+                    Lesson{"Second", {SecondUpg_Description}, TypeNPCDie::OnGround, "more speed", true, true},
+                    Lesson{"SmashBooster", {Notif_Booster_SmashReady}, TypeNPCDie::OnGround, nullptr, true, true},
+                    Lesson{"Special", {Notif_Special_Upgrade}, TypeNPCDie::OnGround, nullptr, true, true},
+                    Lesson{"Shield", {LostGame1, Notif_Booster_RaquetReady}, TypeNPCDie::OnPortal, "that shield", true, false},
+                    Lesson{"Ground", {LostGame4}, TypeNPCDie::OnGround, "ground slows you", false, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ResultsScreen, ANewSpecialIsAnnouncedBeforeTheTallies)
+{
+    Launch();
+    Level().AddEnemyToUnlock("wingsuit");
+    Level().AddCoins(4321);
+    Crash();
+    Do("back\nwait 1");
+    EXPECT_TRUE(Shows("Wingsuit"));
+    EXPECT_FALSE(CanPress("Restart"));
+    Do("back\nback\nwait 2");
+    EXPECT_TRUE(Shows(std::to_string(Level().normalCoins)));
+    EXPECT_TRUE(CanPress("Restart"));
+}
+
+TEST_F(ResultsScreen, AnInterstitialNeedsALongRunAndThenWaitsItsTurn)
+{
+    const auto restartAfter = [this](float seconds) {
+        Launch();
+        Crash();
+        Level().gameTime_Start = Time::Now() - seconds;
+        PressWhenReady("Restart");
+        Do("wait 6");
+        const bool sawAd = CanPress("CloseAd");
+        Do(sawAd ? "press CloseAd\nuntil view LaunchView 3" : "until view LaunchView 3");
+        return sawAd;
+    };
+    Do("set MaxDistance 100000");
+    EXPECT_FALSE(restartAfter(20));
+    EXPECT_TRUE(restartAfter(40));
+    EXPECT_FALSE(restartAfter(70));
+    EXPECT_TRUE(restartAfter(40));
+}
+
+TEST_F(ResultsScreen, SharingWritesAPictureAndBringsThePanelBack)
+{
+    Launch();
+    Crash();
+    PressWhenReady("Share");
+    Do("wait 0.5");
+    EXPECT_FALSE(std::filesystem::is_empty(ShareController::GetScreenshotPath().parent_path()));
+    EXPECT_TRUE(CanPress("Restart"));
+}
+
+} // namespace
+} // namespace hk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/data/database.h"
+#include "game/player/player_controller.h"
+#include "game/run/game_control.h"
+#include "game/run/level_manager.h"
+#include "game/run/spawning/spawn_manager.h"
+#include "game/screens/ui_controller.h"
+#include "scenarios/scenario.h"
+
+namespace hk {
+
+/// A run that is only there to be looked at through its screens.
+class RunScreens : public Scenario {
+protected:
+    using Tutorials = DataBase::Tutorials;
+
+    void SetUp() override
+    {
+        options.scene = "MainScene";
+        SkipTutorials(/*consent=*/true);
+    }
+
+    void Forget(Tutorials tutorial) { Do(fmt::format("set Tutorial_{} 0", EnumName(tutorial))); }
+
+    /// Jumps, and holds the hero in an empty sky.
+    void Launch()
+    {
+        Do("wait 1\ntap\ntap\ntap\nuntil hero NormalState 20");
+        Spawns().StopSpawning();
+        Hero().DisablePhysics();
+    }
+
+    void Crash(TypeNPCDie how = TypeNPCDie::OnGround)
+    {
+        Hero().Die(how);
+        Play().WaitUntil([this] { return State("view") == "GameOverView" || State("view") == "ReviveView"; }, 20);
+    }
+};
+
+} // namespace hk

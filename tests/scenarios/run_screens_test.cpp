@@ -1,0 +1,150 @@
+#include "scenarios/run_screens.h"
+
+#include "game/screens/game_view.h"
+#include "game/screens/notifications_view.h"
+#include "game/screens/tutorials/special_tutorial.h"
+#include "game/screens/tutorials/tutorial_in_game.h"
+
+namespace hk {
+namespace {
+
+TEST_F(RunScreens, ADoubleTapOnTheReviveChargesOnce)
+{
+    Do("set alienCoins 1000");
+    Launch();
+    Level().level = 3;
+    Crash();
+    Do("wait 1");
+    const Vec2 button = Rehearsal::FindUsable("Revive").value().point;
+    Play().Tap(button);
+    Play().Tap(button);
+    EXPECT_EQ(Stored("alienCoins"), 701);
+    Do("wait 1");
+    EXPECT_EQ(State("view"), "GameView");
+    EXPECT_FALSE(Level().isFullyGameOver);
+}
+
+TEST_F(RunScreens, AReviveThatHeCannotAffordRunsOutAfterFiveSeconds)
+{
+    Do("set alienCoins 298");
+    Launch();
+    Level().level = 3;
+    Crash();
+    Do("wait 4.8");
+    EXPECT_TRUE(CanPress("Decline"));
+    EXPECT_FALSE(CanPress("Revive"));
+    Do("until view GameOverView 1");
+}
+
+TEST_F(RunScreens, TheDialogReopensDuringItsCloseWithThePanelSelectedLast)
+{
+    Launch();
+    Ui().notifications->SelectTypeNotificacion("rateUs");
+    Ui().openNotification();
+    Ui().openNotification();
+    Do("offline\nwait 1\npress RateYes\nwait 1");
+    EXPECT_FALSE(DataBase::IsRateUsDone());
+    EXPECT_FALSE(CanPress("RateYes"));
+    Do("press Accept\nwait 0.5");
+    EXPECT_EQ(State("view"), "GameView");
+    EXPECT_TRUE(CanPress("Pause"));
+}
+
+TEST_F(RunScreens, TheDialogLeftOverARunMakesWayForWhateverOpensNext)
+{
+    Launch();
+    const char* const kLeaveDialogOpen = "offline\npress Pause\npress Achievements\nwait 1";
+    Do(kLeaveDialogOpen);
+    EXPECT_TRUE(CanPress("Accept"));
+    Do("background\nforeground\npress Continue");
+    EXPECT_EQ(State("view"), "GameView");
+
+    Do(kLeaveDialogOpen);
+    Crash();
+    PressWhenReady("Restart");
+    Do("until view LaunchView 3");
+}
+
+TEST_F(RunScreens, TheLuckyBlastGoesAwayWhenItLapsesOrIsWithdrawn)
+{
+    Launch();
+    GameView& display = *Ui().gameView;
+    ASSERT_TRUE(display.CanActiveButtonView());
+    Do("wait 0.8");
+    EXPECT_TRUE(Shows("5 s"));
+    Do("wait 4.5");
+    EXPECT_TRUE(CanPress("LuckyBlastVideo"));
+    Do("wait 1");
+    EXPECT_FALSE(Shows("Lucky Blast"));
+
+    ASSERT_TRUE(display.CanActiveButtonView());
+    display.ForceHideButton();
+    Do("wait 1.2");
+    EXPECT_FALSE(Shows("Lucky Blast"));
+
+    Do("offline");
+    EXPECT_FALSE(display.CanActiveButtonView());
+}
+
+TEST_F(RunScreens, TheDistanceBarTakesTheCurrentWorldsPlaceInTheStrip)
+{
+    Launch();
+    const auto strip = [] {
+        std::string names;
+        for (const Node* slot : Node::Find("WorldStrip")->Children()) {
+            names += slot->IsActive() ? slot->name + " " : "";
+        }
+        return names;
+    };
+    EXPECT_EQ(strip(), "BarSlot World2 World3 World4 World5 ");
+    for (const char* expected : {"World1 BarSlot World3 World4 World5 ", "World1 World2 BarSlot World4 World5 ", "World1 World2 World3 BarSlot World5 ", "World1 World2 World3 World4 BarSlot "}) {
+        Ui().gameView->UpdateLevelCheckPoints(Level().level++);
+        EXPECT_EQ(strip(), expected);
+    }
+    EXPECT_NE(Node::Find("Crown"), nullptr);
+}
+
+TEST_F(RunScreens, EachBossHitStoresOnePointLess)
+{
+    Do("set BossHealth 3");
+    Launch();
+    GameView& display = *Ui().gameView;
+    display.ShowBossBar();
+    display.UpdateBossBar(/*defeated=*/false);
+    EXPECT_EQ(Stored("BossHealth"), 2);
+    Do("wait 1.1");
+    display.UpdateBossBar(/*defeated=*/false);
+    EXPECT_EQ(Stored("BossHealth"), 1);
+    display.UpdateBossBar(/*defeated=*/true);
+    EXPECT_EQ(Stored("BossHealth"), 0);
+}
+
+TEST_F(RunScreens, AHoldStepIgnoresTapsAndAnswersOnce)
+{
+    Launch();
+    int answers = 0;
+    Ui().normalTutorial->SetDataTutorial("StayInAir_4", nullptr, DataBase::handPostion::bottomMiddle, DataBase::handAnimation::pressAndHold, {}, /*activateBackPanel=*/false, [&answers] { ++answers; });
+    Ui().OpenTutorial(*Ui().normalTutorial, /*pauseGameplay=*/true, /*stopSFX=*/false);
+    Do("down\nwait 0.1\nup\ndown\nwait 0.1\nup");
+    EXPECT_EQ(answers, 0);
+    Do("down\nwait 1\nup\ndown\nwait 1\nup");
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(RunScreens, TheMinigameCardClosesOnlyAfterItsHandHasTapped)
+{
+    Forget(Tutorials::jetPack);
+    Launch();
+    Ui().specialTutorial->SetInformation(Tutorials::jetPack);
+    Ui().OpenTutorial(*Ui().specialTutorial, /*pauseGameplay=*/true, /*stopSFX=*/true);
+    Do("wait 0.8\ntap\nback\nwait 1");
+    EXPECT_EQ(State("timeScale"), 0);
+    EXPECT_TRUE(Shows("Jetpack"));
+    EXPECT_TRUE(Shows("Tap to fly up."));
+    Do("tap\ntap\nuntil tutorial false 1");
+    EXPECT_EQ(State("timeScale"), 1);
+    EXPECT_TRUE(DataBase::IsTutorialDone(Tutorials::jetPack));
+}
+
+} // namespace
+} // namespace hk
