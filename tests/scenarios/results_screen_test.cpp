@@ -59,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResultsScreen, ANewSpecialIsAnnouncedBeforeTheTallies)
 {
     Launch();
-    Level().AddEnemyToUnlock("wingsuit");
+    Level().AddEnemyToUnlock("spider");
     Level().AddCoins(4321);
     Crash();
     Do("back\nwait 1");
-    EXPECT_TRUE(Shows("Wingsuit"));
+    EXPECT_TRUE(Shows("Spider"));
     EXPECT_FALSE(CanPress("Restart"));
     Do("back\nback\nwait 2");
     EXPECT_TRUE(Shows(std::to_string(Level().normalCoins)));

@@ -19,6 +19,8 @@ protected:
     {
         options.scene = "MainScene";
         SkipTutorials(/*consent=*/true);
+        // Or the first run would announce it.
+        DataBase::AddUnlockSpecials(DataBase::specials::wingsuit);
     }
 
     void Forget(Tutorials tutorial) { Do(fmt::format("set Tutorial_{} 0", EnumName(tutorial))); }
