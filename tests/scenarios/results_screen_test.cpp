@@ -48,12 +48,13 @@ TEST_P(AfterRunTutorial, LeadsOnAndIsStoredWithTheRunCountedOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Ladder, AfterRunTutorial,
-    testing::Values(Lesson{"First", {FirstUpg_Description, Gauge, SmashPower}, TypeNPCDie::OnGround, "better bounce", true, true},
-                    Lesson{"Second", {SecondUpg_Description}, TypeNPCDie::OnGround, "more speed", true, true},
-                    Lesson{"SmashBooster", {Notif_Booster_SmashReady}, TypeNPCDie::OnGround, nullptr, true, true},
-                    Lesson{"Special", {Notif_Special_Upgrade}, TypeNPCDie::OnGround, nullptr, true, true},
-                    Lesson{"Shield", {LostGame1, Notif_Booster_RaquetReady}, TypeNPCDie::OnPortal, "that shield", true, false},
-                    Lesson{"Ground", {LostGame4}, TypeNPCDie::OnGround, "ground slows you", false, false}),
+    testing::Values(
+        Lesson{"First", {FirstUpg_Description, Gauge, SmashPower}, TypeNPCDie::OnGround, "better bounce", true, true},
+        Lesson{"Second", {SecondUpg_Description}, TypeNPCDie::OnGround, "more speed", true, true},
+        Lesson{"SmashBooster", {Notif_Booster_SmashReady}, TypeNPCDie::OnGround, nullptr, true, true},
+        Lesson{"Special", {Notif_Special_Upgrade}, TypeNPCDie::OnGround, nullptr, true, true},
+        Lesson{"Shield", {LostGame1, Notif_Booster_RaquetReady}, TypeNPCDie::OnPortal, "that shield", true, false},
+        Lesson{"Ground", {LostGame4}, TypeNPCDie::OnGround, "ground slows you", false, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ResultsScreen, ANewSpecialIsAnnouncedBeforeTheTallies)
@@ -82,7 +83,8 @@ TEST_F(ResultsScreen, AnInterstitialNeedsALongRunAndThenWaitsItsTurn)
         Do(sawAd ? "press CloseAd\nuntil view LaunchView 3" : "until view LaunchView 3");
         return sawAd;
     };
-    Do("set MaxDistance 100000");
+    Do("set MaxDistance 100000\nwait 0.1");
+    Game().InitAds();
     EXPECT_FALSE(restartAfter(20));
     EXPECT_TRUE(restartAfter(40));
     EXPECT_FALSE(restartAfter(70));

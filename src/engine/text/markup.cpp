@@ -10,6 +10,12 @@ namespace {
 constexpr float kLeastScale = 0.05F;
 constexpr float kGreatestScale = 20;
 
+std::string_view Unquoted(std::string_view value)
+{
+    const bool isQuoted = value.size() >= 2 && value.front() == value.back() && (value[0] == '\'' || value[0] == '"');
+    return isQuoted ? value.substr(1, value.size() - 2) : value;
+}
+
 std::optional<float> ParseScale(std::string_view value, float size)
 {
     float number = 0;
@@ -38,7 +44,7 @@ struct OpenTags {
     /// False when `tag` is not one of ours.
     bool Apply(std::string_view tag, float size)
     {
-        const std::string_view value = tag.substr(tag.find('=') + 1);
+        const std::string_view value = Unquoted(tag.substr(tag.find('=') + 1));
         if (tag == "/size") {
             scales.resize(std::max<std::size_t>(1, scales.size() - 1));
         } else if (tag == "/color") {

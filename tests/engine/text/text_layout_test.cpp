@@ -58,6 +58,7 @@ TEST(TextLayout, ReadsItsTagsAndShowsAnythingElse)
     EXPECT_EQ(tagged.Glyphs()[2].color, Color::FromBytes(255, 0, 0));
     EXPECT_FALSE(tagged.Glyphs()[3].color);
     EXPECT_NEAR(MeasureText("<size=96>88</size>", {}, {}).size.x, 2 * MeasureText("88", {}, {}).size.x, 0.5);
+    EXPECT_EQ(TextLayout("<size='28'><color='#E62B8A'>42</color></size>", {}, {}).Glyphs().size(), 2);
 
     EXPECT_EQ(TextLayout("1<2<b><size=x></color>", {}, {}).Glyphs().size(), 14);
     EXPECT_EQ(TextLayout("a\xff", {}, {}).LineCount(), 1);
