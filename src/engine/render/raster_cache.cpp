@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,9 +29,9 @@ constexpr std::size_t kLargeBytes = 256 << 10;
 constexpr long kFramesToSettle = 4;
 constexpr long kFramesBetweenSweeps = 30;
 constexpr long kIdleFramesOverBudget = 45;
-constexpr long kIdleFramesWhenLarge = 900;
+constexpr long kIdleFramesWhenLarge = 600;
 /// The budget grows with the window: this much at 1080 lines.
-constexpr float kBudgetBytes = 72 << 20;
+constexpr float kBudgetBytes = 45 << 20;
 constexpr unsigned kMostWorkers = 4;
 
 bool IsLarge(const Rect& bounds, float density)
@@ -88,6 +90,10 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     Collect();
     if (++frame % kFramesBetweenSweeps == 0) {
         DropStale();
+        // Parsing and painting leave holes in the heap that would otherwise stay resident.
+        if (std::exchange(hasWorked, false)) {
+            malloc_trim(0);
+        }
     }
 }
 
@@ -233,6 +239,7 @@ void RasterCache::Collect()
     for (const std::shared_ptr<Job>& job : jobs) {
         Entry& entry = entries[job->id];
         entry.job.reset();
+        hasWorked = true;
         if (!job->error.empty()) {
             entry.broken = true;
             log::Fault("{}", job->error);

@@ -6,7 +6,6 @@
 #include "engine/render/worker_pool.h"
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -53,7 +52,6 @@ public:
     void AwaitMissing(std::chrono::milliseconds patience);
 
     float UnitDensity() const { return unitDensity; }
-    std::size_t Bytes() const { return bytes; }
 
 private:
     struct Job;
@@ -84,6 +82,7 @@ private:
     long frame = 0;
     float unitDensity = 1;
     bool exact = false;
+    bool hasWorked = false;
 
     std::mutex mutex;
     std::condition_variable finishedOne;
