@@ -6,6 +6,8 @@
 #include "game/run/enemies/sharp_teeth_enemy.h"
 #include "game/run/enemies/sick_enemy.h"
 #include "game/run/enemies/suricata_controller.h"
+#include "game/run/enemies/suricata_flag.h"
+#include "game/run/game_control.h"
 #include "scenarios/arena.h"
 
 namespace hk {
@@ -85,6 +87,8 @@ TEST_F(Enemies, ABiterBitesAgainAfterAMissButNeverAfterAHit)
 {
     auto& biter = Place<SharpTeethEnemy>("enemies/biter_normal", kAside);
     biter.StopMovement();
+    Tuning().teethEnemyPenaltySpeed = 3;
+    Tuning().generalSpeedTeethEnemyPenalty = 1;
     const auto standAt = [&](Vec3 offset, double seconds) {
         HoldHero();
         biter.GetNode().SetPosition(kHero + offset);
@@ -101,7 +105,7 @@ TEST_F(Enemies, ABiterBitesAgainAfterAMissButNeverAfterAHit)
     const float speed = Level().currentSpeed;
     standAt(near, 0.1);
     standAt({}, 0.1);
-    EXPECT_LT(Level().currentSpeed, speed);
+    EXPECT_EQ(Level().currentSpeed, speed - 3);
     EXPECT_TRUE(biter.GetNode().IsActive());
     standAt(far, 1);
     standAt(near, 0.1);
@@ -161,6 +165,23 @@ TEST_F(Enemies, ATouchedMeerkatIsCaughtOnceAndRidesInTheBackpack)
     Play().Wait(0.5);
     EXPECT_EQ(meerkat.GetNode().Parent(), Hero().backpack.Get());
     EXPECT_EQ(Level().dunekindsHitCounter, 1);
+}
+
+TEST_F(Enemies, AtGameOverTheLivingTurnBackAndTheRecordFlagFloatsAway)
+{
+    const Node& flyer = Place("enemies/flyer", kAside).GetNode();
+    auto& flag = Place<SuricataFlag>("enemies/record_flag", {8, 0, 0});
+    Game().GameOver(/*gameOverViewDelay=*/10);
+    Play().Wait(0.5);
+    EXPECT_GT(flyer.Position().x, kAside.x);
+    EXPECT_NEAR(flag.GetNode().Position().x, 8, 0.3);
+    Play().Wait(3);
+    EXPECT_FALSE(flag.GetNode().IsActive());
+
+    flag.MoveDown(0, 1);
+    Play().Wait(1.1);
+    EXPECT_TRUE(flag.GetNode().IsActive());
+    EXPECT_NEAR(glm::distance(flag.GetNode().Position(), kHero + Vec3(0, 3, 0)), 0, 0.01);
 }
 
 TEST_F(Enemies, OnlyAlienCoinsAndCandyCountOutsideTheMinigames)
