@@ -27,6 +27,8 @@ protected:
             enemy->GetNode().SetActive(false);
         }
         HoldHero();
+        // Penalties apply only once the launch is behind him.
+        Hero().isFirstLaunchFromAircraft = false;
         Level().currentSpeed = 10;
     }
 

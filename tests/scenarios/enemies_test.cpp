@@ -104,6 +104,7 @@ TEST_F(Enemies, ABiterBitesAgainAfterAMissButNeverAfterAHit)
 
     const float speed = Level().currentSpeed;
     standAt(near, 0.1);
+    ASSERT_TRUE(biter.canAttack);
     standAt({}, 0.1);
     EXPECT_EQ(Level().currentSpeed, speed - 3);
     EXPECT_TRUE(biter.GetNode().IsActive());
