@@ -1,0 +1,149 @@
+#include "game/data/data_manager.h"
+#include "game/run/portals/bubble.h"
+#include "game/run/portals/light_portal.h"
+#include "game/run/portals/portal_generator.h"
+#include "scenarios/journey.h"
+
+namespace hk {
+namespace {
+
+constexpr float kTooMuch = 1000;
+
+using Portals = Journey;
+
+TEST_F(Portals, OneRunCrossesAllFiveEachIntoItsOwnScenery)
+{
+    for (int world = 2; world <= 5; ++world) {
+        FlyUntil("world", world);
+        EXPECT_NE(Node::Find(fmt::format("BG_Spawners_Level_{}", world)), nullptr);
+        EXPECT_EQ(Node::Find(fmt::format("BG_Spawners_Level_{}", world - 1)), nullptr);
+    }
+    FlyUntil([] { return Level().isFinalStageBossFight; });
+    FlyUntil([] { return !Level().worldPortal->IsEnabled(); });
+    for (int world = 1; world <= 5; ++world) {
+        const std::string stored = Stored(fmt::format("Portal_{}", world));
+        EXPECT_GT(std::ranges::count(stored, '0'), std::ranges::count(PortalGenerator::ReadString(world), '0'));
+    }
+}
+
+TEST_F(Portals, TouchingALightTwiceChangesOneWorldOnly)
+{
+    FlyUntil("world", 2);
+    for (LightPortal* light : Level().worldPortal->GetNode().AllInChildren<LightPortal>()) {
+        if (!light->isFirstLightPortal) {
+            light->PlayerLightPortalDetection();
+        }
+    }
+    EXPECT_EQ(State("world"), 2);
+}
+
+TEST_F(Portals, PoppedBubblesAreStillPoppedAfterARestart)
+{
+    const auto popped = [] {
+        return std::ranges::count_if(Level().worldPortal->portalController->bubbles,
+                                     [](const Ref<Bubble>& bubble) { return !bubble->GetNode().IsActiveSelf(); });
+    };
+    Tune("portalShield_2_BreakSpeed", kTooMuch);
+    Do("wait 0.3");
+    const auto shipped = popped();
+    FlyUntil([] { return Level().isFullyGameOver; });
+    Play().Step();
+    const auto afterRun = popped();
+    EXPECT_GT(afterRun, shipped);
+
+    Quit();
+    Do("wait 0.3");
+    EXPECT_EQ(popped(), afterRun);
+}
+
+struct Obstacle {
+    const char* name;
+    const char* row;
+    float value;
+    TypeNPCDie death;
+    bool isInside;
+};
+
+class PortalObstacle : public Journey, public testing::WithParamInterface<Obstacle> {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        Tune(GetParam().row, GetParam().value);
+    }
+};
+
+TEST_P(PortalObstacle, EndsTheRun)
+{
+    EXPECT_EQ(FlyToDeath(), GetParam().death);
+    EXPECT_EQ(IsInPortal(), GetParam().isInside);
+    Do("until view GameOverView 10");
+    EXPECT_EQ(State("world"), 1);
+}
+
+TEST_P(PortalObstacle, GivesWayToARacquet)
+{
+    PackRacquet();
+    EXPECT_EQ(FlyToDeath(), GetParam().death);
+    // The gel must not take him a second time, but the shields stay as hard as they were.
+    Tuning().bubbleSpeedCharReduction = 0;
+    FlyUntil("world", 2);
+    EXPECT_FALSE(Level().isRaquetBoosterUsed);
+    FlyUntil([] { return !Level().worldPortal->IsEnabled(); });
+    EXPECT_EQ(State("world"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, PortalObstacle,
+    testing::Values(Obstacle{"EntryShield", "portalShield_1_BreakSpeed", kTooMuch, TypeNPCDie::OnPortal, false},
+                    Obstacle{"Gel", "bubbleSpeedCharReduction", 80, TypeNPCDie::IntoWorldPortal, true},
+                    Obstacle{"ExitShield", "portalShield_2_BreakSpeed", kTooMuch, TypeNPCDie::OnPortal, true}),
+    [](const auto& obstacle) { return obstacle.param.name; });
+
+/// The hero has crashed into the entry shield of world 3, where a revive is always on offer.
+class ReviveOffer : public Journey {
+protected:
+    static constexpr int kPurse = 1000;
+
+    void SetUp() override
+    {
+        Journey::SetUp();
+        Do(fmt::format("set alienCoins {}", kPurse));
+        FlyUntil("world", 3);
+        Tuning().portalShield_1_BreakSpeed = kTooMuch;
+        FlyToDeath();
+        Do("until view ReviveView 10");
+    }
+
+    void ExpectFreeEnd()
+    {
+        Do("until view GameOverView 15");
+        EXPECT_EQ(State("world"), 3);
+        EXPECT_GE(Stored("alienCoins"), kPurse);
+    }
+};
+
+TEST_F(ReviveOffer, PayingCarriesHimThroughThePortal)
+{
+    PressWhenReady("Revive");
+    Do("until world 4 30");
+    EXPECT_EQ(Stored("alienCoins"), kPurse - 299);
+}
+
+TEST_F(ReviveOffer, DecliningEndsTheRun)
+{
+    PressWhenReady("Decline");
+    Do("wait 1");
+    EXPECT_TRUE(Level().isFullyGameOver);
+    ExpectFreeEnd();
+}
+
+TEST_F(ReviveOffer, LettingItRunOutEndsTheRun)
+{
+    Do("wait 4");
+    EXPECT_FALSE(Level().isFullyGameOver);
+    ExpectFreeEnd();
+}
+
+} // namespace
+} // namespace hk
