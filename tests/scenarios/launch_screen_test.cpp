@@ -41,6 +41,17 @@ TEST_F(LaunchScreen, TheGaugeTutorialCountsOnlyTheTapsThatItAsksFor)
     EXPECT_EQ(Ui().launchView->GetTotalGaugeScore(), 9);
 }
 
+TEST_F(LaunchScreen, APauseInTheFrameOfTheJumpResumesIntoTheRun)
+{
+    Do("wait 1");
+    Game().PauseGame();
+    Ui().launchView->OpenGameView();
+    Do("press Continue");
+    EXPECT_EQ(State("view"), "GameView");
+    EXPECT_EQ(State("timeScale"), 1);
+    EXPECT_FALSE(CanPress("Continue"));
+}
+
 TEST_F(LaunchScreen, ABoosterIsOnlySpentByJumping)
 {
     Do("set cameraBoost 2\nset raquetBoost 0\nwait 1");

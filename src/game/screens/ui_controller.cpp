@@ -32,8 +32,14 @@ HK_COMPONENT(UIController);
 
 void UIController::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, launchView, gameView, pauseView, settingsView, gameOverView, reviveView, parachuteView, skinsView, platformView, boosterView, SettingsViewUI, storeView, DefaultView, headerBar, giftView, giftSuricata, notifications, idleGeneratorView, normalTutorial, specialTutorial, resetView, recordingView, fadeImage, fadeInDuration, fadeOutDuration, snapshotImage, tiketView, noticeView, tournamentView, dailyView, panelFPSCounter);
-    HK_ACTIONS(fields, OpenView, OpenLastView, openNotification, OpenNotice, OpenParachutesView, OpenSkinsView, OpenPlatformView, OpenStoreView, OpenDefaultView, OpenBoosterView, OpenSettingsView, statusHeader, OpenGiftView, OpenGiftDunekind, OpenIdleGeneratorView, openTicket, OpenTournament, OpenDaily);
+    HK_FIELDS(fields, launchView, gameView, pauseView, settingsView, gameOverView, reviveView, parachuteView, skinsView,
+              platformView, boosterView, SettingsViewUI, storeView, DefaultView, headerBar, giftView, giftSuricata,
+              notifications, idleGeneratorView, normalTutorial, specialTutorial, resetView, recordingView, fadeImage,
+              fadeInDuration, fadeOutDuration, snapshotImage, tiketView, noticeView, tournamentView, dailyView,
+              panelFPSCounter);
+    HK_ACTIONS(fields, OpenView, OpenLastView, openNotification, OpenNotice, OpenParachutesView, OpenSkinsView,
+               OpenPlatformView, OpenStoreView, OpenDefaultView, OpenBoosterView, OpenSettingsView, statusHeader,
+               OpenGiftView, OpenGiftDunekind, OpenIdleGeneratorView, openTicket, OpenTournament, OpenDaily);
 }
 
 void UIController::Init()
@@ -56,7 +62,15 @@ void UIController::OpenView(BaseView& view)
     if (&view != notifications.Get()) {
         CloseNotification();
     }
-    OpenGlobalView(view, /*setLastView=*/true);
+    // The frame in which the player pauses still runs to its end. What the run opens then goes under the pause screen.
+    const bool isRunView = &view == gameView.Get() || &view == reviveView.Get() || &view == gameOverView.Get();
+    if (isRunView && currentView == pauseView) {
+        currentView = pauseView->LastView();
+        OpenGlobalView(view, /*setLastView=*/true);
+        OpenGlobalView(*pauseView, /*setLastView=*/true);
+    } else {
+        OpenGlobalView(view, /*setLastView=*/true);
+    }
 }
 
 void UIController::OpenGlobalView(BaseView& view, bool setLastView)
