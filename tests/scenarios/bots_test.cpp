@@ -1,0 +1,83 @@
+#include "engine/animation/rig.h"
+#include "game/data/database.h"
+#include "game/player/bots/user_card.h"
+#include "game/run/enemies/sharp_teeth_enemy.h"
+#include "scenarios/arena.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace hk {
+namespace {
+
+class Bots : public Arena {
+protected:
+    void SetUp() override {}
+
+    void Race(int count)
+    {
+        options.scene = "MainScene";
+        Do(fmt::format("set GamesSessionsFullyCompleted 5\nset isEnableMultiplayer 1\nset Test_numberBots {}", count));
+        Arena::SetUp();
+    }
+
+    static PlayerController& Bot(int id) { return *Level().bots.at(id); }
+};
+
+TEST_F(Bots, ACountBelowOneMeansARaceAlone)
+{
+    Race(-2);
+    EXPECT_TRUE(Level().bots.empty());
+    Do("wait 1");
+}
+
+TEST_F(Bots, EachHasAFlagAndNoneDressesLikeThePlayer)
+{
+    Race(9);
+    std::set<std::string> skins;
+    for (const Ref<PlayerController>& bot : Level().bots) {
+        skins.insert(bot->skeletonAnimation->SkinName());
+        EXPECT_TRUE(bot->bot_userCard->GetFlag());
+    }
+    EXPECT_EQ(skins.size(), 6);
+    EXPECT_FALSE(skins.contains(Hero().skeletonAnimation->SkinName()));
+}
+
+TEST_F(Bots, ABotsMisfortunesAreItsOwn)
+{
+    Race(2);
+    auto& biter = Place<SharpTeethEnemy>("enemies/biter_normal", {5, 8, 0});
+    for (const int id : {0, 1}) {
+        // The player is at the minimum speed exactly when the bot is not.
+        const bool isSlow = id == 1;
+        Bot(id).bot_currentSpeed = Level().minimumSpeed + (isSlow ? 0 : 10);
+        Level().currentSpeed = Level().minimumSpeed + (isSlow ? 10 : 0);
+        const nlohmann::json display = State("texts");
+        biter.canAttack = true;
+        Bot(id).CheckEnemyType(biter);
+        EXPECT_EQ(Bot(id).npcDiedBySharpTeethEnemy, isSlow);
+        EXPECT_EQ(State("texts"), display);
+    }
+
+    Bot(0).Die(TypeNPCDie::OnPortal);
+    Bot(1).Die(TypeNPCDie::OnGround);
+    Do("wait 5");
+    EXPECT_EQ(DataBase::GetCrashOnPortalCounter(), 0);
+    EXPECT_NE(State("status"), "GameOver");
+}
+
+TEST_F(Bots, OneBrakesAgainAfterARideHasStoppedItsBraking)
+{
+    Race(1);
+    const float maximum = Level().maximumSpeed;
+    Bot(0).Bot_AddSpeed(maximum, 0);
+    Bot(0).DisablePhysics();
+    Bot(0).bot_currentSpeed = maximum;
+    Bot(0).Bot_AddSpeed(2, 0);
+    Do("wait 0.6");
+    EXPECT_LE(Bot(0).bot_currentSpeed, maximum);
+}
+
+} // namespace
+} // namespace hk
