@@ -30,7 +30,7 @@ protected:
 TEST_F(Launch, ATapBeforeTheJumpIsIgnoredAndOneAfterItDives)
 {
     Prepare("set Char_Platform \"Helicopter\"");
-    EXPECT_NEAR(TimeLaunch("wait 0.1\ntap"), 7.6, 0.2);
+    EXPECT_NEAR(TimeLaunch("wait 0.1\ntap"), 7.45, 0.2);
     Quit();
     EXPECT_NEAR(TimeLaunch("wait 0.5\ntap"), 3.35, 0.2);
     EXPECT_EQ(DataBase::GetGamesPlayed(), 2);

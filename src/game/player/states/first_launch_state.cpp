@@ -55,8 +55,9 @@ void ReportBoostersUsed()
 {
     using enum DataBase::booster;
     const LevelManager& level = Level();
-    const std::pair<DataBase::booster, bool> boosters[] = {
-        {raquetBoost, level.isRaquetBoosterUsed}, {cameraBoost, level.isCameraBoosterUsed}, {smashBoost, level.isSmashBoosterUsed}};
+    const std::pair<DataBase::booster, bool> boosters[] = {{raquetBoost, level.isRaquetBoosterUsed},
+                                                           {cameraBoost, level.isCameraBoosterUsed},
+                                                           {smashBoost, level.isSmashBoosterUsed}};
     bool allUsed = true;
     for (const auto& [booster, isUsed] : boosters) {
         allUsed &= isUsed;
@@ -75,7 +76,10 @@ void ReportBoostersUsed()
 
 HK_COMPONENT(FirstLaunchState);
 
-void FirstLaunchState::Describe(Fields& fields) { HK_FIELDS(fields, spawnerPivot); }
+void FirstLaunchState::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, spawnerPivot);
+}
 
 void FirstLaunchState::OnStartState()
 {
@@ -84,9 +88,15 @@ void FirstLaunchState::OnStartState()
     StartCountdown();
 }
 
-void FirstLaunchState::OnRunningState() { PlayerInput(); }
+void FirstLaunchState::OnRunningState()
+{
+    PlayerInput();
+}
 
-void FirstLaunchState::OnFinishState(PlayerStateFinishType /*finishType*/) { StartRoutine(LaunchFromAircraft()); }
+void FirstLaunchState::OnFinishState(PlayerStateFinishType /*finishType*/)
+{
+    StartRoutine(LaunchFromAircraft());
+}
 
 void FirstLaunchState::PlayerInput()
 {
@@ -119,8 +129,8 @@ Routine FirstLaunchState::StartCountdownCoroutine()
 {
     co_await Seconds(1);
     LaunchView& gauge = *Ui().launchView;
-    Node& popUp = Vfx().InstantiateScaleTextUINotification(gauge.GetNode().Position(), std::to_string(kCountdownFrom), 0,
-                                                           kCountdownFrom, kCountdownSize);
+    Node& popUp = Vfx().InstantiateScaleTextUINotification(gauge.GetNode().Position(), std::to_string(kCountdownFrom),
+                                                           0, kCountdownFrom, kCountdownSize);
     const Ref<TextMesh> number = popUp.Get<TextMesh>();
     for (int counter = kCountdownFrom - 1; counter >= 0; --counter) {
         co_await Seconds(1);
@@ -162,8 +172,8 @@ Routine FirstLaunchState::LaunchFromAircraft()
 
     OpenGameView();
     canBeFreefallAnimationActivated = true;
-    const float jumpSeconds = hero.SetAnimationState(Anim::Plane_Jump)->clip->length * kJumpClipFactor;
-    co_await Seconds(jumpSeconds);
+    const TrackEntry& jump = *hero.SetAnimationState(Anim::Plane_Jump);
+    co_await Seconds(jump.clip->length / jump.timeScale * kJumpClipFactor);
 
     hero.PlayFireFeet();
     InstantiatePlayerTrail();
@@ -241,7 +251,8 @@ void FirstLaunchState::ActiveFreefall()
         playerDiveParticle = AttachEffect(Vfx().Player_Trails_RainbowDive);
     } else {
         StopEffect(playerFreefallParticle);
-        playerDiveParticle = Vfx().InstantiateParticle(Vfx().Player_SpeedLines_Dive, GetNode().Position() + kDiveLinesOffset, &GetNode());
+        playerDiveParticle = Vfx().InstantiateParticle(Vfx().Player_SpeedLines_Dive,
+                                                       GetNode().Position() + kDiveLinesOffset, &GetNode());
     }
     StopAllRoutines();
     StartRoutine(Dive());
