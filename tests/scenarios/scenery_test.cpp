@@ -21,11 +21,11 @@ protected:
         return tile;
     }
 
-    /// Whether the pieces of a layer leave no hole in the widest screen.
+    /// Whether the pieces of a layer leave no hole in the widest screen, zoomed all the way out.
     static bool Covers(const std::string& spawner)
     {
         constexpr float kLeft = -9.6F;
-        constexpr float kRight = 15.6F;
+        constexpr float kRight = 21.7F;
         std::vector<Bounds> pieces;
         for (const Node* piece : Node::Find("[SimplePooler] " + spawner)->Children()) {
             if (piece->IsActive()) {
