@@ -131,8 +131,11 @@ void Rig::SetTrigger(std::string_view trigger)
 
 TrackEntry& Rig::Begin(const TrackEntry& entry)
 {
-    mixLeft = current && IsLive() ? Skeleton().mix : 0;
-    previous = current.value_or(TrackEntry());
+    // A clip that is replaced before it was ever shown leaves the fade to the one before it.
+    if (!justBegun || mixLeft <= 0) {
+        mixLeft = current && IsLive() ? Skeleton().mix : 0;
+        previous = current.value_or(TrackEntry());
+    }
     current = entry;
     justBegun = true;
     ++beginnings;
