@@ -7,6 +7,11 @@ namespace hk {
 HK_COMPONENT(Toggle);
 HK_COMPONENT(ToggleGroup);
 
+void ToggleGroup::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, keepsChoice);
+}
+
 void Toggle::Describe(Fields& fields)
 {
     Control::Describe(fields);
@@ -19,11 +24,20 @@ void Toggle::OnLoaded()
     ShowState();
 }
 
-void Toggle::OnClick() { SetOn(!isOn); }
+void Toggle::OnClick()
+{
+    SetOn(!isOn || (group && group->keepsChoice));
+}
 
-void Toggle::SetOn(bool value) { Set(value, /*notify=*/true); }
+void Toggle::SetOn(bool value)
+{
+    Set(value, /*notify=*/true);
+}
 
-void Toggle::SetOnSilently(bool value) { Set(value, /*notify=*/false); }
+void Toggle::SetOnSilently(bool value)
+{
+    Set(value, /*notify=*/false);
+}
 
 void Toggle::SetGroup(ToggleGroup* value)
 {

@@ -10,9 +10,14 @@ class Toggle;
 
 /// Keeps at most one of its toggles on. The old one fires "off" before the new one fires "on".
 class ToggleGroup : public Component {
+public:
+    void Describe(Fields& fields) override;
+
 private:
     friend class Toggle;
 
+    /// A click on the toggle that is on leaves it on. Code can still switch it off.
+    bool keepsChoice = false;
     std::vector<Ref<Toggle>> members;
 };
 

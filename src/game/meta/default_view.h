@@ -6,7 +6,6 @@
 #include "game/screens/base_view.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
 namespace hk {
@@ -64,6 +63,8 @@ public:
     void unlockStatAction(ProfileNames::stats idstat);
     /// Brings every upgrade button and both tabs' badges up to date with the profile.
     void refreshNotifications();
+    /// Prices the card anew, for coins or a discount that came from elsewhere.
+    void RefreshCard();
     void UpdateNotificationStats();
     void UpdateNotificationSpecials();
     /// A running balance: an affordable upgrade adds one, and any other takes one away.
@@ -100,7 +101,8 @@ private:
 
     Tween SwitchTab(Toggle& tab, Node& container, Toggle& otherTab, Node& otherContainer);
 
-    void GrantTutorialCoins(int amount);
+    static bool IsGiftLessonDue();
+    void MarkPlaySteps();
     void PointAtSpeed();
     void PointAtAddBooster();
     void PointAtSpecials();
@@ -131,7 +133,7 @@ private:
     Ref<Node> notificationTournament;
     std::array<int, 7> cadiesForReward{200, 600, 1000, 1800, 3400, 4600, 9000};
 
-    std::string days;
+    RoutineHandle giftCheck;
     int amountCurrentCandies = 0;
     int claimNumer = 0;
     int totalCandiesForReward = 0;

@@ -7,6 +7,7 @@ namespace hk {
 
 class DefaultView;
 class HeaderBehaviour;
+class Image;
 class Node;
 
 DefaultView& Home();
@@ -24,7 +25,14 @@ constexpr int kRaised = 12;
 void SetMenuOrder(Node& element, int order);
 bool IsRaised(const Node& element);
 
+/// The tutorial has got past `after`, but not past `step`.
+bool IsStepDue(ProfileNames::Tutorials after, ProfileNames::Tutorials step);
+/// Gives the player the coins for a purchase that the tutorial forces.
+void GrantLessonCoins(int amount);
 /// Opens the tutorial overlay with the hand alone, on `anchor`. The game goes on behind it.
 void PointHandAt(const Node& anchor, ProfileNames::handPostion handPosition);
+
+/// The flash of something being unlocked: `shine` turns white and clears again, and then `lock` is hidden.
+void FlashWhite(Image& shine, float delay, Node& lock);
 
 } // namespace hk

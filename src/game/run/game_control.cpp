@@ -18,6 +18,7 @@
 #include "game/services/social/achieves_manager.h"
 #include "game/services/social/score_report_manager.h"
 #include "game/services/social/social_manager.h"
+#include "game/services/startup/quorvane_splash.h"
 #include "platform/network.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
@@ -45,7 +46,8 @@ HK_COMPONENT(GameControl);
 
 void GameControl::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, typeScene, music_on, music_off, sfx_on, sfx_off, musicAudioSource, VideoaAdManagerPrefab, socialServicesPrefab);
+    HK_FIELDS(fields, typeScene, music_on, music_off, sfx_on, sfx_off, musicAudioSource, VideoaAdManagerPrefab,
+              socialServicesPrefab);
 }
 
 void GameControl::OnCreate()
@@ -63,11 +65,11 @@ void GameControl::OnCreate()
 
     instance = this;
     UpdateActualReferences();
+    // Read after the first binding, so that it makes the ads object for a player who has yet to be asked.
+    allowDataCollection = Prefs().GetInt("allowDataCollection") != 0;
     DataBase::CreateTournament();
     InitGame();
     StartRoutine(CountPlayTime());
-    // Read last, so that the first binding makes the ads object for a player who has yet to be asked.
-    allowDataCollection = Prefs().GetInt("allowDataCollection") != 0;
 }
 
 void GameControl::OnEnable()
@@ -83,6 +85,7 @@ void GameControl::OnDisable()
 void GameControl::OnStart()
 {
     Services().ads.SetConsent(allowDataCollection);
+    QuorvaneSplash::HideLogo();
 }
 
 void GameControl::OnFrame()

@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/meta/default_view.h"
+#include "game/meta/header_behaviour.h"
 #include "game/run/game_control.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"

@@ -9,8 +9,10 @@ namespace hk {
 
 class BaseView;
 class Canvas;
+class DefaultView;
 class GameOverView;
 class GameView;
+class HeaderBehaviour;
 class Image;
 class LaunchView;
 class NotificationsView;
@@ -43,8 +45,8 @@ public:
     Ref<BaseView> boosterView;
     Ref<BaseView> SettingsViewUI;
     Ref<BaseView> storeView;
-    Ref<BaseView> DefaultView;
-    Ref<BaseView> headerBar;
+    Ref<hk::DefaultView> DefaultView;
+    Ref<HeaderBehaviour> headerBar;
     Ref<BaseView> giftView;
     Ref<BaseView> idleGeneratorView;
     Ref<BaseView> noticeView;

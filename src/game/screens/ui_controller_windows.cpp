@@ -1,6 +1,8 @@
 // The named ways into the windows, and what analytics hears of them.
 #include "engine/core/log.h"
 #include "game/data/database.h"
+#include "game/meta/default_view.h"
+#include "game/meta/header_behaviour.h"
 #include "game/run/game_control.h"
 #include "game/screens/notifications_view.h"
 #include "game/screens/online.h"
@@ -47,6 +49,7 @@ void UIController::OpenGiftDunekind(bool /*inGame*/)
 
 void UIController::OpenDefaultView()
 {
+    headerBar->ActiveDefaultHeader();
     OpenReportedWindow(DefaultView, "default_View");
 }
 

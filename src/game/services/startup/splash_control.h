@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/services/startup/loading_screen.h"
+
+namespace hk {
+
+/// The title screen. It asks once for the player's consent to data collection, waits for the sign-in if that was given,
+/// and leads on to the menu, or straight into a run while the tutorial needs one.
+class SplashControl : public LoadingScreen {
+public:
+    void AgreePolicy() { AnswerPolicy(true); }
+    void NoAgreePolicy() { AnswerPolicy(false); }
+    void policityLink();
+    void termLink();
+    void loadGame();
+
+    void Describe(Fields& fields) override;
+    void OnStart() override;
+
+private:
+    void setText();
+    void showPolicy();
+    void AnswerPolicy(bool agreed);
+    void hidePolicy();
+    Routine waitLoadingGame();
+    Routine GameLoadRoutine();
+
+    Ref<Text> titleWindow, description1, description2, description3, description4, politicText, termsText;
+    Ref<Text> buttonNoText, buttonNoPlayText, buttonYesText, buttonYesPlayText;
+    Ref<Text> overallProgressText;
+    Ref<Node> policyWindow;
+};
+
+} // namespace hk
