@@ -3,6 +3,7 @@
 #include "game/player/bots/user_card.h"
 #include "game/run/enemies/sharp_teeth_enemy.h"
 #include "scenarios/arena.h"
+#include "scenarios/journey.h"
 
 #include <fmt/format.h>
 
@@ -77,6 +78,34 @@ TEST_F(Bots, OneBrakesAgainAfterARideHasStoppedItsBraking)
     Bot(0).Bot_AddSpeed(2, 0);
     Do("wait 0.6");
     EXPECT_LE(Bot(0).bot_currentSpeed, maximum);
+}
+
+class Challenge : public Journey {
+protected:
+    Challenge() { grid = "CSV/DVHData_ChallengeMode.csv"; }
+};
+
+TEST_F(Challenge, TheBoardListsTheFirstThreeInOrderAndThenThePlayer)
+{
+    Do("set isEnableMultiplayer 1");
+    FlyUntil("hero", "NormalState");
+    std::vector<std::string> finishers;
+    FlyUntil([&] {
+        // He dawdles until every bot is home.
+        Level().currentSpeed = finishers.size() < Level().bots.size() ? 10 : Level().maximumSpeed;
+        for (const Ref<PlayerController>& bot : Level().bots) {
+            if (bot->bot_isGoalReached && std::ranges::count(finishers, bot->bot_userCard->GetName()) == 0) {
+                finishers.push_back(bot->bot_userCard->GetName());
+            }
+        }
+        return IsInPortal();
+    });
+    ASSERT_EQ(finishers.size(), 4);
+    Do("until view GameOverView 30\nwait 2");
+
+    const std::vector<std::string> board{"1.", finishers[0], "2.", finishers[1], "3.", finishers[2], "5.", "Tú"};
+    const std::vector<std::string> texts = State("texts");
+    EXPECT_FALSE(std::ranges::search(texts, board).empty()) << State("texts");
 }
 
 } // namespace

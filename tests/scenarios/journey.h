@@ -31,7 +31,7 @@ protected:
     /// Sets the rows of the tuning whose names match.
     void Tune(const std::string& rows, float value)
     {
-        PatchAsset("CSV/DVHData.csv", fmt::format("\n({}),[^,]*", rows), fmt::format("\n$1,{}", value));
+        PatchAsset(grid, fmt::format("\n({}),[^,]*", rows), fmt::format("\n$1,{}", value));
     }
 
     void PackRacquet()
@@ -62,6 +62,8 @@ protected:
     }
 
     static bool IsInPortal() { return Level().worldPortal->IsWorldPortalOpen; }
+
+    std::string grid = "CSV/DVHData.csv";
 };
 
 } // namespace hk

@@ -1,5 +1,6 @@
 // The display's strip of worlds, with the record's flag and the rivals' bars.
 #include "engine/prelude.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/run/level_manager.h"
 #include "game/screens/game_view.h"
@@ -55,7 +56,8 @@ void GameView::PlaceRecordFlag()
     const LevelManager& level = Level();
     const bool isInThisWorld = level.level - 1 == indexFlagMaxDistanceWorld;
     if (isInThisWorld) {
-        const float share = InverseLerp(0, level.currentWorldTotalDistance, level.maxDistanceStored - level.currentWorldInitialDistance);
+        const float share = InverseLerp(0, level.currentWorldTotalDistance,
+                                        level.maxDistanceStored - level.currentWorldInitialDistance);
         maxDistanceCheckPoint->SetLocalPosition({distanceBar_BG->LocalRect().Size().x * (share - 0.5F), 0, 0});
     } else {
         const std::size_t world = std::min<std::size_t>(indexFlagMaxDistanceWorld, worlds.size() - 1);
@@ -79,6 +81,8 @@ void GameView::CreateBotSliders(int numBots)
     for (const Ref<Node>& world : worlds) {
         world->SetActive(false);
     }
+    // With no worlds to join, the strip's track would only stick out behind the bar.
+    bar->Parent()->Get<Image>().SetEnabled(false);
     maxDistanceCheckPoint->SetActive(false);
 }
 

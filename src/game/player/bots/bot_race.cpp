@@ -3,12 +3,12 @@
 #include "engine/prelude.h"
 #include "game/data/csv_reader.h"
 #include "game/data/database.h"
+#include "game/data/developer_switches.h"
 #include "game/player/bots/user_card.h"
 #include "game/run/level_manager.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
-#include "game/data/developer_switches.h"
 
 #include <algorithm>
 
@@ -116,16 +116,26 @@ void BotRace::Bots_EnableDistanceReference(bool enable)
     ForEachBot([=](PlayerController& bot) { bot.bot_enableDistanceReference = enable; });
 }
 
-void BotRace::Bots_LeaveTheAircraft() { ForEachBot(&PlayerController::Bot_LeaveTheAircraft); }
+void BotRace::Bots_LeaveTheAircraft()
+{
+    ForEachBot(&PlayerController::Bot_LeaveTheAircraft);
+}
 
-void BotRace::Bots_ReachMainCharacterAnimation() { ForEachBot(&PlayerController::Bot_ReachMainCharacterAnimation); }
+void BotRace::Bots_ReachMainCharacterAnimation()
+{
+    ForEachBot(&PlayerController::Bot_ReachMainCharacterAnimation);
+}
 
-void BotRace::Bots_SetAnimationState(PlayerController::AnimationState animationState, bool queuesAnimation, bool resetRotation)
+void BotRace::Bots_SetAnimationState(PlayerController::AnimationState animationState, bool queuesAnimation,
+                                     bool resetRotation)
 {
     ForEachBot([=](PlayerController& bot) { bot.SetAnimationState(animationState, queuesAnimation, resetRotation); });
 }
 
-void BotRace::Bots_OpenParachuetAnimation() { ForEachBot(&PlayerController::Bot_OpenParachuetAnimation); }
+void BotRace::Bots_OpenParachuetAnimation()
+{
+    ForEachBot(&PlayerController::Bot_OpenParachuetAnimation);
+}
 
 void BotRace::Bots_UpdateFramesReduction()
 {
