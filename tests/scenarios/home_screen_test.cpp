@@ -1,0 +1,118 @@
+#include "drive/player/tutorial_follower.h"
+#include "game/data/items_by_time.h"
+#include "game/meta/boosters/booster_buy_view.h"
+#include "scenarios/menu_scenario.h"
+
+namespace hk {
+namespace {
+
+using HomeScreen = MenuScenario;
+using BoosterShop = MenuScenario;
+
+TEST_F(HomeScreen, TheBackKeyAsksBeforeLeavingAndClosesWhatIsOpen)
+{
+    Do("wait 0.1\nback\nwait 0.7");
+    EXPECT_TRUE(CanPress("ExitYes"));
+    Do("back\nwait 0.7");
+    Use("AddBooster");
+    EXPECT_EQ(State("view"), "BoosterBuyView");
+    Do("back\nwait 0.7");
+    EXPECT_EQ(State("view"), "DefaultView");
+    Do("press Play\nuntil scene MainScene 2");
+}
+
+TEST_F(HomeScreen, TheTutorialLeavesOnlyWhatItPointsAtAndGrantsItsCoinsEachTime)
+{
+    Forget({Tutorials::BounceUpgrade, Tutorials::FirstPlay});
+    for (const int coins : {100, 200}) {
+        Do("wait 0.5\nback\nwait 0.5");
+        EXPECT_EQ(Stored("coins"), coins);
+        const auto buttons = State("buttons");
+        ASSERT_EQ(buttons.size(), 1) << buttons;
+        EXPECT_EQ(buttons[0]["name"], "Upgrade");
+        Quit();
+    }
+}
+
+TEST_F(HomeScreen, TheGiftsBadgeComesWithinAMinuteOfTheVideoBeingReady)
+{
+    ItemsByTime::registerTimeForItem(ItemsByTime::kGiftVideo, 100);
+    options.fps = 30;
+    Quit();
+    options.clock = options.clock->AddSeconds(5);
+    Do("wait 70");
+    EXPECT_FALSE(IsShown("Gift/Badge"));
+    Do("wait 55");
+    EXPECT_TRUE(IsShown("Gift/Badge"));
+}
+
+TEST_F(HomeScreen, TheBannerCountsTheTournamentsDaysDown)
+{
+    for (const auto& [day, text] : {std::pair{10, "8 Days"}, {18, "1 Day"}}) {
+        Quit();
+        options.clock = DateTime(2021, 3, day, 12);
+        Do("wait 0");
+        DataBase::AcceptTournament();
+        DataBase::AddCollectableItems(100);
+        Quit();
+        Do("wait 0.1");
+        const auto texts = State("texts");
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 1) << texts;
+        EXPECT_EQ(IsShown("Tournament/Badge"), day == 18) << "the first reward takes 200";
+    }
+}
+
+TEST(BoosterPrices, OnlyExactlyThreeFiveAndTenAreCheaper)
+{
+    for (const auto& [quantity, price] :
+         {std::pair{1, 99}, {2, 198}, {3, 282}, {4, 396}, {5, 445}, {10, 841}, {11, 1089}}) {
+        EXPECT_EQ(BoosterBuyView::OperationCost(quantity, 99), price);
+    }
+}
+
+TEST_F(BoosterShop, EachCardSellsItsOwnBoosterAndForgetsItsQuantityOnClosing)
+{
+    Do("set alienCoins 480");
+    for (const char* name : {"AddBooster", "Camera/Buttons/More", "Camera/Buttons/More", "Camera/Buttons/Buy",
+                             "Racquet/Buttons/Buy", "Smash/Buttons/Buy"}) {
+        Use(name);
+    }
+    EXPECT_EQ(Stored("cameraBoost"), 3);
+    EXPECT_EQ(Stored("raquetBoost"), 1);
+    EXPECT_EQ(Stored("smashBoost"), 1);
+    EXPECT_EQ(Stored("alienCoins"), 0);
+    EXPECT_TRUE(Shows("282"));
+
+    Use("Close");
+    Use("AddBooster");
+    EXPECT_FALSE(Shows("282"));
+}
+
+TEST_F(BoosterShop, APlayerWhoIsShortIsSentTowardsTheStoreOnce)
+{
+    Do("set alienCoins 98\noffline");
+    Use("AddBooster");
+    Use("Smash/Buttons/Buy");
+    EXPECT_EQ(Stored("alienCoins"), 98);
+    Use("Accept");
+
+    Use("AddBooster");
+    Use("Close");
+    EXPECT_EQ(State("view"), "DefaultView");
+}
+
+TEST_F(BoosterShop, TheLaterLessonsGiveOneRacquetAndThenOneCamera)
+{
+    Forget({Tutorials::AddBoosterRaquet, Tutorials::Booster_RaquetBuy, Tutorials::PlayRaquetBooster,
+            Tutorials::AddBoosterCamera, Tutorials::Booster_CameraBuy, Tutorials::PlayCameraBooster});
+    for (const int cameras : {0, 1}) {
+        ASSERT_TRUE(FollowTutorial(Play()));
+        EXPECT_EQ(State("scene"), "MainScene");
+        EXPECT_EQ(DataBase::GetBoost("raquetBoost"), 1);
+        EXPECT_EQ(DataBase::GetBoost("cameraBoost"), cameras);
+        Quit();
+    }
+}
+
+} // namespace
+} // namespace hk
