@@ -3,7 +3,7 @@
 #include "drive/player/fair_player.h"
 #include "game/run/level_manager.h"
 #include "game/run/portals/world_portal.h"
-#include "scenarios/scenario.h"
+#include "scenarios/run_scenario.h"
 
 #include <fmt/format.h>
 
@@ -11,21 +11,19 @@ namespace hk {
 
 /// A run through five very short worlds whose portals cost nothing, and in which no enemy or ground changes the speed
 /// by much. A test tunes in the one obstacle that it is about.
-class Journey : public Scenario {
+class Journey : public RunScenario {
 protected:
     static constexpr float kWorldLength = 60;
 
     void SetUp() override
     {
-        options.scene = "MainScene";
         for (int world = 0; world < 5; ++world) {
             Tune(fmt::format(R"(portalsDistancesPosition\[{}\])", world), kWorldLength * static_cast<float>(world + 2));
         }
         Tune("maxSpeed", 200);
         Tune("difficultyMultiplicatorPerMap", 1);
         Tune(R"(portalShield_\w+|bubbleSpeedCharReduction|speedGroundPenalty|\w+EnemyPenaltySpeed)", 0);
-        SkipTutorials();
-        Do("set GamesSessionsFullyCompleted 20\nset GamesPlayed 20");
+        NewPlayer(20);
     }
 
     /// Sets the rows of the tuning whose names match.

@@ -56,6 +56,32 @@ TEST_F(Portals, PoppedBubblesAreStillPoppedAfterARestart)
     EXPECT_EQ(popped(), afterRun);
 }
 
+TEST_F(Portals, AHeroWhoRollsThroughTheExitStaysOnTheGroundAndCanBeRevived)
+{
+    PackRacquet();
+    FlyUntil([] { return IsInPortal() && Level().worldPortal->GetNode().Position().x < 0; });
+    Hero().GetNode().SetY(-3.5F);
+    Hero().Die(TypeNPCDie::OnGround);
+    Do("until status GameOver 10");
+    EXPECT_EQ(State("world"), 2);
+    EXPECT_NEAR(State("heroY"), -3.5, 0.01);
+    Do("until status GameInProgress 10");
+}
+
+TEST_F(Portals, ARollThatEndsRightAtTheShieldStillGetsItsRevive)
+{
+    Tune("portalShield_1_BreakSpeed", kTooMuch);
+    PackRacquet();
+    Launch();
+    Hero().Die(TypeNPCDie::OnGround);
+    Do("until status GameOver 10");
+    Level().worldPortal->SetEnabled(true);
+    Play().Step();
+    Node& shield = *Node::Find("Shield");
+    shield.SetX(Hero().GetNode().Position().x);
+    Do("until status GameInProgress 10");
+}
+
 struct Obstacle {
     const char* name;
     const char* row;

@@ -7,7 +7,7 @@ namespace hk {
 
 class Painter;
 
-/// A shape around its node that cuts the sprites and particles which name it as their `mask`. Disabled, it cuts
+/// A shape around its node that cuts the sprites, rigs and particles which name it as their `mask`. Disabled, it cuts
 /// nothing.
 class SpriteMask : public Component {
 public:

@@ -65,6 +65,10 @@ void LightPortal::PlayerShieldCollision(PlayerController& character)
         LetThrough(character);
     } else {
         TurnOnShield(character.GetNode().Position().y);
+        if (character.rolling) {
+            // The crash takes the place of his death on the ground.
+            character.ResetTypeDie();
+        }
         character.Die(TypeNPCDie::OnPortal);
         if (boss) {
             boss->SetBossState(BossController::BossState::Laugh);
@@ -99,7 +103,10 @@ void LightPortal::LetThrough(PlayerController& character)
         }
     } else {
         character.hitSecondPortal = true;
-        character.EnablePhysics(/*smooth=*/true);
+        // A rolling hero no longer touches the ground, and would fall through it.
+        if (!character.rolling) {
+            character.EnablePhysics(/*smooth=*/true);
+        }
     }
 }
 

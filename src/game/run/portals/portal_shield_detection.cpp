@@ -4,7 +4,7 @@
 #include "engine/prelude.h"
 #include "game/player/player_controller.h"
 #include "game/run/enemies/base_enemy.h"
-#include "game/run/game.h"
+#include "game/run/game_control.h"
 #include "game/run/portals/light_portal.h"
 #include "game/run/portals/portal_contacts.h"
 #include "game/run/tags.h"
@@ -23,8 +23,10 @@ void PortalShieldDetection::OnContact(Collider& other)
     if (other.HasTag(tags::kPlayer)) {
         lightPortal->PlayerShieldCollision(CharacterOf(other));
     } else if (IsRollingHero(other)) {
-        Hero().ResetTypeDie();
-        lightPortal->PlayerShieldCollision(Hero());
+        // A crash in the very step after his roll has ended would cut a revive short.
+        if (Game().Status() != GameControl::GameStatus::GameOver) {
+            lightPortal->PlayerShieldCollision(Hero());
+        }
     } else if (other.HasTag(tags::kEnemy)) {
         lightPortal->EnemyShieldCollision(other.GetNode().Get<BaseEnemy>());
     }
