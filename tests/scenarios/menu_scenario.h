@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/scene/node.h"
 #include "game/data/database.h"
 #include "scenarios/scenario.h"
 
