@@ -163,6 +163,17 @@ TEST_F(HeroArena, ARocketTakesOverFromABombAndBothPay)
     EXPECT_EQ(Hero().GetNode().FindInChildren<BaseEnemy>(), nullptr);
 }
 
+TEST_F(HeroArena, DeathEndsARideThatAPortalLeftRunning)
+{
+    Stand("enemies/rocket_air", 0, kHero.y);
+    Do("until hero RocketEnemyState 1\nwait 0.3");
+    Hero().ResetState();
+    Hero().Die(TypeNPCDie::IntoWorldPortal);
+    const float y = Y();
+    Do("wait 2");
+    EXPECT_EQ(Y(), y);
+}
+
 TEST_F(HeroArena, ACancelledBounceDoesNotDropHimThroughTheGround)
 {
     DropFrom(-2);

@@ -5,6 +5,9 @@
 #include "game/data/database.h"
 #include "game/player/player_bricks_detection.h"
 #include "game/player/player_controller.h"
+#include "game/player/states/bomb_enemy_state.h"
+#include "game/player/states/rocket_enemy_state.h"
+#include "game/player/states/suricata_state.h"
 #include "game/run/enemies/suricata_controller.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
@@ -71,6 +74,13 @@ void PlayerController::Die(TypeNPCDie typeDie)
     }
 
     FinishCurrentState(PlayerStateFinishType::Incomplete_Fast);
+    // A ride that a portal's `ResetState` left running would carry the dead off, and then drop him for ever.
+    const Ref<BasePlayerState> rides[] = {rocketEnemyBehaviourState, bombEnemyBehaviourState, suricataState};
+    for (const Ref<BasePlayerState>& ride : rides) {
+        if (ride->IsEnabled()) {
+            ride->OnFinishState(PlayerStateFinishType::Incomplete_Fast);
+        }
+    }
     ChangeState(CharacterState::None);
     CancelThePressAndHoldEvent();
     StopFireFeet();
@@ -162,7 +172,10 @@ void PlayerController::CrashOnPortal()
     }
 }
 
-void PlayerController::ShowStandstill() { Ui().gameView->ShowVelocity(0, ToInt(Level().maximumSpeed)); }
+void PlayerController::ShowStandstill()
+{
+    Ui().gameView->ShowVelocity(0, ToInt(Level().maximumSpeed));
+}
 
 void PlayerController::ReportGameOver(float gameOverViewDelay)
 {
@@ -226,7 +239,10 @@ Routine PlayerController::DunekindEndGameCoroutine(Vec3 character_offset)
     }
 }
 
-void PlayerController::Restart() { StartRoutine(RestartCoroutine()); }
+void PlayerController::Restart()
+{
+    StartRoutine(RestartCoroutine());
+}
 
 Routine PlayerController::RestartCoroutine()
 {
