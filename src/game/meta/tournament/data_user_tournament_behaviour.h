@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <string>
+
+namespace hk {
+
+class Text;
+
+/// One row of the tournament's ranking.
+class DataUserTournamentBehaviour : public Component {
+public:
+    /// A `position` of 0 leaves the row's own label.
+    void SetData(std::string name, int amount, int position);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Text> userName, amountCandies, positionText;
+};
+
+} // namespace hk
