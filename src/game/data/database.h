@@ -261,6 +261,9 @@ public:
     /// False again once the contest has closed.
     static bool isTobbinRescued();
     static void TobbinRescued_ShowStats();
+    /// The days of the first start and of the rescue; empty before them.
+    static std::string QuestStartedText();
+    static std::string QuestFinishText();
 
 private:
     static void CheckSkinsBoughtCounter();

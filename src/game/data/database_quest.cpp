@@ -38,12 +38,16 @@ bool DataBase::isTobbinRescued()
     return isRescued;
 }
 
+std::string DataBase::QuestStartedText() { return Prefs().GetString("QuestStarted"); }
+
+std::string DataBase::QuestFinishText() { return Prefs().GetString(kQuestFinish); }
+
 void DataBase::TobbinRescued_ShowStats()
 {
     log::Note("User ID: {}", Device().UniqueId());
     log::Note("User Region: {}", Device().Region());
-    log::Note("Start playing: {}", Prefs().GetString("QuestStarted"));
-    log::Note("End playing: {}", Prefs().GetString(kQuestFinish));
+    log::Note("Start playing: {}", QuestStartedText());
+    log::Note("End playing: {}", QuestFinishText());
     log::Note("Your quest last: {}", Countdown(QuestSeconds()).FullText());
     log::Note("You Play {} times", GetGamesPlayed());
     log::Note("You complete {} % of the game", overalProgress());

@@ -194,11 +194,13 @@ void GameControl::LoadLaunchView()
     status = GameStatus::BeforeGameStart;
 }
 
+float GameControl::MinutesPlayed() { return Prefs().GetFloat(kMinutesPlayedKey, 1); }
+
 Routine GameControl::CountPlayTime()
 {
     while (true) {
         co_await Seconds(kMinute);
-        Prefs().SetFloat(kMinutesPlayedKey, Prefs().GetFloat(kMinutesPlayedKey, 1) + 1);
+        Prefs().SetFloat(kMinutesPlayedKey, MinutesPlayed() + 1);
     }
 }
 

@@ -85,6 +85,11 @@ public:
     void RestartGame();
     void LoadUpgradesScene();
 
+    /// Minutes of game time over the profile's life, counted from 1.
+    static float MinutesPlayed();
+
+    static bool IsSoundOff();
+    static bool IsMusicOff();
     /// Applies the player's stored sound and music switches.
     void checkMusic();
     void disableMusic();

@@ -9,18 +9,17 @@ namespace {
 constexpr char kSoundOffKey[] = "SoundOff";
 constexpr char kMusicOffKey[] = "MusicOff";
 
-bool IsOff(const char* key)
-{
-    return Prefs().GetInt(key) == 1;
-}
-
 } // namespace
+
+bool GameControl::IsSoundOff() { return Prefs().GetInt(kSoundOffKey) == 1; }
+
+bool GameControl::IsMusicOff() { return Prefs().GetInt(kMusicOffKey) == 1; }
 
 void GameControl::checkMusic()
 {
-    (IsOff(kSoundOffKey) ? sfx_off : sfx_on).Post(GetNode());
+    (IsSoundOff() ? sfx_off : sfx_on).Post(GetNode());
 
-    const bool musicIsOff = IsOff(kMusicOffKey);
+    const bool musicIsOff = IsMusicOff();
     if (musicAudioSource && musicIsOff) {
         musicAudioSource->Pause();
     } else if (musicAudioSource) {
@@ -53,10 +52,10 @@ void GameControl::PauseAudio(bool includeMusic)
 
 void GameControl::ResumeAudio(bool includeMusic)
 {
-    if (!IsOff(kSoundOffKey)) {
+    if (!IsSoundOff()) {
         sfx_on.Post(GetNode());
     }
-    if (includeMusic && !IsOff(kMusicOffKey)) {
+    if (includeMusic && !IsMusicOff()) {
         music_on.Post(GetNode());
     }
 }

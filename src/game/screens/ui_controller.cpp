@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/meta/default_view.h"
 #include "game/meta/header_behaviour.h"
+#include "game/meta/settings/settings_view_ui.h"
 #include "game/run/game_control.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"

@@ -18,6 +18,7 @@ class LaunchView;
 class NotificationsView;
 class PauseView;
 class ReviveView;
+class SettingsViewUI;
 class SpecialTutorial;
 class tutorialInGame;
 
@@ -43,7 +44,7 @@ public:
     Ref<BaseView> skinsView;
     Ref<BaseView> platformView;
     Ref<BaseView> boosterView;
-    Ref<BaseView> SettingsViewUI;
+    Ref<hk::SettingsViewUI> SettingsViewUI;
     Ref<BaseView> storeView;
     Ref<hk::DefaultView> DefaultView;
     Ref<HeaderBehaviour> headerBar;

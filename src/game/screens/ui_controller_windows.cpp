@@ -3,6 +3,7 @@
 #include "game/data/database.h"
 #include "game/meta/default_view.h"
 #include "game/meta/header_behaviour.h"
+#include "game/meta/settings/settings_view_ui.h"
 #include "game/run/game_control.h"
 #include "game/screens/notifications_view.h"
 #include "game/screens/online.h"

@@ -1,12 +1,30 @@
 #include "game/services/settings_window.h"
 
+#include "game/meta/settings/settings_view_ui.h"
+#include "game/run/game_control.h"
+#include "game/screens/ui_controller.h"
+
 namespace hk::settings_window {
+namespace {
 
-void ShowRedeemStatus(bool /*success*/, const std::string& /*textResult*/) {}
+SettingsViewUI* Find() { return Game().uIController ? Ui().SettingsViewUI.Get() : nullptr; }
 
-bool ShowSignedIn(bool /*signedIn*/)
+} // namespace
+
+void ShowRedeemStatus(bool success, const std::string& textResult)
 {
-    return false;
+    if (SettingsViewUI* window = Find()) {
+        window->StatusRedeem(success, textResult);
+    }
+}
+
+bool ShowSignedIn(bool signedIn)
+{
+    SettingsViewUI* window = Find();
+    if (window != nullptr) {
+        window->ShowSignedIn(signedIn);
+    }
+    return window != nullptr;
 }
 
 } // namespace hk::settings_window
