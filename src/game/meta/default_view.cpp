@@ -44,7 +44,7 @@ void DefaultView::Describe(Fields& fields)
               speedPosition, moneyPosition, specialPosition, idlePosition, playButton, speedButton, giftButton,
               specialButton, moneyButton, idleGenerator, placeHolderGenerator, shine, notificationGift, giftBeat,
               placeHolderTournament, tournamentData, candiesCount, daysTournament, positionText, position,
-              notificationTournament, cadiesForReward);
+              notificationTournament);
     HK_ACTIONS(fields, PlayGame, ShowPlayerView, ShowSpecialView, ActiveNotificationsPlayerSpecials, OpenParachute,
                OpenSkin, OpenPlatformView, OpenStoreLiteView, openGiftView, OpenTournament, HideNotificationTournament,
                UpgradeStat);

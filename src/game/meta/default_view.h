@@ -96,7 +96,6 @@ private:
     void EnableTournament();
     void CheckFinalStanding();
     void SetTorunamentData();
-    void ReadCandyProgress();
     void openDailyReward();
 
     Tween SwitchTab(Toggle& tab, Node& container, Toggle& otherTab, Node& otherContainer);
@@ -131,12 +130,8 @@ private:
     Ref<Node> placeHolderTournament, tournamentData;
     Ref<Text> candiesCount, daysTournament, positionText, position;
     Ref<Node> notificationTournament;
-    std::array<int, 7> cadiesForReward{200, 600, 1000, 1800, 3400, 4600, 9000};
 
     RoutineHandle giftCheck;
-    int amountCurrentCandies = 0;
-    int claimNumer = 0;
-    int totalCandiesForReward = 0;
     int numberStatsActive = 0;
     int numberSpecialActive = 0;
 };

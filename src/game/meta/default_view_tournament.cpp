@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/meta/default_view.h"
+#include "game/meta/tournament/tournament_rewards.h"
 #include "game/run/game_control.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/online.h"
@@ -94,18 +95,8 @@ void DefaultView::HidePlaceHolderTournament()
     ShowTournamentResume();
 }
 
-void DefaultView::ReadCandyProgress()
-{
-    amountCurrentCandies = DataBase::GetCurrentCollectableItems();
-    claimNumer = DataBase::GetClaimRewards();
-    if (claimNumer < std::ssize(cadiesForReward)) {
-        totalCandiesForReward = cadiesForReward[claimNumer];
-    }
-}
-
 void DefaultView::SetTorunamentData()
 {
-    ReadCandyProgress();
     candiesCount->text = std::to_string(DataBase::GetTotalCollectableItems());
     position->text =
         RankText(Game().allowDataCollection ? LocalRank() : Rng().Int(kBestInventedRank, kInventedRankEnd));
@@ -116,16 +107,13 @@ void DefaultView::SetTorunamentData()
 
 void DefaultView::ShowTournamentResume()
 {
-    if (DataBase::GetClaimRewards() < std::ssize(cadiesForReward)) {
-        notificationTournament->SetActive(amountCurrentCandies >= totalCandiesForReward);
-    }
+    notificationTournament->SetActive(IsTournamentMilestoneReached());
     tournamentData->SetActive(true);
 }
 
 void DefaultView::HideNotificationTournament()
 {
     notificationTournament->SetActive(false);
-    ReadCandyProgress();
 }
 
 } // namespace hk

@@ -18,12 +18,14 @@ void TournamentPrize::Grant(const Node& button) const
     if (alienCoins > 0) {
         DataBase::AddAlienCoins(alienCoins);
     }
-    for (const auto& [type, amount] : {std::pair(raquetBoost, racquets), std::pair(cameraBoost, cameras), std::pair(smashBoost, smashes)}) {
+    for (const auto& [type, amount] :
+         {std::pair(raquetBoost, racquets), std::pair(cameraBoost, cameras), std::pair(smashBoost, smashes)}) {
         if (amount > 0) {
             DataBase::AddABooster(type, amount);
         }
     }
-    Vfx().InstantiateMultiNotification(button.Position(), alienCoins, racquets, cameras, smashes, /*discount=*/0, kPopUpSize);
+    Vfx().InstantiateMultiNotification(button.Position(), alienCoins, racquets, cameras, smashes, /*discount=*/0,
+                                       kPopUpSize);
     TopBar().UpdateBoosterData();
     TopBar().UpdateCoinData();
 }
@@ -32,6 +34,12 @@ const TournamentMilestone* NextTournamentMilestone()
 {
     const auto claimed = static_cast<std::size_t>(DataBase::GetClaimRewards());
     return claimed < kTournamentMilestones.size() ? &kTournamentMilestones[claimed] : nullptr;
+}
+
+bool IsTournamentMilestoneReached()
+{
+    const TournamentMilestone* milestone = NextTournamentMilestone();
+    return milestone != nullptr && DataBase::GetCurrentCollectableItems() >= milestone->cadiesForReward;
 }
 
 std::string TournamentCountdownText()

@@ -37,6 +37,7 @@ inline constexpr auto kTournamentMilestones = std::to_array<TournamentMilestone>
 
 /// The one that the player is working towards; null when all are claimed.
 const TournamentMilestone* NextTournamentMilestone();
+bool IsTournamentMilestoneReached();
 
 /// The time left, as in "05 Days  03:12:45".
 std::string TournamentCountdownText();

@@ -23,12 +23,9 @@ namespace {
 
 constexpr float kLoaderAlpha = 0.8F;
 
-float Candies() { return static_cast<float>(DataBase::GetCurrentCollectableItems()); }
-
-bool IsMilestoneReached()
+float Candies()
 {
-    const TournamentMilestone* milestone = NextTournamentMilestone();
-    return milestone != nullptr && DataBase::GetCurrentCollectableItems() >= milestone->cadiesForReward;
+    return static_cast<float>(DataBase::GetCurrentCollectableItems());
 }
 
 } // namespace
@@ -38,17 +35,30 @@ HK_COMPONENT(TournamentView);
 void TournamentView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, candyText, ranking, loader, timerLeft, amountCandies);
-    HK_FIELDS(fields, rankingContent, amountCandiesSlider, candiesSlider, claimRewardButton, buttonRanking, rewardImage, disableClaimButton, handleSlider, disableRanking, giftBeat, window, closeButton, panelWindow, loaderRanking, dataUsers, userRanking);
+    HK_FIELDS(fields, titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, candyText,
+              ranking, loader, timerLeft, amountCandies);
+    HK_FIELDS(fields, rankingContent, amountCandiesSlider, candiesSlider, claimRewardButton, buttonRanking, rewardImage,
+              disableClaimButton, handleSlider, disableRanking, giftBeat, window, closeButton, panelWindow,
+              loaderRanking, dataUsers, userRanking);
     HK_ACTIONS(fields, ClaimReward, checkCadies, ShowRanking, ShowInfoTournament);
 }
 
-void TournamentView::OnCreate() { rankingContent->SetActive(Game().allowDataCollection); }
+void TournamentView::OnCreate()
+{
+    rankingContent->SetActive(Game().allowDataCollection);
+}
 
 void TournamentView::OnStart()
 {
-    Localize({{titleWindow, "TI_Ranking_stPatrick's"}, {daysLeft, "TE_EventInfo"}, {subtitleEvent, "TE_NA_SeasonEvent_stPatrick's"}, {information, "TE_DE_EventDescription_stPatrick's"},
-              {titleTable, "TE_NA_Ranking_stPatrick's"}, {candyText, "TE_EventInfo2_stPatrick's"}, {ranking, "BU_Ranking"}, {buttonClaim, "BU_Claim"}, {reward1, "TI_Claim"}});
+    Localize({{titleWindow, "TI_Ranking_stPatrick's"},
+              {daysLeft, "TE_EventInfo"},
+              {subtitleEvent, "TE_NA_SeasonEvent_stPatrick's"},
+              {information, "TE_DE_EventDescription_stPatrick's"},
+              {titleTable, "TE_NA_Ranking_stPatrick's"},
+              {candyText, "TE_EventInfo2_stPatrick's"},
+              {ranking, "BU_Ranking"},
+              {buttonClaim, "BU_Claim"},
+              {reward1, "TI_Claim"}});
 }
 
 void TournamentView::OnEnable()
@@ -69,11 +79,20 @@ void TournamentView::OnEnable()
     }
 }
 
-void TournamentView::OnDisable() { closeButton->SetLocalScale(0); }
+void TournamentView::OnDisable()
+{
+    closeButton->SetLocalScale(0);
+}
 
-void TournamentView::CloseView() { CloseAnimationView(*window, *panelWindow, /*noHaveMoney=*/false); }
+void TournamentView::CloseView()
+{
+    CloseAnimationView(*window, *panelWindow, /*noHaveMoney=*/false);
+}
 
-void TournamentView::setTimer() { timerLeft->text = TournamentCountdownText(); }
+void TournamentView::setTimer()
+{
+    timerLeft->text = TournamentCountdownText();
+}
 
 bool TournamentView::getData()
 {
@@ -88,7 +107,10 @@ bool TournamentView::getData()
     return true;
 }
 
-void TournamentView::checkCadies() { SetClaimable(IsMilestoneReached()); }
+void TournamentView::checkCadies()
+{
+    SetClaimable(IsTournamentMilestoneReached());
+}
 
 void TournamentView::SetClaimable(bool claimable)
 {
@@ -102,7 +124,7 @@ void TournamentView::SetClaimable(bool claimable)
 
 void TournamentView::ClaimReward()
 {
-    if (!IsMilestoneReached()) {
+    if (!IsTournamentMilestoneReached()) {
         return;
     }
     const TournamentMilestone& milestone = *NextTournamentMilestone();
@@ -156,8 +178,14 @@ void TournamentView::setUserRanking()
     }
 }
 
-void TournamentView::ShowRanking() { Game()._scoreReportmanager->ShowTS(); }
+void TournamentView::ShowRanking()
+{
+    Game()._scoreReportmanager->ShowTS();
+}
 
-void TournamentView::ShowInfoTournament() { Ui().OpenNotice(); }
+void TournamentView::ShowInfoTournament()
+{
+    Ui().OpenNotice();
+}
 
 } // namespace hk

@@ -1,0 +1,184 @@
+#include "engine/audio/audio.h"
+#include "game/data/database.h"
+#include "game/data/items_by_time.h"
+#include "game/run/game_control.h"
+#include "game/services/social/score_report_manager.h"
+#include "platform/desktop.h"
+#include "scenarios/scenario.h"
+
+#include <fstream>
+
+namespace hk {
+namespace {
+
+/// The menu of a player who has consented, and has had today's reward.
+class MenuWithConsent : public Scenario {
+protected:
+    void Begin(DateTime now)
+    {
+        options.scene = "SplashScreen";
+        options.clock = now;
+        SkipTutorials(/*consent=*/true);
+        DataBase::UpdateDateDailyClaim();
+    }
+
+    void AwaitMenu() { Do("until scene SceneUIGame 10\nwait 1.5"); }
+
+    std::filesystem::path ServiceFile(const std::string& name) const
+    {
+        std::filesystem::create_directories(options.dataDir / "services");
+        return options.dataDir / "services" / name;
+    }
+};
+
+class SettingsWindow : public MenuWithConsent {
+protected:
+    void SetUp() override { Begin(DateTime(2021, 4, 1, 12)); }
+
+    void Open()
+    {
+        AwaitMenu();
+        Do("press Settings\nwait 1");
+    }
+};
+
+TEST_F(SettingsWindow, SwitchesAnswerTheFirstTapAndOutliveALanguageChange)
+{
+    Do("set SoundOff 1");
+    Open();
+    Do("press Music\npress Sound");
+    EXPECT_EQ(Stored("MusicOff"), 1);
+    EXPECT_EQ(Stored("SoundOff"), 0);
+
+    Do("press Language\nwait 0.5\nback\nwait 0.5");
+    EXPECT_EQ(State("view"), "SettingsViewUI") << "back closes only the language menu";
+    Do("press Language\nwait 0.5\npress German\nuntil scene SplashScreen 1");
+    Open();
+    EXPECT_TRUE(Shows("Deutsch"));
+    EXPECT_TRUE(GetAudio().IsMuted(Bus::Music));
+
+    Do("press Close\nwait 1");
+    EXPECT_EQ(State("view"), "DefaultView");
+}
+
+TEST_F(SettingsWindow, ACodePaysOnceAndEachRefusalSaysWhy)
+{
+    std::ofstream(ServiceFile("database.json")) << R"({"codes": {
+        "GOODBOY": {"item": "coins", "value": 50, "count": 9, "fecha": "2030/12/31"},
+        "OLD": {"item": "coins", "value": 50, "count": 9, "fecha": "2020/12/31"},
+        "GONE": {"item": "coins", "value": 50, "count": 0, "fecha": "2030/12/31"}}})";
+    Open();
+    const int before = DataBase::GetAlienCoins();
+    const auto answerShows = [this](std::string_view code, std::string_view text) {
+        Do(fmt::format("press Code\ntype {}\npress Redeem\nwait 1", code));
+        return Shows(text);
+    };
+    EXPECT_FALSE(answerShows("goodboy", "incorrect"));
+    EXPECT_TRUE(answerShows("GOODBOY", "already been used"));
+    EXPECT_TRUE(answerShows("OLD", "expired"));
+    EXPECT_TRUE(answerShows("GONE", "incorrect"));
+    EXPECT_TRUE(answerShows("../codes", "incorrect"));
+    Do("offline");
+    EXPECT_TRUE(answerShows("OTHER", "connection"));
+    EXPECT_TRUE(CanPress("Code"));
+    EXPECT_EQ(DataBase::GetAlienCoins(), before + 50);
+}
+
+TEST_F(SettingsWindow, PagesOpenOnlyOnlineAndTheExitDialogDoesNotComeBack)
+{
+    Open();
+    const Desktop& desktop = Play().App().GetPlatform().GetDesktop();
+    Do("press Exit\nuntil view NotificationsView 1\nwait 1\nback\nwait 1\npress Settings\nwait 1\npress Terms\nwait 1");
+    EXPECT_EQ(State("view"), "DefaultView");
+    EXPECT_EQ(desktop.Opened().size(), 1);
+
+    Do("offline\npress Settings\nwait 1\npress News\nwait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    EXPECT_EQ(desktop.Opened().size(), 1);
+}
+
+TEST_F(SettingsWindow, WithoutConsentNothingThatNeedsItIsOffered)
+{
+    Do("set allowDataCollection 0");
+    Open();
+    for (const std::string_view control : {"Code", "Connect", "News", "Ticket"}) {
+        EXPECT_FALSE(CanPress(control)) << control;
+    }
+}
+
+TEST_F(SettingsWindow, RemindersAreKeptOnlyWhileTheGameIsAway)
+{
+    const auto scheduled = [this] {
+        return nlohmann::json::parse(std::ifstream(ServiceFile("notifications.json")))["scheduled"].size();
+    };
+    AwaitMenu();
+    Do("background\nwait 1");
+    EXPECT_GT(scheduled(), 0);
+    Do("foreground\nwait 1");
+    EXPECT_EQ(scheduled(), 0);
+}
+
+using Ticket = MenuWithConsent;
+
+TEST_F(Ticket, IsSharedAsAJpeg)
+{
+    Begin(DateTime(2020, 1, 1));
+    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
+    Do("set QuestStarted \"01 / 01 / 2020\"\nset timeInGame 61.0\nskip 90000");
+    DataBase::TobbinRescued_SaveStats();
+    DataBase::UpdateDateDailyClaim();
+    AwaitMenu();
+    Do("press Settings\nwait 1\npress Ticket\nwait 2");
+    EXPECT_TRUE(Shows("2 hrs"));
+    EXPECT_TRUE(Shows("02 / 01 / 2020"));
+
+    Do("press ShareTicket\nuntil view DefaultView 3\nwait 1");
+    int jpegs = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataDir / "services")) {
+        std::string start(3, 0);
+        std::ifstream(file.path()).read(start.data(), 3);
+        jpegs += start == "\xff\xd8\xff" ? 1 : 0;
+    }
+    EXPECT_EQ(jpegs, 1);
+}
+
+using Tournament = MenuWithConsent;
+
+TEST_F(Tournament, RunsFromItsNoticeToItsPrizeAndPaysEachRewardOnce)
+{
+    std::ofstream(ServiceFile("games.json"))
+        << R"({"leaderboards": {"st_patrick": {"Ada": 9000, "Bo": 8000, "Cy": 7000}}})";
+    Begin(DateTime(2021, 3, 10, 12));
+    AwaitMenu();
+    EXPECT_EQ(State("view"), "NoticeView");
+    Do("press StartEvent\nwait 1");
+
+    const int before = DataBase::GetAlienCoins();
+    DataBase::AddCollectableItems(650);
+    Game()._scoreReportmanager->ReportScore(650);
+    Do("press Tournament\nwait 3");
+    EXPECT_TRUE(Shows("Ada"));
+    const Vec2 claim = Rehearsal::FindUsable("ClaimMilestone").value().point;
+    Play().Tap(claim);
+    Play().Tap(claim);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("450 / 600"));
+    EXPECT_FALSE(CanPress("ClaimMilestone"));
+    EXPECT_EQ(DataBase::GetAlienCoins(), before + 20);
+
+    Do("skip 900000");
+    DataBase::UpdateDateDailyClaim();
+    Quit();
+    AwaitMenu();
+    const Vec2 prize = Rehearsal::FindUsable("ClaimPrize").value().point;
+    Play().Tap(prize);
+    Play().Tap(prize);
+    Quit();
+    AwaitMenu();
+    EXPECT_NE(State("view"), "NoticeView");
+    EXPECT_EQ(DataBase::GetAlienCoins(), before + 20 + 800) << "fourth place";
+    EXPECT_EQ(DataBase::GetBoost(DataBase::booster::cameraBoost), 9);
+}
+
+} // namespace
+} // namespace hk
