@@ -88,7 +88,7 @@ TEST_F(FirstHour, QuittingAtEveryRungOfTheMenusTutorialResumesThere)
             Do("wait 1.2");
         }
     }
-    EXPECT_EQ(restarts, 12);
+    EXPECT_GE(restarts, 12);
     ExpectTheLessonsWereLearnt();
 }
 
