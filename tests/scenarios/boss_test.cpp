@@ -62,6 +62,7 @@ TEST_F(Boss, OnceBeatenHeFreesTobbinAndTheLastPortalLeadsToTheEndlessLevel)
     Do("wait 1");
     ASSERT_NE(Node::Find("Tobbin"), nullptr);
     EXPECT_NEAR(Node::Find("Tobbin")->Position().y, -4, 0.01);
+    PressWhenReady("CloseComic");
 
     SetBossTesting(false);
     FlyUntil("world", 6);
