@@ -1,4 +1,7 @@
 #include "engine/prelude.h"
+#include "game/player/minigames/spaceship_enemy.h"
+#include "game/player/minigames/spaceship_minigame_state.h"
+#include "game/player/minigames/spider_minigame_state.h"
 #include "game/player/player_controller.h"
 #include "game/player/states/bomb_enemy_state.h"
 #include "game/player/states/first_launch_state.h"
@@ -6,6 +9,7 @@
 #include "game/player/states/suricata_state.h"
 #include "game/run/enemies/bomb_enemy.h"
 #include "game/run/enemies/rocket_enemy.h"
+#include "game/run/enemies/spider_enemy.h"
 #include "game/run/enemies/suricata_controller.h"
 #include "game/run/level_manager.h"
 
@@ -38,6 +42,8 @@ const StateRow kStates[] = {
     Row<void, &PlayerController::firstLaunchState>(State::FirstLaunchState),
     Row<RocketEnemy, &PlayerController::rocketEnemyBehaviourState>(State::RocketEnemyState),
     Row<BombEnemy, &PlayerController::bombEnemyBehaviourState>(State::BombEnemyState),
+    Row<SpiderEnemy, &PlayerController::spiderMinigameState>(State::SpiderMinigameState),
+    Row<SpaceshipEnemy, &PlayerController::spaceshipMinigameState>(State::SpaceshipMinigameState),
     Row<SuricataController, &PlayerController::suricataState>(State::SuricataState),
 };
 

@@ -17,6 +17,8 @@ using State = PlayerController::CharacterState;
 const std::map<State, std::unique_ptr<Skill> (*)()> kSkills{
     {State::FirstLaunchState, MakeLaunchSkill},
     {State::NormalState, MakeSmashSkill},
+    {State::SpiderMinigameState, MakeSpiderSkill},
+    {State::SpaceshipMinigameState, MakeSpaceshipSkill},
 };
 
 bool IsInRun() { return GameControl::instance && Game().levelManager && Level().currentMainCharacter && !Game().isLoadingScene; }

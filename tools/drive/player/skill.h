@@ -18,5 +18,7 @@ public:
 
 std::unique_ptr<Skill> MakeLaunchSkill();
 std::unique_ptr<Skill> MakeSmashSkill();
+std::unique_ptr<Skill> MakeSpaceshipSkill();
+std::unique_ptr<Skill> MakeSpiderSkill();
 
 } // namespace hk

@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "game/data/data_manager.h"
 #include "game/player/player_controller.h"
+#include "game/run/camera_control.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
 #include "game/services/social/achieves_manager.h"
@@ -19,6 +20,9 @@ constexpr int kWinsToUnlock = 3;
 
 constexpr float kSlowMotionScale = 0.05F;
 constexpr float kSlowMotionRecovery = 6;
+
+constexpr float kNormalView = 5.4F;
+constexpr float kZoomBackRate = 1;
 
 constexpr float kQuickTapSeconds = 0.3F;
 constexpr float kQuickTapFactor = 1.2F;
@@ -97,8 +101,13 @@ bool MinigameState::ShowCard() const
 void MinigameState::Introduce() const
 {
     if (!ShowCard()) {
-        Game().SetSlowMotion(kSlowMotionRecovery, kSlowMotionScale, 0, 0);
+        SlowDownForAMoment();
     }
+}
+
+void MinigameState::SlowDownForAMoment()
+{
+    Game().SetSlowMotion(kSlowMotionRecovery, kSlowMotionScale, 0, 0);
 }
 
 void MinigameState::RaiseSpeedTo(float floor)
@@ -177,6 +186,12 @@ Routine MinigameState::SpeedBurst(float boost, float drain, float speedDrain)
 void MinigameState::BounceOffGround()
 {
     Impulse(Tuning().groundNormalHeight, /*usePhysics=*/true);
+}
+
+void MinigameState::RestoreCamera()
+{
+    GameCamera().Zoom(kNormalView, kZoomBackRate, /*enableZoomCameraAndReset=*/true);
+    GameCamera().ResetCharacterOffset(/*smooth=*/true);
 }
 
 void MinigameState::ReturnToNormalState()

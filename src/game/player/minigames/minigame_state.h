@@ -29,6 +29,7 @@ protected:
     bool ShowCard() const;
     /// The card the first time, and a moment of slow motion from then on.
     void Introduce() const;
+    static void SlowDownForAMoment();
     static void RaiseSpeedTo(float floor);
     /// The statistics, achievement, analytics and unlock of a start.
     void CountStart() const;
@@ -48,6 +49,8 @@ protected:
     static Routine SpeedBurst(float boost, float drain, float speedDrain);
     /// Gives gravity back, with a bounce as from the ground.
     void BounceOffGround();
+    /// Eases the camera back to its usual size and offset.
+    static void RestoreCamera();
     /// Hands the hero back to the normal state, falling, and disables this one.
     void ReturnToNormalState();
 

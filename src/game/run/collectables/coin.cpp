@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "game/player/minigames/spider_minigame_state.h"
 #include "game/player/player_controller.h"
 #include "game/run/game.h"
 #include "game/run/level_manager.h"
@@ -69,6 +70,9 @@ void Coin::NormalCoinCollected()
 {
     if (!Hero().isRunningMinigame) {
         return;
+    }
+    if (Hero().spiderMinigameState->IsEnabled()) {
+        Hero().spiderMinigameState->AddCollectedItems(coinsToAdd);
     }
     Sparkle();
     Hide();
