@@ -11,6 +11,7 @@ namespace {
 
 /// A pack that moves sideways faster than this is still sliding in.
 constexpr float kAtRest = 0.1F;
+constexpr int kFramesToReadSwing = 4;
 
 /// Follows the ship's tilt, and taps so that the finger lands as the nose swings back across the fuller pack.
 class SpaceshipSkill final : public Skill {
@@ -26,7 +27,11 @@ public:
         const float acceleration = (turn / seconds - rate) / seconds;
         tilt += turn;
         rate = turn / seconds;
-        const float before = std::exchange(expected, tilt + (rate + acceleration * Finger::kReaction / 2) * Finger::kReaction);
+        const float before =
+            std::exchange(expected, tilt + (rate + acceleration * Finger::kReaction / 2) * Finger::kReaction);
+        if (++framesWatched < kFramesToReadSwing) {
+            return;
+        }
 
         for (const Seen& seen : sight.Things()) {
             const auto* pack = seen.node->TryGet<SpaceshipBattery>();
@@ -42,6 +47,7 @@ public:
     }
 
 private:
+    int framesWatched = 0;
     float tilt = 0;
     /// Degrees a second.
     float rate = 0;
