@@ -98,17 +98,21 @@ void BaseView::CloseAnimationView(Node& window, Image& panel, bool noHaveMoney)
         }
         GetNode().SetActive(false);
     };
-    if (!BeginClose(end)) {
-        return;
+    if (BeginClose(end)) {
+        ScaleWindowOut(window, panel, [this] { FinishClose(); });
     }
+}
+
+void BaseView::ScaleWindowOut(Node& window, Image& panel, std::function<void()> done)
+{
     // The window may still be on its way in.
     tween::Kill(window);
     tween::Kill(panel);
 
     tween::Fade(panel, 0, kDimTime);
     Sfx().windowCloseEvent.Post(GetNode());
-    tween::Scale(window, 1.15F, 0.1F).SetEase(Ease::OutBack).OnComplete(this, [this, &window] {
-        tween::Scale(window, 0, 0.15F).SetEase(Ease::OutCubic).OnComplete(this, [this] { FinishClose(); });
+    tween::Scale(window, 1.15F, 0.1F).SetEase(Ease::OutBack).OnComplete(this, [this, &window, done = std::move(done)] {
+        tween::Scale(window, 0, 0.15F).SetEase(Ease::OutCubic).OnComplete(this, done);
     });
 }
 

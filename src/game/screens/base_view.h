@@ -43,6 +43,8 @@ protected:
 
     /// The silent part of `WindowAnimation`.
     void ScaleWindowIn(Node& window, Image& panel);
+    /// The motion and the sound of `CloseAnimationView`, which leave the view open. Calls `done` at their end.
+    void ScaleWindowOut(Node& window, Image& panel, std::function<void()> done);
 
 private:
     void SetControlsEnabled(bool value);

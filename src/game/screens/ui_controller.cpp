@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/default_view.h"
 #include "game/meta/header_behaviour.h"
 #include "game/meta/settings/settings_view_ui.h"

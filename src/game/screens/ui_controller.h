@@ -9,6 +9,7 @@ namespace hk {
 
 class BaseView;
 class Canvas;
+class DailyrewardView;
 class DefaultView;
 class GameOverView;
 class GameView;
@@ -52,7 +53,7 @@ public:
     Ref<BaseView> idleGeneratorView;
     Ref<BaseView> noticeView;
     Ref<BaseView> tournamentView;
-    Ref<BaseView> dailyView;
+    Ref<DailyrewardView> dailyView;
 
     // The views of both.
     Ref<BaseView> giftSuricata;

@@ -1,6 +1,7 @@
 // The named ways into the windows, and what analytics hears of them.
 #include "engine/core/log.h"
 #include "game/data/database.h"
+#include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/default_view.h"
 #include "game/meta/header_behaviour.h"
 #include "game/meta/settings/settings_view_ui.h"

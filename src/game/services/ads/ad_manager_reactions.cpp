@@ -1,4 +1,7 @@
 // What each placement does to the screen that asked for it.
+#include "engine/scene/node.h"
+#include "game/meta/daily/dailyreward_view.h"
+#include "game/meta/store/package_behaviour.h"
 #include "game/run/game_control.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"
@@ -17,7 +20,7 @@ std::function<void()> Call(const Ref<View>& view, void (View::*method)(Parameter
 
 } // namespace
 
-AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<Node>& /*summoner*/)
+AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<Node>& summoner)
 {
     if (!Game().uIController) {
         return {.screen = this};
@@ -28,6 +31,12 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
         return {ui.gameOverView, Call(ui.gameOverView, &GameOverView::ContinueLoadingScene)};
     case videoPlacement::Interstitial_To_UI:
         return {ui.pauseView, Call(ui.pauseView, &PauseView::ContinueLoadingScene)};
+    case videoPlacement::storePackage: {
+        const Ref<PackageBehaviour> package = summoner ? summoner->TryGet<PackageBehaviour>() : nullptr;
+        return {package, Call(package, &PackageBehaviour::claimPackage)};
+    }
+    case videoPlacement::dailyReward:
+        return {ui.dailyView, Call(ui.dailyView, &DailyrewardView::getReward)};
     case videoPlacement::LuckBomb:
         return {ui.gameView, Call(ui.gameView, &GameView::ActiveLuckVideo),
                 Call(ui.gameView, &GameView::CancelLuckVideo)};
