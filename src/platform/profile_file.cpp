@@ -31,7 +31,7 @@ fs::path SetAside(const fs::path& file)
 } // namespace
 
 ProfileFile::ProfileFile(const fs::path& path)
-    : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak"))
+    : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored")
 {
     const fs::path folder = file.parent_path();
     std::error_code reportedByOpen;
@@ -56,6 +56,10 @@ ProfileFile::~ProfileFile()
 PrefsValues ProfileFile::Open()
 {
     try {
+        // A recovery that was cut short must not pass for a first start, which would empty the backup.
+        if (!fs::exists(file) && fs::exists(restored)) {
+            fs::rename(restored, file);
+        }
         try {
             PrefsValues values = Connect();
             RefreshBackup();
@@ -82,7 +86,6 @@ PrefsValues ProfileFile::Connect()
 void ProfileFile::Recover(const DamagedProfile& damage)
 {
     // The copy is written before anything is renamed, so that a full disk leaves all as it was.
-    const fs::path restored = file.string() + ".restored";
     const std::optional<std::string> content = SoundBackup();
     if (content) {
         ReplaceFile(restored, *content);

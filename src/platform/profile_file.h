@@ -26,6 +26,8 @@ private:
 
     std::filesystem::path file;
     std::filesystem::path backup;
+    /// The backup's copy on its way to replacing a damaged profile.
+    std::filesystem::path restored;
     int lockedFolder = -1;
     std::unique_ptr<ProfileDatabase> database;
 };

@@ -128,6 +128,15 @@ TEST_F(ProfileTest, ADamagedProfileIsSetAsideAndTheBackupTakesOver)
     }
 }
 
+TEST_F(ProfileTest, ARecoveryThatWasCutShortIsFinished)
+{
+    PlaySession(10);
+    PlaySession(20);
+    fs::copy_file(backup, file.string() + ".restored");
+    fs::rename(file, file.string() + ".damaged-1");
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+}
+
 TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
 {
     ReplaceFile(file, "one");

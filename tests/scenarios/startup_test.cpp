@@ -1,4 +1,7 @@
 #include "engine/content/template.h"
+#include "game/run/game_control.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "scenarios/scenario.h"
 
 namespace hk {
@@ -42,6 +45,17 @@ TEST_F(Startup, AConsentingPlayerWhoIsOfflineStillReachesTheMenu)
     options.offline = true;
     SkipTutorials(/*consent=*/true);
     Do("until scene SceneUIGame 10");
+}
+
+TEST_F(Startup, TheRemoteConfigurationIsInBeforeTheMenuOpens)
+{
+    SkipTutorials(/*consent=*/true);
+    ReplaceFile(Platform::Current().GetFolders().Services() / "remote-config.json",
+                R"({"config_disable_Daily_Reward_Remotely_bool": true})");
+    Do("until scene SplashScreen 4\nwait 1");
+    EXPECT_TRUE(Game().disable_Daily_Reward_Remotely);
+    Do("until scene SceneUIGame 10\nwait 1");
+    EXPECT_EQ(State("view"), "DefaultView");
 }
 
 TEST_F(Startup, TheEndingComicCannotBeTappedAwayBeforeItHasPlayed)

@@ -1,7 +1,7 @@
 #include "game/services/analytics/analytics_wrappers.h"
 
-#include "engine/core/math.h"
 #include "game/data/database.h"
+#include "game/data/stored_values.h"
 #include "game/services/analytics/analytics_events.h"
 #include "game/services/cloud/cloud_services.h"
 #include "platform/platform.h"
@@ -12,12 +12,8 @@ namespace {
 
 constexpr int kGiftItem = 0;
 constexpr int kIdleGeneratorItem = 1;
+constexpr std::string_view kAcquisitionsKey = "OverallProgress";
 
-void CountAcquisition()
-{
-    constexpr std::string_view kKey = "OverallProgress";
-    Prefs().SetInt(kKey, SaturatingAdd(Prefs().GetInt(kKey), 1));
-}
 
 } // namespace
 
@@ -111,7 +107,7 @@ void AnalyticsWrappers::GA_getBooster(int cost, int boostID, const std::string& 
 void AnalyticsWrappers::GA_upgradesPlayer(int upgradeID, const std::string& upgradeName, int upgradeLevel,
                                           int maxDistance, int gamePlayTimes)
 {
-    CountAcquisition();
+    stored::Increase(kAcquisitionsKey);
     const EventParameters parameters =
         WithProgress(maxDistance, gamePlayTimes,
                      {{"UpgradeID", upgradeID}, {"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}});
@@ -123,7 +119,7 @@ void AnalyticsWrappers::GA_upgradesPlayer(int upgradeID, const std::string& upgr
 void AnalyticsWrappers::GA_upgradesSpecials(int upgradeID, const std::string& upgradeName, int upgradeLevel,
                                             int maxDistance, int gamePlayTimes)
 {
-    CountAcquisition();
+    stored::Increase(kAcquisitionsKey);
     const EventParameters parameters =
         WithProgress(maxDistance, gamePlayTimes,
                      {{"UpgradeID", upgradeID}, {"UpgradeName", upgradeName}, {"UpgradeLevel", upgradeLevel}});
@@ -135,7 +131,7 @@ void AnalyticsWrappers::GA_upgradesSpecials(int upgradeID, const std::string& up
 void AnalyticsWrappers::GA_getSkin(int cost, int skinID, const std::string& skinName, int maxDistance,
                                    int gamePlayTimes)
 {
-    CountAcquisition();
+    stored::Increase(kAcquisitionsKey);
     const EventParameters parameters =
         WithProgress(maxDistance, gamePlayTimes, {{"Cost", cost}, {"SkinID", skinID}, {"Skin", skinName}});
     if (auto* cloud = Send("GetSkin", parameters)) {
@@ -146,7 +142,7 @@ void AnalyticsWrappers::GA_getSkin(int cost, int skinID, const std::string& skin
 void AnalyticsWrappers::GA_getParachute(int cost, int parachuteID, const std::string& parachuteName, int maxDistance,
                                         int gamePlayTimes)
 {
-    CountAcquisition();
+    stored::Increase(kAcquisitionsKey);
     const EventParameters parameters = WithProgress(
         maxDistance, gamePlayTimes, {{"Cost", cost}, {"ParachuteID", parachuteID}, {"Parachute", parachuteName}});
     if (auto* cloud = Send("GetParachute", parameters)) {
@@ -157,7 +153,7 @@ void AnalyticsWrappers::GA_getParachute(int cost, int parachuteID, const std::st
 void AnalyticsWrappers::GA_getPlatform(int cost, int platformID, const std::string& platformName, int maxDistance,
                                        int gamePlayTimes)
 {
-    CountAcquisition();
+    stored::Increase(kAcquisitionsKey);
     const EventParameters parameters = WithProgress(
         maxDistance, gamePlayTimes, {{"Cost", cost}, {"PlatformID", platformID}, {"Platform", platformName}});
     if (auto* cloud = Send("GetPlatform", parameters)) {

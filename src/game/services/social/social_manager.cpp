@@ -1,13 +1,13 @@
 #include "game/services/social/social_manager.h"
 
 #include "engine/prelude.h"
-#include "engine/scene/scenes.h"
 #include "game/data/data_manager.h"
 #include "game/data/database.h"
 #include "game/run/game_control.h"
 #include "game/run/scene_names.h"
 #include "game/services/settings_window.h"
 #include "game/services/social/score_report_manager.h"
+#include "game/services/startup/loading_screen.h"
 #include "game/services/while_alive.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
@@ -15,7 +15,6 @@
 namespace hk {
 namespace {
 
-constexpr float kMenuReloadDelay = 2;
 constexpr float kResumeCheckDelay = 1.5F;
 
 /// How the last sign-in went, as it is stored.
@@ -137,10 +136,7 @@ void SocialManager::WelcomeUser()
 
 Routine SocialManager::GameLoadRoutine()
 {
-    const std::shared_ptr<SceneLoad> load = Scenes::Load(scenes::kMenu);
-    load->allowActivation = false;
-    co_await Seconds(kMenuReloadDelay);
-    load->allowActivation = true;
+    return LoadSceneAfterHold(scenes::kMenu);
 }
 
 void SocialManager::LogToggle()

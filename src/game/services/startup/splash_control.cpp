@@ -36,7 +36,7 @@ void SplashControl::Describe(Fields& fields)
 {
     LoadingScreen::Describe(fields);
     HK_FIELDS(fields, titleWindow, description1, description2, description3, description4, politicText, termsText,
-              buttonNoText, buttonNoPlayText, buttonYesText, buttonYesPlayText, overallProgressText, policyWindow);
+              buttonNoText, buttonNoPlayText, buttonYesText, buttonYesPlayText, overallProgressText, policyWindow, cloudServices);
     HK_ACTIONS(fields, AgreePolicy, NoAgreePolicy, policityLink, termLink, loadGame);
 }
 
@@ -104,6 +104,7 @@ void SplashControl::loadGame()
 Routine SplashControl::waitLoadingGame()
 {
     if (Prefs().GetInt(kConsent) == 1) {
+        cloudServices.Instantiate();
         Prefs().SetInt(kFinishedLogin, 0);
         Game()._socialManager->StartSocial();
         Game().InitAds();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/template.h"
 #include "game/services/startup/loading_screen.h"
 
 namespace hk {
@@ -29,6 +30,8 @@ private:
     Ref<Text> buttonNoText, buttonNoPlayText, buttonYesText, buttonYesPlayText;
     Ref<Text> overallProgressText;
     Ref<Node> policyWindow;
+    /// Started as soon as there is consent, so that the remote configuration is in before the menu asks for it.
+    Template cloudServices;
 };
 
 } // namespace hk
