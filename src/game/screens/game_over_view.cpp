@@ -68,7 +68,7 @@ void GameOverView::OpenView()
 
 void GameOverView::ShowGiftOrTallies()
 {
-    if (showDunekindViewBeforeGameOverView && Ui().giftSuricata) {
+    if (showDunekindViewBeforeGameOverView) {
         ShowDunekindViewGO(/*isCalledBeforeGameOver=*/true);
     } else {
         OpenViewAnimation();

@@ -10,6 +10,7 @@
 #include "game/screens/online.h"
 #include "game/screens/ui_controller.h"
 #include "game/screens/ui_tweens.h"
+#include "game/screens/dunekind_view.h"
 #include "game/services/audio/sfx_manager.h"
 
 namespace hk {
@@ -77,6 +78,8 @@ void GameOverView::ShowDunekindViewGO(bool isCalledBeforeGameOver)
 {
     shineDunekind->SetActive(false);
     isVideoAdDunekindWatched = true;
+    Ui().giftSuricata->typeOfGift(/*isVideoSuricata=*/true);
+    Ui().giftSuricata->isCalledBeforeGameOverView = isCalledBeforeGameOver;
     Ui().OpenGiftDunekind(/*inGame=*/true);
     Sfx().suricataGiftButtonEvent.Post(GetNode());
     if (!isCalledBeforeGameOver) {

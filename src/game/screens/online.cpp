@@ -24,6 +24,11 @@ bool CanReachServices()
     return IsOnline() && Game()._adManager;
 }
 
+bool CanShowVideo()
+{
+    return Game().allowDataCollection && CanReachServices();
+}
+
 bool TryShowAchievements(std::string_view screenName)
 {
     if (!CanReachServices()) {

@@ -9,6 +9,8 @@ namespace hk {
 bool IsOnline();
 /// Online, with an ad manager: the test before a video, the games service or a web page.
 bool CanReachServices();
+/// The same, for a player who has consented to ads.
+bool CanShowVideo();
 
 /// Shows the games service's achievements. False when the services cannot be reached.
 bool TryShowAchievements(std::string_view screenName);

@@ -16,6 +16,9 @@
 #include "game/screens/pause_view.h"
 #include "game/screens/revive_view.h"
 #include "game/screens/tutorials/special_tutorial.h"
+#include "game/meta/gifts/gift_view.h"
+#include "game/meta/idle/idle_generator_view.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
 
 namespace hk {

@@ -11,9 +11,12 @@ class BaseView;
 class Canvas;
 class DailyrewardView;
 class DefaultView;
+class DunekindView;
 class GameOverView;
 class GameView;
+class GiftView;
 class HeaderBehaviour;
+class IdleGEneratorView;
 class Image;
 class LaunchView;
 class NotificationsView;
@@ -49,14 +52,14 @@ public:
     Ref<BaseView> storeView;
     Ref<hk::DefaultView> DefaultView;
     Ref<HeaderBehaviour> headerBar;
-    Ref<BaseView> giftView;
-    Ref<BaseView> idleGeneratorView;
+    Ref<GiftView> giftView;
+    Ref<IdleGEneratorView> idleGeneratorView;
     Ref<BaseView> noticeView;
     Ref<BaseView> tournamentView;
     Ref<DailyrewardView> dailyView;
 
     // The views of both.
-    Ref<BaseView> giftSuricata;
+    Ref<DunekindView> giftSuricata;
     Ref<BaseView> tiketView;
     Ref<NotificationsView> notifications;
     Ref<tutorialInGame> normalTutorial;

@@ -8,6 +8,9 @@
 #include "game/run/game_control.h"
 #include "game/screens/notifications_view.h"
 #include "game/screens/online.h"
+#include "game/meta/gifts/gift_view.h"
+#include "game/meta/idle/idle_generator_view.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/ui_controller.h"
 
 namespace hk {
@@ -44,8 +47,9 @@ void UIController::statusHeader()
     OpenGlobalView(*SettingsViewUI, /*setLastView=*/true);
 }
 
-void UIController::OpenGiftDunekind(bool /*inGame*/)
+void UIController::OpenGiftDunekind(bool inGame)
 {
+    giftSuricata->isInGame = inGame;
     OpenReportedWindow(giftSuricata, "dunekind_View");
 }
 

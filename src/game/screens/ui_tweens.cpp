@@ -18,6 +18,12 @@ Tween PopIn(Node& node, float duration, float delay)
     return tween::Scale(node, 1, duration).SetDelay(delay).SetEase(Ease::InOutBack);
 }
 
+void HideAtOnce(Node& node)
+{
+    tween::Kill(node);
+    node.SetLocalScale(0);
+}
+
 Tween PunchAndRewind(Node& node, float punch, float duration, int vibrato)
 {
     auto* running = node.TryGet<RunningPunch>();

@@ -9,6 +9,8 @@ class Text;
 
 /// Scales a node to 1 with a little wind-up and overshoot.
 Tween PopIn(Node& node, float duration, float delay = 0);
+/// Stops a node's tweens and scales it to 0, ready to pop in again.
+void HideAtOnce(Node& node);
 /// Punches the scale on every axis. A punch that is still running is undone first, so that quick repeats cannot leave
 /// the node at another size.
 Tween PunchAndRewind(Node& node, float punch, float duration, int vibrato = 10);

@@ -7,6 +7,11 @@
 #include "game/screens/game_view.h"
 #include "game/screens/pause_view.h"
 #include "game/screens/ui_controller.h"
+#include "game/meta/gifts/gift_view.h"
+#include "game/meta/idle/idle_generator_view.h"
+#include "game/screens/dunekind_view.h"
+#include "game/meta/default_view.h"
+#include "game/meta/idle/idle_generator.h"
 #include "game/services/ads/ad_manager.h"
 
 namespace hk {
@@ -40,6 +45,31 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
     case videoPlacement::LuckBomb:
         return {ui.gameView, Call(ui.gameView, &GameView::ActiveLuckVideo),
                 Call(ui.gameView, &GameView::CancelLuckVideo)};
+    case videoPlacement::dunekind:
+        return {.screen = ui.giftView,
+                .proceed = Call(ui.giftView, &GiftView::OpenSuricata, /*isVideoSuricata=*/true, "DUNEKIND"),
+                .unavailable =
+                    [] {
+                        Ui().giftView->CloseView();
+                        Ui().ShowNoConnection();
+                    },
+                .location = "dunekindVideo"};
+    case videoPlacement::dunekindGameOver:
+        return {.screen = ui.giftSuricata,
+                .proceed = Call(ui.giftSuricata, &DunekindView::EnableTapDunekind),
+                .location = "suricataGameOver"};
+    case videoPlacement::reduceTime:
+        return {.screen = ui.idleGeneratorView,
+                .proceed = [] { Ui().DefaultView->idleGenerator->Get<idleGenerator>().accelerateTime(); },
+                .location = "reduceTimeIdleGenerator"};
+    case videoPlacement::doubleReward:
+        return {.screen = ui.idleGeneratorView,
+                .proceed = Call(ui.idleGeneratorView, &IdleGEneratorView::DuplicateReward),
+                .location = "doubleRewardIdleGenerator"};
+    case videoPlacement::claimIdleGenerator:
+        return {.screen = ui.idleGeneratorView,
+                .proceed = Call(ui.idleGeneratorView, &IdleGEneratorView::claim, /*isFree=*/true),
+                .location = "claimIdleGenerator"};
     case videoPlacement::dunekindGameOverButton:
         return {.screen = ui.gameOverView,
                 .proceed = Call(ui.gameOverView, &GameOverView::ShowDunekindViewGO, /*isCalledBeforeGameOver=*/false),
