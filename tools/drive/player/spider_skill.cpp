@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kWebSeconds = 0.1F;
 /// The coins hang further from the drone than the joystick does.
-constexpr float kSlack = 0.7F;
+constexpr float kSlack = 0.4F;
 
 /// Lets every swing run out, and shoots when the web will be as long as the way from the drone to its last pickup.
 class SpiderSkill final : public Skill {
@@ -18,20 +18,30 @@ public:
     {
         const Node& hero = Hero().GetNode();
         if (hero.Parent() != nullptr) {
+            hasShot = false;
+            return;
+        }
+        if (hasShot) {
             return;
         }
         for (const SpiderDron* drone : Node::AllOfType<SpiderDron>()) {
             const Node& last = *drone->GetNode().Children().back();
-            if (!drone->rewardsCreated || drone->IsFalling() || !Camera::MainView().Visible().Contains(last.Position())) {
+            if (!drone->rewardsCreated || drone->IsFalling() ||
+                !Camera::MainView().Visible().Contains(last.Position())) {
                 continue;
             }
             const Vec2 hook = drone->GetNode().Position();
             const Vec2 caught{hero.Position().x, HeroHeightIn(Finger::kReaction + kWebSeconds)};
-            if (caught.y < hook.y && glm::distance(hook, caught) > glm::distance(hook, Vec2(last.Position())) + kSlack) {
+            if (caught.y < hook.y &&
+                glm::distance(hook, caught) > glm::distance(hook, Vec2(last.Position())) + kSlack) {
                 finger.Tap();
+                hasShot = true;
             }
         }
     }
+
+private:
+    bool hasShot = false;
 };
 
 } // namespace
