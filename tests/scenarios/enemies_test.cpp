@@ -2,6 +2,7 @@
 #include "game/data/data_manager.h"
 #include "game/run/collectables/candy.h"
 #include "game/run/collectables/coin.h"
+#include "game/run/enemies/fake_enemy.h"
 #include "game/run/enemies/rocket_enemy.h"
 #include "game/run/enemies/sharp_teeth_enemy.h"
 #include "game/run/enemies/sick_enemy.h"
@@ -20,7 +21,8 @@ constexpr Vec3 kAside{5, 8, 0};
 int SignsOn(const Component& enemy)
 {
     const auto children = enemy.GetNode().Children();
-    return static_cast<int>(std::count_if(children.begin(), children.end(), [](const Node* child) { return child->name == "Special_Warning"; }));
+    return static_cast<int>(std::count_if(children.begin(), children.end(),
+                                          [](const Node* child) { return child->name == "Special_Warning"; }));
 }
 
 void Respawn(const Component& enemy)
@@ -54,6 +56,7 @@ TEST_F(Enemies, EachKindCountsItsKillsButNotItsCrashesAndComesBackWhole)
         Respawn(enemy);
         EXPECT_FALSE(enemy.IsDie());
         EXPECT_TRUE(enemy.GetNode().Get<Collider>().IsEnabled());
+        Do("wait 0.4");
         EXPECT_EQ(enemy.GetNode().FindChild("Body")->WorldScale(), Vec3(1));
         enemy.Die(nullptr, TypeNPCDie::OnPortal, true);
         EXPECT_FALSE(enemy.GetNode().IsActive());
@@ -157,6 +160,19 @@ TEST_F(Enemies, ARocketKilledWhileItShrinksComesBackFullSize)
     Respawn(rocket);
     EXPECT_EQ(rocket.GetNode().LocalScale(), Vec3(1));
     EXPECT_EQ(rocket.GetNode().Children().size(), parts);
+}
+
+TEST_F(Enemies, ADummyIsThrownOutOfTheScreenAndDestroyed)
+{
+    const Ref<Node> dummy = Node::Create("Dummy");
+    dummy->SetPosition(kHero);
+    dummy->Add<FakeEnemy>();
+    Do("wait 0.2");
+    EXPECT_GT(dummy->Position().y, kHero.y + 1);
+    Do("wait 1.2");
+    EXPECT_LT(dummy->Position().x, -11);
+    Do("wait 0.2");
+    EXPECT_FALSE(dummy);
 }
 
 TEST_F(Enemies, ATouchedMeerkatIsCaughtOnceAndRidesInTheBackpack)

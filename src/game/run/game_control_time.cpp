@@ -49,7 +49,8 @@ void GameControl::SetStatusUnlessReviving(GameStatus value)
 void GameControl::PauseGame()
 {
     const bool isOver = status == GameStatus::GameOver && !IsRacquetReviving();
-    if (typeScene != TypeScene::Gameplay || status == GameStatus::Paused || isOver || !uIController || uIController->IsTutorialActivated()) {
+    if (typeScene != TypeScene::Gameplay || status == GameStatus::Paused || isOver || !uIController ||
+        uIController->IsTutorialActivated()) {
         return;
     }
     PauseTimeScale(true, true);
@@ -101,7 +102,7 @@ void GameControl::ResumeTimeScale()
         SetSlowMotion(kResumedRecoveryRate, kResumedSlowdown, 0, 0);
     }
     ResumeAudio(true);
-    Time::SetScale(1);
+    SetPace(1);
 }
 
 void GameControl::SetSlowMotion(float desaceleration, float slowdownFactor, float delay, float keepTime)

@@ -13,8 +13,8 @@ namespace hk {
 namespace {
 
 constexpr float kZoomSize = 6.48F;
-constexpr float kZoomRate = 2.5F;
-constexpr float kZoomSeconds = 1;
+constexpr float kZoomHoldSeconds = 2.5F;
+constexpr float kZoomRate = 1;
 constexpr float kShakeStrength = 5;
 constexpr float kShakeSeconds = 0.35F;
 
@@ -22,11 +22,20 @@ constexpr float kShakeSeconds = 0.35F;
 
 HK_COMPONENT(BombEnemy);
 
-float BombEnemy::Height() const { return Tuning().bombEnemy_Height; }
+float BombEnemy::Height() const
+{
+    return Tuning().bombEnemy_Height;
+}
 
-int BombEnemy::Coins() const { return ToInt(Tuning().bombEnemyRewardCoins); }
+int BombEnemy::Coins() const
+{
+    return ToInt(Tuning().bombEnemyRewardCoins);
+}
 
-float BombEnemy::Velocity() const { return Tuning().bombEnemy_Speed * PartyModeSpeedFactor(); }
+float BombEnemy::Velocity() const
+{
+    return Tuning().bombEnemy_Speed * PartyModeSpeedFactor();
+}
 
 void BombEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy)
 {
@@ -35,7 +44,7 @@ void BombEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool
         Explosion(/*isBombEnemy=*/true, playerController);
         GiveTrail(*playerController, Vfx().Player_Trails_Smoke_Black);
         if (!playerController->isBot) {
-            GameCamera().ZoomAndReset(kZoomSize, kZoomRate, kZoomSeconds);
+            GameCamera().ZoomAndReset(kZoomSize, kZoomHoldSeconds, kZoomRate);
             GameCamera().Shake(kShakeStrength, kShakeSeconds);
         }
     }
@@ -46,6 +55,9 @@ void BombEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool
     CommonEnemy::Die(playerController, typeDie, deactivateEnemy);
 }
 
-void BombEnemy::GeneralDie() { CountKill(Level().bombEnemiesHitCounter, &GameControl::GA_UA_Hit_Bomb, "boomster"); }
+void BombEnemy::GeneralDie()
+{
+    CountKill(Level().bombEnemiesHitCounter, &GameControl::GA_UA_Hit_Bomb, "boomster");
+}
 
 } // namespace hk

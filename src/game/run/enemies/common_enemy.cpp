@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kPartyModeSpeedFactor = 0.4F;
 constexpr Vec3 kWarningOffset{0, 1, 0};
+constexpr float kEntranceScale = 0.05F;
+constexpr float kEntranceSeconds = 0.35F;
 
 } // namespace
 
@@ -22,6 +24,21 @@ void CommonEnemy::Describe(Fields& fields)
 {
     BaseEnemy::Describe(fields);
     HK_FIELDS(fields, remains);
+}
+
+void CommonEnemy::OnEnable()
+{
+    BaseEnemy::OnEnable();
+    Node& body = myAnimator->GetNode();
+    const Vec3 fullScale = body.LocalScale();
+    body.SetLocalScale(fullScale * kEntranceScale);
+    entrance = tween::Scale(body, fullScale, kEntranceSeconds).SetEase(Ease::OutBack);
+}
+
+void CommonEnemy::Restart()
+{
+    FinishEntrance();
+    BaseEnemy::Restart();
 }
 
 void CommonEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy)
@@ -37,6 +54,7 @@ void CommonEnemy::LeaveRemains(float squashedSeconds)
     if (!remains) {
         return;
     }
+    FinishEntrance();
     Node& body = CopyNode(myAnimator->GetNode(), myAnimator->GetNode().Position());
     body.SetParent(&remains.Instantiate(GetNode().Position()));
     Rig& rig = body.Get<Rig>();
@@ -70,7 +88,8 @@ void CommonEnemy::HurtCharacter(PlayerController& victim, const std::string& sou
     myCollider2D->SetEnabled(true);
 }
 
-void CommonEnemy::CountKill(int& counter, FirstHitEvent firstHit, std::string_view achievementWord, std::string_view blast)
+void CommonEnemy::CountKill(int& counter, FirstHitEvent firstHit, std::string_view achievementWord,
+                            std::string_view blast)
 {
     counter = SaturatingAdd(counter, 1);
     if (Game()._achievesManager && !achievementWord.empty()) {
@@ -81,6 +100,9 @@ void CommonEnemy::CountKill(int& counter, FirstHitEvent firstHit, std::string_vi
     }
 }
 
-float CommonEnemy::PartyModeSpeedFactor() { return Spawns().isPartyModeActive ? kPartyModeSpeedFactor : 1; }
+float CommonEnemy::PartyModeSpeedFactor()
+{
+    return Spawns().isPartyModeActive ? kPartyModeSpeedFactor : 1;
+}
 
 } // namespace hk

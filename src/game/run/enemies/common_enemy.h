@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/template.h"
+#include "engine/tween/tween.h"
 #include "game/data/profile_names.h"
 #include "game/run/enemies/base_enemy.h"
 
@@ -17,6 +18,8 @@ public:
     void Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy) override;
 
     void Describe(Fields& fields) override;
+    /// Its body springs up from nothing, since a party or a new world places enemies in plain view.
+    void OnEnable() override;
 
 protected:
     /// What the achievements call the blast that made a kill.
@@ -28,9 +31,13 @@ protected:
     using FirstHitEvent = void (AnalyticsWrappers::*)();
 
     /// Raises a lifetime counter, tells the achievements unless the kind has no word, and reports the first kill ever.
-    static void CountKill(int& counter, FirstHitEvent firstHit, std::string_view achievementWord = {}, std::string_view blast = kNoBlast);
+    static void CountKill(int& counter, FirstHitEvent firstHit, std::string_view achievementWord = {},
+                          std::string_view blast = kNoBlast);
     static float PartyModeSpeedFactor();
 
+    void Restart() override;
+    /// Brings a body that is still springing up to its full size.
+    void FinishEntrance() const { entrance.Complete(); }
     /// Leaves a flattened copy of the body behind, that far into its squash, so that the enemy itself can go at once.
     void LeaveRemains(float squashedSeconds = 0);
     /// Carries the warning sign if the player has never met that kind.
@@ -42,6 +49,7 @@ protected:
 private:
     /// What carries that copy away. Empty for a kind that is blown to bits.
     Template remains;
+    Tween entrance;
 };
 
 } // namespace hk

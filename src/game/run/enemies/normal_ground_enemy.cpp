@@ -32,11 +32,20 @@ void NormalGroundEnemy::Describe(Fields& fields)
     HK_FIELDS(fields, feet, _FirstLevelColor, _SecondLevelColor, _ThirdLevelColor, _ForthLevelColor, _FifthLevelColor);
 }
 
-float NormalGroundEnemy::Height() const { return Tuning().normalGroundEnemyHeight; }
+float NormalGroundEnemy::Height() const
+{
+    return Tuning().normalGroundEnemyHeight;
+}
 
-int NormalGroundEnemy::Coins() const { return ToInt(Tuning().normalGroundEnemyRewardCoins); }
+int NormalGroundEnemy::Coins() const
+{
+    return ToInt(Tuning().normalGroundEnemyRewardCoins);
+}
 
-float NormalGroundEnemy::Velocity() const { return Tuning().normalGroundEnemy_Speed; }
+float NormalGroundEnemy::Velocity() const
+{
+    return Tuning().normalGroundEnemy_Speed;
+}
 
 void NormalGroundEnemy::Initialization()
 {
@@ -56,15 +65,19 @@ void NormalGroundEnemy::OnEnable()
 void NormalGroundEnemy::OnStart()
 {
     if (Level().level > 1) {
-        OverrideAnimator(Spawns().GetNewNormalGroundEnemyAnimator(std::min(Level().level, DataManager::kWorldCount)));
+        OverrideAnimator(SpawnManager::GetNewNormalGroundEnemyAnimator(Level().level));
     }
 }
 
-void NormalGroundEnemy::OverrideAnimator(std::string_view animatorOverride) { myAnimator->SetSkin(animatorOverride); }
+void NormalGroundEnemy::OverrideAnimator(std::string_view animatorOverride)
+{
+    myAnimator->SetSkin(animatorOverride);
+}
 
 Color NormalGroundEnemy::EnemyColorOnLevel() const
 {
-    const std::array colors{_FirstLevelColor, _SecondLevelColor, _ThirdLevelColor, _ForthLevelColor, _FifthLevelColor, _FifthLevelColor};
+    const std::array colors{_FirstLevelColor, _SecondLevelColor, _ThirdLevelColor,
+                            _ForthLevelColor, _FifthLevelColor,  _FifthLevelColor};
     const int index = Level().level - 1;
     return index >= 0 && index < std::ssize(colors) ? colors[index] : kWhite;
 }
@@ -93,6 +106,7 @@ void NormalGroundEnemy::GeneralDie()
     myCollider2D->SetEnabled(false);
     InstantiateCoinParticle(_playerController.Get());
     myMovingObject->speed /= 2;
+    FinishEntrance();
     myAnimator->Play(kSquashedClip);
     tween::Scale(*feet, feet->LocalScale() * kSquash, kSquashSeconds).OnComplete(this, [this] {
         LeaveRemains(kSquashSeconds);

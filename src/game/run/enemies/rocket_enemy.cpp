@@ -17,8 +17,8 @@ namespace hk {
 namespace {
 
 constexpr float kZoomSize = 6;
-constexpr float kZoomRate = 2.5F;
-constexpr float kZoomSeconds = 1;
+constexpr float kZoomHoldSeconds = 2.5F;
+constexpr float kZoomRate = 1;
 constexpr float kShakeStrength = 5;
 constexpr float kShakeSeconds = 0.15F;
 constexpr float kShrinkFactor = 0.5F;
@@ -34,11 +34,20 @@ void RocketEnemy::Describe(Fields& fields)
     HK_FIELDS(fields, isHeightReached, verticalSpeed);
 }
 
-float RocketEnemy::Height() const { return Tuning().rocketEnemy_Height; }
+float RocketEnemy::Height() const
+{
+    return Tuning().rocketEnemy_Height;
+}
 
-int RocketEnemy::Coins() const { return ToInt(Tuning().rocketEnemyRewardCoins); }
+int RocketEnemy::Coins() const
+{
+    return ToInt(Tuning().rocketEnemyRewardCoins);
+}
 
-float RocketEnemy::Velocity() const { return Tuning().rocketEnemy_Speed * PartyModeSpeedFactor(); }
+float RocketEnemy::Velocity() const
+{
+    return Tuning().rocketEnemy_Speed * PartyModeSpeedFactor();
+}
 
 void RocketEnemy::HitEnemy(PlayerController& playerController)
 {
@@ -59,11 +68,11 @@ void RocketEnemy::DieParticleWhileMovingUp(float enemyScaleDuration)
     firework->SetParent(&GetNode());
     firework->Get<ParticleMovement>().SetEnabled(false);
     shrinking = tween::Scale(GetNode(), GetNode().LocalScale() * kShrinkFactor, kShrinkSeconds)
-        .SetDelay(enemyScaleDuration - kShrinkSeconds)
-        .OnComplete(this, [this] {
-            GameCamera().Shake(kShakeStrength, kShakeSeconds);
-            ReleaseFirework();
-        });
+                    .SetDelay(enemyScaleDuration - kShrinkSeconds)
+                    .OnComplete(this, [this] {
+                        GameCamera().Shake(kShakeStrength, kShakeSeconds);
+                        ReleaseFirework();
+                    });
 }
 
 void RocketEnemy::ReleaseFirework()
@@ -75,9 +84,15 @@ void RocketEnemy::ReleaseFirework()
     }
 }
 
-Node& RocketEnemy::InstantiateExplosiveParticle() { return Vfx().Monster_Special_Rainbow_FireworkExplosion.Instantiate(GetNode().Position()); }
+Node& RocketEnemy::InstantiateExplosiveParticle()
+{
+    return Vfx().Monster_Special_Rainbow_FireworkExplosion.Instantiate(GetNode().Position());
+}
 
-Node& RocketEnemy::InstantiateDieParticle() { return Vfx().Monster_Special_Rainbow_Explosion.Instantiate(GetNode().Position()); }
+Node& RocketEnemy::InstantiateDieParticle()
+{
+    return Vfx().Monster_Special_Rainbow_Explosion.Instantiate(GetNode().Position());
+}
 
 void RocketEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy)
 {
@@ -88,7 +103,7 @@ void RocketEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bo
         }
         GiveTrail(*playerController, Vfx().Player_Trails_Smoke_Clouds);
         if (!playerController->isBot) {
-            GameCamera().ZoomAndReset(kZoomSize, kZoomRate, kZoomSeconds);
+            GameCamera().ZoomAndReset(kZoomSize, kZoomHoldSeconds, kZoomRate);
         }
     } else if (IsKill(typeDie) || typeDie == TypeNPCDie::OnPortal) {
         dieParticleInstantiated = InstantiateDieParticle();
@@ -103,7 +118,8 @@ void RocketEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bo
 
 void RocketEnemy::GeneralDie()
 {
-    CountKill(Level().rainbowEnemiesHitCounter, &GameControl::GA_UA_Hit_Rainbow, "arcoiris", isEnemyBombExplosion ? kBombBlast : kNoBlast);
+    CountKill(Level().rainbowEnemiesHitCounter, &GameControl::GA_UA_Hit_Rainbow, "arcoiris",
+              isEnemyBombExplosion ? kBombBlast : kNoBlast);
     isEnemyBombExplosion = false;
 }
 

@@ -16,8 +16,8 @@ namespace {
 using State = SuricataAnimationController::AnimationState;
 
 constexpr float kCatchOffset = 0.25F;
-constexpr float kCatchSlowMotion = 6;
-constexpr float kCatchSlowMotionSeconds = 0.05F;
+constexpr float kCatchRecoveryRate = 6;
+constexpr float kCatchSlowdown = 0.05F;
 constexpr float kCatchSeconds = 0.3F;
 
 // Its seat, in the backpack's own space.
@@ -77,7 +77,7 @@ Routine SuricataController::Catch()
 {
     GetNode().SetX(Hero().GetNode().Position().x + kCatchOffset);
     Vfx().Suricata_Catch.Instantiate(GetNode().Position());
-    Game().SetSlowMotion(kCatchSlowMotion, kCatchSlowMotionSeconds, 0, 0);
+    Game().SetSlowMotion(kCatchRecoveryRate, kCatchSlowdown, 0, 0);
     myCollider2D->SetEnabled(false);
     StopMovement();
     ++Level().dunekindsHitCounter;
@@ -98,7 +98,9 @@ void SuricataController::ClimbIntoBackpack()
     node.SetParent(Hero().backpack.Get());
     tween::LocalMove(node, Vec3(kSeatPosition, node.LocalPosition().z), kClimbSeconds);
     tween::LocalRotate(node, kSeatAngles, kClimbSeconds);
-    tween::Scale(node, kSeatScale, kClimbSeconds).OnComplete(this, [this] { suricataAnimControl->ChangeSortingOrder(kBehindHero); });
+    tween::Scale(node, kSeatScale, kClimbSeconds).OnComplete(this, [this] {
+        suricataAnimControl->ChangeSortingOrder(kBehindHero);
+    });
 }
 
 void SuricataController::GameOver(Vec3 character_offset)
