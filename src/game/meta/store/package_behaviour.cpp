@@ -12,8 +12,8 @@
 #include "game/run/game_control.h"
 #include "game/screens/effects/vfx_manager.h"
 #include "game/screens/localized_text.h"
+#include "game/screens/online.h"
 #include "game/screens/ui_controller.h"
-#include "game/services/ads/ad_manager.h"
 
 namespace hk {
 namespace {
@@ -66,7 +66,7 @@ void PackageBehaviour::GetInformationPackage()
 
 void PackageBehaviour::WatchVideo()
 {
-    if (!Game().allowDataCollection || !Game()._adManager) {
+    if (!CanShowVideo()) {
         Ui().ShowNoConnection();
         return;
     }
