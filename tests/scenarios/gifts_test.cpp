@@ -109,6 +109,15 @@ TEST_F(Gifts, TheGoldenGiftChargesOnceAndCanBeBoughtAgain)
     }
 }
 
+TEST_F(Gifts, WithTooFewAlienCoinsTheStoreOpens)
+{
+    Do("set alienCoins 298");
+    OpenWindow();
+    Do("press BuyGoldenGift\nwait 1");
+    EXPECT_EQ(Ui().GetCurrentView(), Ui().storeView.Get());
+    EXPECT_EQ(Stored("alienCoins"), 298);
+}
+
 TEST_F(Gifts, TheTutorialGivesOneAway)
 {
     Do("set Tutorial_GiftDunekind 0\nset Tutorial_FreeDunekind 0");
@@ -129,7 +138,8 @@ TEST_F(Gifts, TheTutorialGivesOneAway)
 
 TEST_F(Gifts, ADiscountGoesToAnUpgradeWithoutOneWhileThereIsAny)
 {
-    Do("set UnlockSpecial \"bomb,\"\nset UnlockStats \"bounce,\"\nset bombNumUpgrade 9\nset bounceNumUpgrade 25\nwait 0.1");
+    Do("set UnlockSpecial \"bomb,\"\nset UnlockStats \"bounce,\"\nset bombNumUpgrade 9\nset bounceNumUpgrade 25\nwait "
+       "0.1");
     DataBase::addDiscount("bounce", 20);
     std::set<std::pair<std::string, int>> picks;
     const auto pickMany = [&picks] {
@@ -207,6 +217,21 @@ TEST_F(RunGift, IsOfferedAgainOnTheResultsWhenSkipped)
     Do("back\nwait 1");
     EXPECT_EQ(State("view"), "GameOverView");
     EXPECT_FALSE(CanPress("Gift"));
+}
+
+TEST_F(RunGift, TheFirstIsTaughtAndNeedsNoVideo)
+{
+    Forget(Tutorials::Notif_Dunekind_Collected);
+    Do("set GamesSessionsFullyCompleted 20");
+    Launch();
+    Level().dunekindsHitCounter = 1;
+    Crash();
+    Do("until view GameOverView 20\nuntil tutorial true 20");
+    PressWhenReady("Gift");
+    Do(kTapOpen);
+    Do("press LeaveGift\nwait 3");
+    EXPECT_EQ(State("view"), "GameOverView");
+    EXPECT_EQ(State("tutorial"), false);
 }
 
 TEST_F(RunGift, StaysLockedWithoutConsent)

@@ -1,6 +1,8 @@
 #include "engine/scene/node.h"
 #include "game/data/items_by_time.h"
 #include "game/meta/idle/idle_generator.h"
+#include "game/screens/base_view.h"
+#include "game/screens/ui_controller.h"
 #include "scenarios/rewards.h"
 
 namespace hk {
@@ -85,7 +87,13 @@ TEST_F(Generator, IsSpedUpOnceAndFillsAcrossARestart)
 
 TEST_F(Generator, FinishingEarlyChargesOnceAndEndsThatFillForGood)
 {
-    Do("set alienCoins 200");
+    Do("set alienCoins 58");
+    OpenWindow();
+    Do("press FinishNow\nwait 1");
+    EXPECT_EQ(Ui().GetCurrentView(), Ui().storeView.Get());
+    EXPECT_EQ(Stored("alienCoins"), 58);
+
+    Do("back\nset alienCoins 200");
     OpenWindow();
     DoubleTap("FinishNow");
     EXPECT_EQ(Stored("alienCoins"), 141);

@@ -205,6 +205,10 @@ void idleGenerator::showNotification()
 
 void idleGenerator::accelerateTime()
 {
+    // The reward trails its video, and the fill may have been bought out meanwhile.
+    if (DataBase::IsIdleClaim()) {
+        return;
+    }
     DataBase::SetReduceTime(1);
     ItemsByTime::accelerateTimeForItem(kTimer, kSpeedUpSeconds);
     countSeconds -= kSpeedUpSeconds;
