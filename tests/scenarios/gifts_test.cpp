@@ -67,7 +67,7 @@ TEST_F(Gifts, TheVideoGiftComesOnceAndThenCoolsDown)
 {
     OpenWindow();
     Do("press WatchGiftVideo");
-    Do(kWatchVideo);
+    WatchAd();
     OpenTheCreature();
 
     Quit();
@@ -85,7 +85,7 @@ TEST_F(Gifts, AVideoClosedEarlyGivesNothing)
 {
     OpenWindow();
     Do("press WatchGiftVideo");
-    Do(kAbandonVideo);
+    WatchAd(1);
     EXPECT_EQ(State("view"), "GiftView");
 }
 
@@ -176,7 +176,7 @@ TEST(GiftCoins, GrowWithTheUpgradesBought)
     }
 }
 
-class RunGift : public RunScreens {
+class RunGift : public WithAds<RunScreens> {
 protected:
     void CatchOneAndCrash()
     {
@@ -192,11 +192,11 @@ TEST_F(RunGift, IsLockedUntilItsVideoHasBeenWatched)
 {
     CatchOneAndCrash();
     Do("press UnlockGift");
-    Do(kAbandonVideo);
+    WatchAd(1);
     EXPECT_FALSE(CanPress("TapDunekind"));
 
     Do("press UnlockGift");
-    Do(kWatchVideo);
+    WatchAd();
     const Haul haul;
     Do(kTapOpen);
     EXPECT_GE(haul.Cards(), 1);
@@ -210,7 +210,7 @@ TEST_F(RunGift, IsOfferedAgainOnTheResultsWhenSkipped)
     CatchOneAndCrash();
     Do("press SkipGift");
     PressWhenReady("Gift");
-    Do(kWatchVideo);
+    WatchAd();
     const Haul haul;
     Do(kTapOpen);
     EXPECT_GE(haul.Cards(), 1);

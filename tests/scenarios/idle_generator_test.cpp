@@ -49,10 +49,10 @@ TEST_F(Generator, TheTutorialsFillIsFreeAndTheNextCanBeSpedUp)
 
     OpenWindow();
     Do("press SkipHour");
-    Do(kWatchVideo);
+    WatchAd();
     EXPECT_FALSE(CanPress("FinishNow"));
     Do("press ClaimByVideo");
-    Do(kWatchVideo);
+    WatchAd();
     EXPECT_EQ(Stored("coins"), 1215 + 2115);
 }
 
@@ -61,10 +61,10 @@ TEST_F(Generator, IsSpedUpOnceAndFillsAcrossARestart)
     Do("set idleClaimCounter 3\nset reduceTimeUse 0");
     OpenWindow();
     Do("press SkipHour");
-    Do(kAbandonVideo);
+    WatchAd(1);
     EXPECT_NEAR(SecondsLeft(), 4 * 3600, 30);
     Do("press SkipHour");
-    Do(kWatchVideo);
+    WatchAd();
     EXPECT_NEAR(SecondsLeft(), 3 * 3600, 30);
     EXPECT_FALSE(CanPress("SkipHour"));
 
@@ -75,11 +75,11 @@ TEST_F(Generator, IsSpedUpOnceAndFillsAcrossARestart)
     OpenWindow();
     for (const char* offer : {"ClaimByVideo", "DoubleCoins"}) {
         Do(fmt::format("press {}", offer));
-        Do(kAbandonVideo);
+        WatchAd(1);
     }
     EXPECT_EQ(Stored("coins"), 0);
     Do("press DoubleCoins");
-    Do(kWatchVideo);
+    WatchAd();
     EXPECT_EQ(Stored("coins"), 2 * 3734);
     OpenWindow();
     EXPECT_TRUE(CanPress("SkipHour"));
