@@ -38,6 +38,27 @@ TEST_F(HomeScreen, TheTutorialLeavesOnlyWhatItPointsAtAndGrantsItsCoinsEachTime)
     }
 }
 
+TEST_F(HomeScreen, TheGeneratorsLessonWaitsForTheSecondWorldAndLeavesTheMenuFree)
+{
+    Forget({Tutorials::unlockIdleGenerator, Tutorials::AcelerateIdleGenerator, Tutorials::CompleteIdleGenerator});
+    Do("wait 1");
+    EXPECT_EQ(State("tutorial"), false);
+    DataBase::SetMaxMapUnlocked(2);
+    Quit();
+
+    ASSERT_TRUE(FollowTutorial(Play()));
+    EXPECT_TRUE(DataBase::IsTutorialDone(Tutorials::CompleteIdleGenerator));
+    EXPECT_TRUE(CanPress("Play"));
+}
+
+TEST_F(HomeScreen, TheGiftsLessonCanBeFollowedOverTheDailyReward)
+{
+    Forget({Tutorials::GiftDunekind, Tutorials::FreeDunekind});
+    Do("set allowDataCollection 1\nset UserSessions 3");
+    ASSERT_TRUE(FollowTutorial(Play()));
+    EXPECT_TRUE(DataBase::IsTutorialDone(Tutorials::FreeDunekind));
+}
+
 TEST_F(HomeScreen, TheGiftsBadgeComesWithinAMinuteOfTheVideoBeingReady)
 {
     ItemsByTime::registerTimeForItem(ItemsByTime::kGiftVideo, 100);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/prelude.h"
 #include "engine/ui/graphic.h"
+#include "game/run/game_control.h"
 #include "game/run/scene_names.h"
 #include "game/services/startup/loading_screen.h"
 #include "platform/platform.h"
@@ -33,7 +34,7 @@ Routine QuorvaneSplash::PlayAudioCoroutine()
 {
     co_await Seconds(kJingleDelay);
     // There is no game controller yet to have applied the player's switch.
-    if (Prefs().GetInt("SoundOff") != 1) {
+    if (!GameControl::IsSoundOff()) {
         GetNode().Get<AudioSource>().Play();
     }
 }
