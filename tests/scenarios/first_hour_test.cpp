@@ -23,8 +23,10 @@ protected:
         ASSERT_TRUE(FairPlayer(Play()).PlayRun(300));
         for (int step = 0; step < 30 && State("scene") != "SceneUIGame"; ++step) {
             if (!FollowTutorialStep(Play()) && State("scene") != "SceneUIGame") {
-                // An announcement or an ad may stand in the way.
-                Do(CanPress("CloseAd") ? "press CloseAd" : "back");
+                // A gift, an ad or an announcement may stand in the way.
+                if (!Play().Press("TapDunekind") && !Play().Press("CloseAd")) {
+                    Do("back");
+                }
             }
             Play().WaitUntil([this] { return State("scene") == "SceneUIGame"; }, 1);
         }

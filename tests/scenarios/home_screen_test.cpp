@@ -51,10 +51,12 @@ TEST_F(HomeScreen, TheGeneratorsLessonWaitsForTheSecondWorldAndLeavesTheMenuFree
     EXPECT_TRUE(CanPress("Play"));
 }
 
-TEST_F(HomeScreen, TheGiftsLessonCanBeFollowedOverTheDailyReward)
+TEST_F(HomeScreen, TheGiftsLessonWaitsUnderTheDailyReward)
 {
     Forget({Tutorials::GiftDunekind, Tutorials::FreeDunekind});
-    Do("set allowDataCollection 1\nset UserSessions 3");
+    Do("set allowDataCollection 1\nset UserSessions 3\nwait 1");
+    EXPECT_TRUE(CanPress("Close"));
+    EXPECT_FALSE(CanPress("Gift"));
     ASSERT_TRUE(FollowTutorial(Play()));
     EXPECT_TRUE(DataBase::IsTutorialDone(Tutorials::FreeDunekind));
 }

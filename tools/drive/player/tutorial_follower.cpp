@@ -24,6 +24,10 @@ bool TakeStep(Rehearsal& game)
     if (!IsTutorialOpen()) {
         return false;
     }
+    // A window that has opened by itself lies over the lesson.
+    if (game.Press("DailyReward/Window/Close") || game.Press("NoticeView/Window/Close")) {
+        return true;
+    }
     const std::optional<UsableControl> pointed = PointedControl();
     game.Tap(pointed ? pointed->point : Rehearsal::kCenter);
     return true;
