@@ -6,6 +6,7 @@
 #include "game/data/database.h"
 #include "game/meta/daily/daily_day_behaviour.h"
 #include "game/run/game_control.h"
+#include "game/screens/ui_tweens.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/audio/sfx_manager.h"
 
@@ -42,8 +43,7 @@ void DailyrewardView::OnDisable()
     if (!window) {
         return; // The scene is unloading.
     }
-    tween::Kill(claimButton->GetNode());
-    claimButton->GetNode().SetLocalScale(0);
+    HideAtOnce(claimButton->GetNode());
     SetClaimable(true);
 }
 

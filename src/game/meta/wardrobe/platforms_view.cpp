@@ -12,6 +12,7 @@
 #include "game/run/game.h"
 #include "game/screens/effects/vfx_manager.h"
 #include "game/screens/localized_text.h"
+#include "game/screens/ui_tweens.h"
 #include "game/services/audio/sfx_manager.h"
 
 namespace hk {
@@ -47,8 +48,7 @@ void PlatformsView::OnDisable()
         return; // The scene is unloading.
     }
     for (const Ref<Node>& node : {closeButton, platformsCards[0], platformsCards[1], platformsCards[2]}) {
-        tween::Kill(*node);
-        node->SetLocalScale(0);
+        HideAtOnce(*node);
     }
 }
 

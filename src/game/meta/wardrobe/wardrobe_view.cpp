@@ -5,6 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "game/meta/paging.h"
 #include "game/meta/wardrobe/wardrobe_card.h"
+#include "game/screens/ui_tweens.h"
 
 namespace hk {
 
@@ -31,8 +32,7 @@ void WardrobeView::OnDisable()
 
 void WardrobeView::resetWindow()
 {
-    tween::Kill(*closeButton);
-    closeButton->SetLocalScale(0);
+    HideAtOnce(*closeButton);
     ShowPage(1, /*isFirstTime=*/true);
 }
 
