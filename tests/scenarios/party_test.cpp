@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "game/player/player_controller.h"
 #include "game/run/camera_control.h"
 #include "game/run/enemies/normal_ground_enemy.h"
@@ -14,6 +15,17 @@ namespace {
 
 class Party : public RunScenario {
 protected:
+    void AcceptTheOffer()
+    {
+        NewPlayer(9, /*consent=*/true);
+        PatchAsset("templates/run/spawn_manager.yaml", "    dunekind:",
+                   "    partyMode: {probabilityLevel_1: 1, mapPercentage_Min: 0.2, mapPercentage_Max: 0.2,"
+                   " speedPercentage_min: 9, partyModeDuration: 3}\n$&");
+        Hover();
+        Game().InitAds();
+        PressWhenReady("LuckyBlastVideo", 60);
+    }
+
     /// The size of each walker's body that is within the width of the screen.
     static std::map<const Node*, float> WalkersInView()
     {
@@ -31,13 +43,7 @@ protected:
 
 TEST_F(Party, AWatchedVideoStartsOneThatEndsOnTime)
 {
-    NewPlayer(9, /*consent=*/true);
-    PatchAsset("templates/run/spawn_manager.yaml", "    dunekind:",
-               "    partyMode: {probabilityLevel_1: 1, mapPercentage_Min: 0.2, mapPercentage_Max: 0.2,"
-               " speedPercentage_min: 9, partyModeDuration: 3}\n$&");
-    Hover();
-    Game().InitAds();
-    PressWhenReady("LuckyBlastVideo", 60);
+    AcceptTheOffer();
     Do("wait 5.5");
     EXPECT_FALSE(Spawns().isPartyModeActive);
     Do("press CloseAd\nwait 1");
@@ -48,6 +54,16 @@ TEST_F(Party, AWatchedVideoStartsOneThatEndsOnTime)
     Do("wait 3");
     EXPECT_FALSE(Spawns().isPartyModeActive);
     EXPECT_FALSE(CanPress("LuckyBlastVideo"));
+}
+
+TEST_F(Party, AnAbandonedVideoWithdrawsTheOfferAndItsFlashes)
+{
+    AcceptTheOffer();
+    const auto& flashes = Node::Find("Special_PartyMode_CameraFlashes")->Get<ParticleSystem>();
+    EXPECT_TRUE(flashes.IsPlaying());
+    Do("wait 1\npress CloseAd\nwait 4");
+    EXPECT_FALSE(Spawns().isPartyModeActive);
+    EXPECT_FALSE(flashes.IsPlaying());
 }
 
 TEST_F(Party, ThePickupMeetsTheHeroAndItsRowOfWalkersSpringsUp)

@@ -251,6 +251,7 @@ Routine AdManager::videoSuccess(const Ad* ad)
     const Showing showing = EndShowing(ad);
     const Reactions& reactions = showing.reactions;
     if (!showing.earned || !reactions.screen) {
+        CallIfStillThere(reactions.screen, reactions.abandoned);
         co_return;
     }
     DataBase::IncreaseVideoRewardCounter();

@@ -53,12 +53,14 @@ public:
     void OnStart() override;
 
 private:
-    /// What a placement does to the screen that asked. Either call may be empty.
+    /// What a placement does to the screen that asked. Any call may be empty.
     struct Reactions {
         Ref<Component> screen;
         /// A video's reward, or what follows an interstitial.
         std::function<void()> proceed;
         std::function<void()> unavailable;
+        /// The video was closed before it had paid.
+        std::function<void()> abandoned;
         /// Where the analytics say the video was seen; null for none.
         const char* location = nullptr;
     };

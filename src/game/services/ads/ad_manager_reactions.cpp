@@ -1,17 +1,17 @@
 // What each placement does to the screen that asked for it.
 #include "engine/scene/node.h"
 #include "game/meta/daily/dailyreward_view.h"
+#include "game/meta/default_view.h"
+#include "game/meta/gifts/gift_view.h"
+#include "game/meta/idle/idle_generator.h"
+#include "game/meta/idle/idle_generator_view.h"
 #include "game/meta/store/package_behaviour.h"
 #include "game/run/game_control.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"
 #include "game/screens/pause_view.h"
 #include "game/screens/ui_controller.h"
-#include "game/meta/gifts/gift_view.h"
-#include "game/meta/idle/idle_generator_view.h"
-#include "game/screens/dunekind_view.h"
-#include "game/meta/default_view.h"
-#include "game/meta/idle/idle_generator.h"
 #include "game/services/ads/ad_manager.h"
 
 namespace hk {
@@ -43,8 +43,10 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
     case videoPlacement::dailyReward:
         return {ui.dailyView, Call(ui.dailyView, &DailyrewardView::getReward)};
     case videoPlacement::LuckBomb:
-        return {ui.gameView, Call(ui.gameView, &GameView::ActiveLuckVideo),
-                Call(ui.gameView, &GameView::CancelLuckVideo)};
+        return {.screen = ui.gameView,
+                .proceed = Call(ui.gameView, &GameView::ActiveLuckVideo),
+                .unavailable = Call(ui.gameView, &GameView::CancelLuckVideo),
+                .abandoned = Call(ui.gameView, &GameView::CancelLuckVideo)};
     case videoPlacement::dunekind:
         return {.screen = ui.giftView,
                 .proceed = Call(ui.giftView, &GiftView::OpenSuricata, /*isVideoSuricata=*/true, "DUNEKIND"),
