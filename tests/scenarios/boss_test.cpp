@@ -1,3 +1,4 @@
+#include "engine/animation/rig.h"
 #include "game/data/database.h"
 #include "scenarios/journey.h"
 
@@ -62,6 +63,8 @@ TEST_F(Boss, OnceBeatenHeFreesTobbinAndTheLastPortalLeadsToTheEndlessLevel)
     Do("wait 1");
     ASSERT_NE(Node::Find("Tobbin"), nullptr);
     EXPECT_NEAR(Node::Find("Tobbin")->Position().y, -4, 0.01);
+    const float feetY = Hero().skeletonAnimation->GetNode().Position().y;
+    EXPECT_NEAR(feetY, Level().ground->Position().y, 0.01);
     PressWhenReady("CloseComic");
 
     SetBossTesting(false);

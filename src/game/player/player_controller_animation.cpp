@@ -98,6 +98,9 @@ constexpr std::string_view kCurledClip = "InGame_Falling_01";
 constexpr float kCurledRadiusFactor = 0.9F;
 constexpr float kSpaceshipRadius = 1.6F;
 constexpr float kSpaceshipTilt = 15;
+/// The victory leap ends half a unit short of the ground. The pivot makes that up, as the run's end resets the
+/// skeleton.
+constexpr Vec3 kStandingOffset{0, -0.5F, 0};
 
 /// How his launch voice rates the acrobatics.
 constexpr int kVoiceFail = 2;
@@ -235,6 +238,9 @@ void PlayerController::ApplyPoseEffects(AnimationState animationState)
         GetAnimator().SetTrigger(animationState == Anim::Enemy_Jetpack ? "Active_Jetpack" : "Active_Wingsuit");
         GetAnimator().Advance(0);
         break;
+    case Anim::UI_Idle:
+        dovrik_skeletonAnimation_pivot->SetLocalPosition(kStandingOffset);
+        break;
     default:
         break;
     }
@@ -306,7 +312,10 @@ void PlayerController::FlipSkeletonY(int flipValue)
     ResetSkeletonPosition();
 }
 
-void PlayerController::ChangeSortingLayer(SortingLayer layerName) { skeletonAnimation->sortingLayer = layerName; }
+void PlayerController::ChangeSortingLayer(SortingLayer layerName)
+{
+    skeletonAnimation->sortingLayer = layerName;
+}
 
 void PlayerController::ChangeSortingLayer(SortingLayer layerName, int order)
 {

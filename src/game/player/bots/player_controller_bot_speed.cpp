@@ -2,6 +2,7 @@
 #include "engine/prelude.h"
 #include "game/data/data_manager.h"
 #include "game/player/player_controller.h"
+#include "game/player/states/first_launch_state.h"
 #include "game/run/level_manager.h"
 
 namespace hk {
@@ -30,7 +31,6 @@ constexpr float kVeryLowSpurt = 0.7F;
 constexpr float kLowSpurt = 0.3F;
 constexpr float kSpurtSeconds = 1;
 
-constexpr float kGlideGravityScale = 0.9F;
 constexpr float kBrakeStep = 0.5F;
 constexpr float kBrakeInterval = 0.1F;
 
@@ -49,7 +49,7 @@ void PlayerController::Bot_ReportFirstLaunchStats()
     bot_minimumSpeed = Level().minimumSpeed;
     bot_maximumSpeed = Level().maximumSpeed;
     Bot_AddSpeed(kLaunchNudge, 0);
-    myBody->gravityScale = kGlideGravityScale;
+    myBody->gravityScale = FirstLaunchState::kGlideGravityScale;
     isFirstLaunchFromAircraft = true;
     bot_basePercentageSpeed = CalculatePercentageSpeed(kTrailingPace.min, kTrailingPace.max);
     StartRoutine(Bot_FirstPowerSmash());
@@ -77,7 +77,9 @@ void PlayerController::Bot_UpdateSpeedByPlayerPerformance(CharacterPerformance p
 
 void PlayerController::Bot_SetReentrySpeed()
 {
-    const Pace pace = bot_directionOutScene.x >= 0 ? kReentryAheadPace : Hero().IsAlive() ? kReentryBehindPace : kRunawayPace;
+    const Pace pace = bot_directionOutScene.x >= 0 ? kReentryAheadPace
+                      : Hero().IsAlive()           ? kReentryBehindPace
+                                                   : kRunawayPace;
     Bot_SetRandomSpeed(pace.min, pace.max);
 }
 
@@ -95,8 +97,10 @@ void PlayerController::Bot_AddSpeed(float speedToAdd, float timeDuration)
     }
     if (timeDuration > 0) {
         bot_isTweenSpeedIncrementRunning = true;
-        bot_speedIncrementTween = tween::Value(*this, bot_currentSpeed, bot_currentSpeed + speedToAdd, timeDuration)
-                                      .OnComplete(this, [this] { bot_isTweenSpeedIncrementRunning = false; });
+        bot_speedIncrementTween =
+            tween::Value(*this, bot_currentSpeed, bot_currentSpeed + speedToAdd, timeDuration).OnComplete(this, [this] {
+                bot_isTweenSpeedIncrementRunning = false;
+            });
         return;
     }
     bot_currentSpeed += speedToAdd;

@@ -41,7 +41,6 @@ constexpr Vec3 kDiveLinesOffset{0, -2.5F, 0};
 constexpr Vec3 kRacquetOffset{4, 0, 0};
 
 constexpr float kParachuteJerk = 1.5F;
-constexpr float kGlideGravityScale = 0.9F;
 constexpr float kTutorialGravityScale = 0.5F;
 
 void StopEffect(const Ref<Node>& effect)

@@ -11,6 +11,9 @@ class Template;
 /// them short with a dive), and the parachute. In challenge mode a countdown gives the start.
 class FirstLaunchState : public BasePlayerState {
 public:
+    /// Under the parachute, until the first bounce.
+    static constexpr float kGlideGravityScale = 0.9F;
+
     void Describe(Fields& fields) override;
     void OnStartState() override;
     void OnRunningState() override;

@@ -193,7 +193,7 @@ void BossController::DropTobbin()
     tobbinStatic->SetActive(true);
     tobbinStatic->SetParent(nullptr);
     Toss(*tobbinStatic, /*sideways=*/-3, /*landingY=*/-4, /*fallDuration=*/0.7F);
-    tween::Rotate(*tobbinStatic, {0, 0, -720}, 1.5F);
+    tween::RotateBy(*tobbinStatic, {0, 0, -720}, 1.5F);
 }
 
 } // namespace hk
