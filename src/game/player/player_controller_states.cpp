@@ -2,6 +2,12 @@
 #include "game/player/minigames/spaceship_enemy.h"
 #include "game/player/minigames/spaceship_minigame_state.h"
 #include "game/player/minigames/spider_minigame_state.h"
+#include "game/player/minigames/jetpack_enemy.h"
+#include "game/player/minigames/jetpack_minigame_state.h"
+#include "game/player/minigames/plane_minigame_object.h"
+#include "game/player/minigames/plane_minigame_state.h"
+#include "game/player/minigames/wingsuit_minigame_state.h"
+#include "game/player/minigames/wingsuit_pack.h"
 #include "game/player/player_controller.h"
 #include "game/player/states/bomb_enemy_state.h"
 #include "game/player/states/first_launch_state.h"
@@ -45,6 +51,9 @@ const StateRow kStates[] = {
     Row<SpiderEnemy, &PlayerController::spiderMinigameState>(State::SpiderMinigameState),
     Row<SpaceshipEnemy, &PlayerController::spaceshipMinigameState>(State::SpaceshipMinigameState),
     Row<SuricataController, &PlayerController::suricataState>(State::SuricataState),
+    Row<WingsuitPack, &PlayerController::wingsuitMinigameState>(State::WingsuitMinigameState),
+    Row<JetpackEnemy, &PlayerController::jetpackMinigameState>(State::JetpackMinigameState),
+    Row<PlaneMinigameObject, &PlayerController::planeMinigameState>(State::PlaneMinigameState),
 };
 
 /// Null for `None` and `NormalState`, which have no component.

@@ -9,6 +9,7 @@ constexpr char kBoss[] = "Boss";
 constexpr char kClouds[] = "nubes";
 constexpr char kEnemy[] = "Enemy";
 constexpr char kEnemyBullet[] = "EnemyBullet";
+constexpr char kEnemyState2[] = "EnemyState2";
 constexpr char kGround[] = "Ground";
 constexpr char kLightPortal[] = "LightPortal";
 constexpr char kPlayer[] = "Player";

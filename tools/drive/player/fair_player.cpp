@@ -19,6 +19,9 @@ const std::map<State, std::unique_ptr<Skill> (*)()> kSkills{
     {State::NormalState, MakeSmashSkill},
     {State::SpiderMinigameState, MakeSpiderSkill},
     {State::SpaceshipMinigameState, MakeSpaceshipSkill},
+    {State::WingsuitMinigameState, MakeWingsuitSkill},
+    {State::JetpackMinigameState, MakeJetpackSkill},
+    {State::PlaneMinigameState, MakePlaneSkill},
 };
 
 bool IsInRun() { return GameControl::instance && Game().levelManager && Level().currentMainCharacter && !Game().isLoadingScene; }

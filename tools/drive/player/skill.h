@@ -20,5 +20,8 @@ std::unique_ptr<Skill> MakeLaunchSkill();
 std::unique_ptr<Skill> MakeSmashSkill();
 std::unique_ptr<Skill> MakeSpaceshipSkill();
 std::unique_ptr<Skill> MakeSpiderSkill();
+std::unique_ptr<Skill> MakeWingsuitSkill();
+std::unique_ptr<Skill> MakeJetpackSkill();
+std::unique_ptr<Skill> MakePlaneSkill();
 
 } // namespace hk

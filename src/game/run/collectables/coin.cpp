@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
 #include "game/player/minigames/spider_minigame_state.h"
+#include "game/player/minigames/wingsuit_minigame_state.h"
 #include "game/player/player_controller.h"
 #include "game/run/game.h"
 #include "game/run/level_manager.h"
@@ -73,6 +74,8 @@ void Coin::NormalCoinCollected()
     }
     if (Hero().spiderMinigameState->IsEnabled()) {
         Hero().spiderMinigameState->AddCollectedItems(coinsToAdd);
+    } else if (Hero().wingsuitMinigameState->IsEnabled()) {
+        Hero().wingsuitMinigameState->AddCollectedItems(coinsToAdd);
     }
     Sparkle();
     Hide();

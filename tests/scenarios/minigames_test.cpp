@@ -1,0 +1,196 @@
+#include "engine/physics/body.h"
+#include "game/data/data_manager.h"
+#include "game/player/minigames/wingsuit_minigame_state.h"
+#include "game/run/enemies/base_enemy.h"
+#include "game/run/spawning/spawn_manager.h"
+#include "scenarios/minigame_scenario.h"
+
+namespace hk {
+namespace {
+
+using Finish = PlayerController::PlayerStateFinishType;
+using Special = ProfileNames::specials;
+
+class FlyingMinigame : public MinigameScenario, public testing::WithParamInterface<Special> {
+protected:
+    /// A person does not win every time.
+    void Win()
+    {
+        for (int play = 0; play < 3 && (play == 0 || Wins() == 0); ++play) {
+            Reach();
+            coinsBefore = Level().normalCoins;
+            PlayOut();
+        }
+        ASSERT_EQ(Wins(), 1);
+    }
+
+    void ExpectPaidOnce()
+    {
+        EXPECT_GT(Level().normalCoins, coinsBefore);
+        ExpectHeroBack();
+        Play().WaitUntil([] { return Level().alienCoins > 0; }, 3);
+        Do("wait 1");
+        EXPECT_EQ(Level().alienCoins, kPrize);
+        EXPECT_EQ(Wins(), 1);
+    }
+
+    int coinsBefore = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, FlyingMinigame, testing::Values(Special::wingsuit, Special::jetPack, Special::airplane),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(FlyingMinigame, IsWonAtItsFirstLevel)
+{
+    Prepare(GetParam());
+    Win();
+    ExpectPaidOnce();
+}
+
+TEST_P(FlyingMinigame, IsWonAtItsTopLevelAndAtFullSpeed)
+{
+    Prepare(GetParam(), kTopLevel, 200);
+    Win();
+    ExpectPaidOnce();
+}
+
+TEST_P(FlyingMinigame, IsLostWithoutATap)
+{
+    Prepare(GetParam());
+    Reach();
+    EXPECT_GE(Level().currentSpeed, 25);
+    SitOut();
+    ExpectHeroBack();
+    EXPECT_EQ(Starts(), 1);
+    EXPECT_EQ(Wins(), 0);
+    EXPECT_EQ(Level().alienCoins, 0);
+}
+
+TEST_P(FlyingMinigame, IsCutShortByAPortal)
+{
+    Prepare(GetParam());
+    Reach();
+    CutShortByPortal();
+    ExpectHeroBack();
+    EXPECT_EQ(Level().alienCoins, 0);
+}
+
+TEST_P(FlyingMinigame, StopsForItsCardTheFirstTime)
+{
+    Prepare(GetParam());
+    const std::string seen = fmt::format("Tutorial_{}", EnumName(GetParam()));
+    Do("set " + seen + " 0");
+    Reach();
+    Do("until tutorial true 3\nwait 2");
+    EXPECT_EQ(State("timeScale"), 0);
+    EXPECT_TRUE(Shows("Tap "));
+    Do("press CloseCard\nuntil tutorial false 2");
+    EXPECT_EQ(Stored(seen), 1);
+    EXPECT_TRUE(Hero().isRunningMinigame);
+}
+
+TEST_F(MinigameScenario, EachFifthStartUnlocksTheNextFromWingsuitToPlane)
+{
+    const std::pair<Special, std::string> kChain[] = {{Special::wingsuit, "WingSuit"}, {Special::spider, "Spider"}, {Special::jetPack, "JetPack"}, {Special::spaceship, "SpaceShip"}, {Special::airplane, "Plane"}};
+    for (std::size_t link = 0; link + 1 < std::size(kChain); ++link) {
+        const auto& [minigame, storedName] = kChain[link];
+        const Special next = kChain[link + 1].first;
+        SCOPED_TRACE(storedName);
+        Prepare(minigame);
+        Do("set Stats_MinigameStartedCounter_" + storedName + " 4");
+        EXPECT_FALSE(DataBase::isUnlockSpecial(next));
+        Reach();
+        Hero().Die(TypeNPCDie::OnGround);
+        ASSERT_TRUE(FairPlayer(Play()).PlayRun(30));
+        EXPECT_TRUE(DataBase::isUnlockSpecial(next));
+    }
+}
+
+TEST_F(MinigameScenario, TheThirdWinUnlocksTheNext)
+{
+    Prepare(Special::wingsuit);
+    Do("set Stats_MinigameFullyCompletedCounter_WingSuit 2");
+    do {
+        Reach();
+        EXPECT_FALSE(Level().IsEnemyToUnlockOnCollection("spider"));
+        PlayOut();
+    } while (Wins() < 3 && Starts() < 4);
+    EXPECT_TRUE(Level().IsEnemyToUnlockOnCollection("spider"));
+}
+
+TEST_F(MinigameScenario, ALateRingDoesNotCancelTheWingsuitsBounce)
+{
+    Prepare(Special::wingsuit);
+    Reach();
+    Hero().FinishCurrentState(Finish::Incomplete_Ground);
+    Hero().wingsuitMinigameState->EndGame(true);
+    EXPECT_GT(Hero().GetBody().velocity.y, 5);
+}
+
+/// The duel is begun as a smash begins it: without a touch.
+class Duel : public MinigameScenario {
+protected:
+    void SetUp() override
+    {
+        MinigameScenario::SetUp();
+        Prepare(Special::jetPack);
+        FlyUntil("hero", "NormalState");
+        Spawns().StopSpawning();
+        Hero().GetNode().SetY(5);
+        ace = Template::Find("minigames/jetpack/pickup").Instantiate(Hero().GetNode().Position() + Vec3(2.5F, 0, 0));
+        Hero().CheckEnemyType(ace->Get<BaseEnemy>());
+        Hero().DisablePhysics();
+        Do("wait 1.8");
+    }
+
+    void FlyIntoAce()
+    {
+        Hero().GetNode().SetPosition(ace->Position() + Vec3(1.2F, 0, 0));
+        Do("wait 0.1");
+    }
+
+    Ref<Node> ace;
+};
+
+TEST_F(Duel, CanBeWonWithoutAFirstTouchAndPaysEvenIfThenCutShort)
+{
+    FlyIntoAce();
+    EXPECT_EQ(Wins(), 1);
+    Hero().FinishCurrentState(Finish::Incomplete_Fast);
+    Do("wait 2");
+    EXPECT_EQ(Level().alienCoins, kPrize);
+    EXPECT_FALSE(ace) << "no other pickup comes while he exists";
+}
+
+TEST_F(Duel, CannotBeWonOnceLost)
+{
+    Hero().FinishCurrentState(Finish::Incomplete_Ground);
+    FlyIntoAce();
+    EXPECT_EQ(Wins(), 0);
+    EXPECT_FALSE(Hero().isRunningMinigame);
+}
+
+TEST_F(MinigameScenario, APlaneLeftEarlyShowsNoCardLater)
+{
+    Prepare(Special::airplane);
+    Do("set Tutorial_airplane 0");
+    Reach();
+    Hero().FinishCurrentState(Finish::Incomplete_Fast);
+    Do("wait 2.2");
+    EXPECT_EQ(State("tutorial"), false);
+}
+
+TEST_F(MinigameScenario, SlowTapsOnThePlaneHalveItsReward)
+{
+    Prepare(Special::airplane, 0, 500);
+    Reach();
+    float before = 0;
+    for (int frame = 0; Hero().isRunningMinigame; ++frame) {
+        before = Level().currentSpeed;
+        frame % 15 == 0 ? Play().Down() : Play().IsDown() ? Play().Up() : Play().Step();
+    }
+    EXPECT_NEAR(Level().currentSpeed - before, Tuning().airplaneMinigameData.final_ExtraSpeed / 2, 0.01);
+}
+
+} // namespace
+} // namespace hk
