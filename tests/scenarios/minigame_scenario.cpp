@@ -20,11 +20,21 @@ struct Minigame {
 };
 
 const std::map<Special, Minigame> kMinigames{
-    {Special::wingsuit, {HeroState::WingsuitMinigameState, &RunStatistics::wingSuitsStartedCounter, &RunStatistics::wingSuitsFullyCompletedCounter}},
-    {Special::spider, {HeroState::SpiderMinigameState, &RunStatistics::spidersStartedCounter, &RunStatistics::spidersFullyCompletedCounter}},
-    {Special::jetPack, {HeroState::JetpackMinigameState, &RunStatistics::jetPacksStartedCounter, &RunStatistics::jetPacksFullyCompletedCounter}},
-    {Special::spaceship, {HeroState::SpaceshipMinigameState, &RunStatistics::spaceShipsStartedCounter, &RunStatistics::spaceShipsFullyCompletedCounter}},
-    {Special::airplane, {HeroState::PlaneMinigameState, &RunStatistics::planesStartedCounter, &RunStatistics::planesFullyCompletedCounter}},
+    {Special::wingsuit,
+     {HeroState::WingsuitMinigameState, &RunStatistics::wingSuitsStartedCounter,
+      &RunStatistics::wingSuitsFullyCompletedCounter}},
+    {Special::spider,
+     {HeroState::SpiderMinigameState, &RunStatistics::spidersStartedCounter,
+      &RunStatistics::spidersFullyCompletedCounter}},
+    {Special::jetPack,
+     {HeroState::JetpackMinigameState, &RunStatistics::jetPacksStartedCounter,
+      &RunStatistics::jetPacksFullyCompletedCounter}},
+    {Special::spaceship,
+     {HeroState::SpaceshipMinigameState, &RunStatistics::spaceShipsStartedCounter,
+      &RunStatistics::spaceShipsFullyCompletedCounter}},
+    {Special::airplane,
+     {HeroState::PlaneMinigameState, &RunStatistics::planesStartedCounter,
+      &RunStatistics::planesFullyCompletedCounter}},
 };
 
 constexpr double kLongestPlay = 40;
@@ -45,20 +55,28 @@ void MinigameScenario::Prepare(Special minigame, int level, float topSpeed)
 
     // Patching has quit the game, and the profile is only there while it runs.
     SkipTutorials();
-    DataBase::AddUnlockSpecials(minigame);
+    Do(fmt::format(R"(set UnlockSpecial "bomb,money,rainbow,{},")", EnumName(minigame)));
     DataBase::SetNumUpgrade(minigame, level);
     if (minigame == Special::airplane) {
         // Only the highest blast throws him up to it.
-        DataBase::AddUnlockSpecials(Special::bomb);
         DataBase::SetNumUpgrade(Special::bomb, kTopLevel);
     }
 }
 
-bool MinigameScenario::IsPlaying() const { return Hero().CurrentState() == kMinigames.at(special).state; }
+bool MinigameScenario::IsPlaying() const
+{
+    return Hero().CurrentState() == kMinigames.at(special).state;
+}
 
-int MinigameScenario::Starts() const { return Level().*kMinigames.at(special).starts; }
+int MinigameScenario::Starts() const
+{
+    return Level().*kMinigames.at(special).starts;
+}
 
-int MinigameScenario::Wins() const { return Level().*kMinigames.at(special).wins; }
+int MinigameScenario::Wins() const
+{
+    return Level().*kMinigames.at(special).wins;
+}
 
 void MinigameScenario::Reach()
 {

@@ -45,6 +45,7 @@ constexpr Vec3 kMeerkatAfterDrop{-0.93F, 0.5F, 0};
 constexpr Vec3 kMeerkatInGel{-0.52F, 0.13F, 0};
 constexpr Vec3 kMeerkatAfterVictory{-0.8F, -0.43F, 0};
 
+constexpr float kRegainPlaceSeconds = 1;
 constexpr float kReviveDelay = 2;
 constexpr float kRacquetSwingSeconds = 0.4F;
 constexpr Vec3 kRacquetOffset{-1.8F, 0, 0};
@@ -287,6 +288,10 @@ Routine PlayerController::RaquetBoosterBehaviour(AnimationState typeAnimation)
     ChangeState(CharacterState::NormalState);
     myHitCircle->SetEnabled(true);
     EnablePhysics(false);
+    if (!level.isFinalStageBossFight) {
+        // A shield can stop him while a minigame has him far from his place.
+        tween::MoveX(node, level.startingCharPosition.x, kRegainPlaceSeconds);
+    }
     hitPortal = false;
     SetAnimationState(typeAnimation);
     npcDiedBySharpTeethEnemy = false;
