@@ -4,6 +4,7 @@
 #include "drive/contact_sheet.h"
 #include "drive/game_state.h"
 #include "drive/monkey.h"
+#include "drive/player/campaign.h"
 #include "drive/player/fair_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -85,10 +86,20 @@ void Key(Call& call)
     call.game.Key(static_cast<char>(std::tolower(letter[0])));
 }
 
-void Play(Call& call)
+void Play(Call& call, bool onlyLaunches)
 {
     constexpr float kAnHour = 3600;
-    FairPlayer(call.game).PlayRun(call.Last(call.line.Number("SECONDS", kAnHour)));
+    FairPlayer player(call.game);
+    player.onlyLaunches = onlyLaunches;
+    player.PlayRun(call.Last(call.line.Number("SECONDS", kAnHour)));
+}
+
+void PlayCampaign(Call& call)
+{
+    json& runs = call.answer["runs"] = json::array();
+    for (int left = ToInt(call.Last(call.line.Number("RUNS"))); left > 0; --left) {
+        runs.push_back(Campaign(call.game).PlayRun());
+    }
 }
 
 void Shot(Call& call)
@@ -120,7 +131,9 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"offline", [](Call& call) { call.Bare().App().GetPlatform().SetOffline(true); }},
     {"online", [](Call& call) { call.Bare().App().GetPlatform().SetOffline(false); }},
     {"skip", [](Call& call) { call.game.Clock().Advance(call.Last(call.line.Number("SECONDS"))); }},
-    {"play", Play},
+    {"play", [](Call& call) { Play(call, /*onlyLaunches=*/false); }},
+    {"coast", [](Call& call) { Play(call, /*onlyLaunches=*/true); }},
+    {"campaign", PlayCampaign},
     {"monkey", [](Call& call) { RunMonkey(call.game, call.Last(call.line.Number("SECONDS"))); }},
     {"state", [](Call& call) { call.answer = WholeState(call.Bare()); }},
     {"shot", Shot},

@@ -25,9 +25,21 @@ class Growth:
         return self.first * (self.last / self.first) ** progress
 
 
+class Through:
+    """Passes through a value at each of a few levels, growing by a steady factor in between. The last is the top."""
+
+    def __init__(self, values):
+        self.points = [(level / max(values), value) for level, value in values.items()]
+
+    def at(self, progress):
+        stretches = list(zip(self.points, self.points[1:]))
+        (start, first), (end, last) = next((each for each in stretches if progress <= each[1][0]), stretches[-1])
+        return Growth(first, last).at((progress - start) / (end - start))
+
+
 def value_at(curve, progress):
     """The value of a curve, or of a plain number, at `progress` from 0 (level 0) to 1 (the top level)."""
-    return curve.at(progress) if isinstance(curve, (Line, Growth)) else curve
+    return curve.at(progress) if isinstance(curve, (Line, Growth, Through)) else curve
 
 
 def tightening(low, high, to):

@@ -17,6 +17,13 @@ void Finger::Hold(float seconds) { Plan(kReaction, seconds); }
 
 void Finger::Drum() { Plan(kDrumPause, kTapSeconds); }
 
+void Finger::LetGo()
+{
+    if (moves.size() == 1 && moves.front().time > game.Elapsed() + kReaction + kJitter) {
+        moves.front().time = game.Elapsed() + kReaction + game.Dice().Float(-kJitter, kJitter);
+    }
+}
+
 void Finger::Plan(float delay, float seconds)
 {
     if (!IsBusy()) {

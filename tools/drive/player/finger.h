@@ -16,6 +16,8 @@ public:
     /// These do nothing while the finger is busy.
     void Tap();
     void Hold(float seconds);
+    /// Cuts a hold short.
+    void LetGo();
     bool IsBusy() const { return !moves.empty(); }
     /// Taps as fast as a person can drum, without waiting to see each result. Call it every frame.
     void Drum();

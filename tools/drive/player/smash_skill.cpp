@@ -1,67 +1,79 @@
+#include "drive/player/outlook.h"
 #include "drive/player/skill.h"
 #include "engine/core/time.h"
+#include "engine/physics/body.h"
 #include "game/player/player_controller.h"
-#include "game/run/enemies/sharp_teeth_enemy.h"
-#include "game/run/enemies/sick_enemy.h"
 #include "game/run/game.h"
-#include "game/run/level_manager.h"
 
 namespace hk {
 namespace {
 
-constexpr float kDiveSpeed = 23;
-constexpr float kHeroRadius = 1;
-/// How much later a better target may come and still be waited for.
-constexpr float kPatience = 0.5F;
+/// From the decision to the dive.
+constexpr float kPressLag = Finger::kReaction + 0.02F;
+constexpr float kReleaseLag = kPressLag + 0.05F;
+constexpr float kHoldLag = kPressLag + 0.27F;
+/// Long enough to use either mechanic up.
+constexpr float kWholeHold = 2.1F;
+constexpr float kPlanningStep = 0.04F;
 
-/// Smashes when the dive will land on an enemy that does no harm, and holds out for a better one that is close behind.
+/// Smashes when the dive will land on an enemy that does no harm, and holds out for a better one that he can see
+/// coming. With the board he surfs whenever he has the time, and with the big parachute he hovers over bare ground.
 class SmashSkill final : public Skill {
 public:
     void Play(const Sight& sight, Finger& finger) override
     {
-        // With a hold mechanic the smash comes at the release.
-        const bool smashesOnRelease = Hero().GetCurrentCharacterMechanic() != CharacterMechanic::Default;
-        const float lag = Finger::kReaction + (smashesOnRelease ? 0.07F : 0.02F);
-        if (finger.IsBusy() || Hero().NextSmashTime() - Time::Now() > lag - 0.04F) {
-            return;
-        }
-        const int now = WorthOfDive(sight, lag);
-        if (now <= 0) {
-            return;
-        }
-        for (float wait = 0.05F; wait < kPatience && HeroHeightIn(lag + wait) > Level().groundPosition_Y + 3;
-             wait += 0.05F) {
-            if (WorthOfDive(sight, lag + wait) > now) {
-                return;
+        const CharacterMechanic mechanic = Hero().GetCurrentCharacterMechanic();
+        if (finger.IsBusy()) {
+            if (mechanic == CharacterMechanic::StayInAir) {
+                Hover(sight, finger);
             }
+            return;
         }
-        finger.Tap();
+        if (Hero().NextSmashTime() - Time::Now() > Finger::kReaction - 0.02F) {
+            return;
+        }
+        const Outlook outlook(sight);
+        const bool canHold = outlook.FlightSeconds() > kHoldLag + kPlanningStep;
+        if (mechanic == CharacterMechanic::SkySurf && canHold) {
+            if (IsTheMoment(outlook, kHoldLag)) {
+                finger.Hold(kWholeHold);
+            }
+        } else if (IsTheMoment(outlook, mechanic == CharacterMechanic::Default ? kPressLag : kReleaseLag)) {
+            finger.Tap();
+        } else if (mechanic == CharacterMechanic::StayInAir && canHold && outlook.WorthOfFlight() < 0 &&
+                   outlook.FlightSeconds() < kHoldLag + 3 * kPlanningStep && BestDiveAfter(outlook, kReleaseLag) <= 0) {
+            finger.Hold(kWholeHold);
+        }
     }
 
 private:
-    /// What a dive that starts after `delay` would meet first: above 0 for a good hit, the more the better.
-    static int WorthOfDive(const Sight& sight, float delay)
+    static float BestDiveAfter(const Outlook& outlook, float delay)
     {
-        const Vec2 hero{Hero().GetNode().Position().x, HeroHeightIn(delay)};
-        float nearest = std::numeric_limits<float>::max();
-        int worth = 0;
-        for (const Seen& seen : sight.Things()) {
-            const auto* enemy = seen.node->TryGet<BaseEnemy>();
-            const float drop = hero.y - kHeroRadius - seen.bounds.Max().y;
-            if (enemy == nullptr || enemy->IsDie() || drop < 0 || drop >= nearest) {
-                continue;
-            }
-            const bool hurts = dynamic_cast<const SharpTeethEnemy*>(enemy) != nullptr ||
-                               dynamic_cast<const SickEnemy*>(enemy) != nullptr;
-            // A good target is aimed at squarely, and a bad one given a wide berth.
-            const float reach = seen.bounds.extents.x + (hurts ? 2 * kHeroRadius : kHeroRadius / 4);
-            if (std::abs(seen.CenterIn(delay + drop / kDiveSpeed).x - hero.x - kHeroRadius / 4) < reach) {
-                nearest = drop;
-                worth = hurts ? -1 : 1 + enemy->rank;
-            }
+        float best = 0;
+        for (delay += kPlanningStep; delay < outlook.FlightSeconds() - kPlanningStep; delay += kPlanningStep) {
+            best = std::max(best, outlook.WorthOfDive(delay, HeroHeightIn(delay)));
         }
-        return worth;
+        return best;
     }
+
+    static bool IsTheMoment(const Outlook& outlook, float lag)
+    {
+        const float worth = outlook.WorthOfDive(lag, HeroHeightIn(lag));
+        return lag < outlook.FlightSeconds() && worth > 0 && worth >= outlook.WorthOfFlight() &&
+               worth >= BestDiveAfter(outlook, lag);
+    }
+
+    void Hover(const Sight& sight, Finger& finger)
+    {
+        const float height = Hero().GetNode().Position().y;
+        const float rise = height - std::exchange(lastHeight, height);
+        if (Hero().GetBody().gravityScale == 0 && Time::Delta() > 0 &&
+            Outlook(sight).WorthOfDive(kPressLag, height + std::max(rise, 0.0F) / Time::Delta() * kPressLag) > 0) {
+            finger.LetGo();
+        }
+    }
+
+    float lastHeight = 0;
 };
 
 } // namespace

@@ -19,20 +19,6 @@ bool IsTutorialOpen()
     return GameControl::instance && Game().uIController && Ui().IsTutorialActivated();
 }
 
-bool TakeStep(Rehearsal& game)
-{
-    if (!IsTutorialOpen()) {
-        return false;
-    }
-    // A window that has opened by itself lies over the lesson.
-    if (game.Press("DailyReward/Window/Close") || game.Press("NoticeView/Window/Close")) {
-        return true;
-    }
-    const std::optional<UsableControl> pointed = PointedControl();
-    game.Tap(pointed ? pointed->point : Rehearsal::kCenter);
-    return true;
-}
-
 } // namespace
 
 std::optional<UsableControl> PointedControl()
@@ -49,11 +35,25 @@ std::optional<UsableControl> PointedControl()
                              [&](const UsableControl& a, const UsableControl& b) { return distance(a) < distance(b); });
 }
 
+bool TakeTutorialStep(Rehearsal& game)
+{
+    if (!IsTutorialOpen()) {
+        return false;
+    }
+    // A window that has opened by itself lies over the lesson.
+    if (game.Press("DailyReward/Window/Close") || game.Press("NoticeView/Window/Close")) {
+        return true;
+    }
+    const std::optional<UsableControl> pointed = PointedControl();
+    game.Tap(pointed ? pointed->point : Rehearsal::kCenter);
+    return true;
+}
+
 bool FollowTutorialStep(Rehearsal& game)
 {
     game.Start();
     game.Wait(kSettlingTime);
-    return TakeStep(game);
+    return TakeTutorialStep(game);
 }
 
 bool FollowTutorial(Rehearsal& game)
@@ -62,7 +62,7 @@ bool FollowTutorial(Rehearsal& game)
     const std::string scene = Scenes::Current();
     for (int step = 0; step < kMostSteps; ++step) {
         game.Wait(kSettlingTime);
-        if (Scenes::Current() != scene || !TakeStep(game)) {
+        if (Scenes::Current() != scene || !TakeTutorialStep(game)) {
             return true;
         }
     }

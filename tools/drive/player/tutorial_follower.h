@@ -8,8 +8,10 @@ namespace hk {
 /// The usable control nearest to the tutorial hand's fingertip; nothing while no hand is shown.
 std::optional<UsableControl> PointedControl();
 
-/// Waits for the screen to settle, then presses what the hand points at, or taps a dialogue away. False when no
-/// tutorial is open.
+/// Presses what the hand points at, or taps a dialogue away. False when no tutorial is open.
+bool TakeTutorialStep(Rehearsal& game);
+
+/// The same, once the screen has settled.
 bool FollowTutorialStep(Rehearsal& game);
 
 /// Follows until the tutorial closes or has led into another scene. False when it goes on and on: a dead end.
