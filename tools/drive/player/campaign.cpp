@@ -140,10 +140,8 @@ void Campaign::GoOn()
     if (CurrentViewName() == "DefaultView") {
         game.Press("Play");
     } else if (!CurrentViewName().empty()) {
-        // Back declines any offer and leaves any window, but for a gift, which has to be tapped open first.
-        if (CurrentViewName() == "DunekindView" && !Rehearsal::FindUsable("Close")) {
-            game.Tap();
-        }
+        // Back declines any offer and leaves any window, but a free gift has to be tapped open first.
+        game.Press("TapDunekind");
         game.Key(InputEvent::kBackKey);
     }
 }
