@@ -8,15 +8,15 @@ from shapes import Growth, Line, Through, between, minigame, phases, spacing, ti
 # Upgrade: (levels, prices). With the 16 cosmetics, 352 levels make the progress reach 100 %.
 # The tutorial can pay at most 100 for the first bounce, 300 for the first speed and 1000 for the first money.
 UPGRADES = {
-    "bounce": (32, Through({0: 60, 3: 600, 8: 2500, 32: 60_000})),
-    "speed": (40, Through({0: 100, 3: 900, 8: 4000, 20: 18_000, 40: 150_000})),
-    "gauge": (15, Growth(200, 30_000)),
-    "coins": (40, Through({0: 200, 3: 900, 8: 3000, 40: 120_000})),
-    "shield": (35, Through({0: 250, 3: 900, 8: 2800, 35: 80_000})),
-    "luck": (30, Through({0: 300, 3: 900, 8: 2500, 30: 60_000})),
-    "money": (20, Growth(300, 80_000)),
-    "bomb": (20, Growth(350, 80_000)),
-    "rainbow": (20, Growth(400, 80_000)),
+    "bounce": (32, Through({0: 60, 3: 600, 8: 2000, 32: 45_000})),
+    "speed": (40, Through({0: 100, 3: 900, 8: 3200, 20: 12_000, 30: 36_000, 40: 150_000})),
+    "gauge": (15, Growth(200, 16_000)),
+    "coins": (40, Through({0: 200, 3: 900, 8: 2400, 30: 26_000, 40: 120_000})),
+    "shield": (35, Through({0: 250, 3: 900, 8: 2200, 28: 20_000, 35: 80_000})),
+    "luck": (30, Through({0: 300, 3: 900, 8: 2000, 30: 45_000})),
+    "money": (20, Growth(300, 50_000)),
+    "bomb": (20, Growth(350, 40_000)),
+    "rainbow": (20, Growth(400, 40_000)),
     "wingsuit": (20, Growth(500, 60_000)),
     "spider": (20, Growth(700, 60_000)),
     "jetPack": (20, Growth(900, 60_000)),
@@ -43,7 +43,7 @@ STORE = {
 
 RUN = {
     # The boss is even at 444..452, and world 5's portal takes its toll first.
-    "maxSpeed": Through({0: 28, 3: 40, 10: 82, 17: 150, 24: 265, 30: 420, 32: 455, 37: 475, 40: 520}),
+    "maxSpeed": Through({0: 28, 3: 42, 6: 60, 10: 90, 17: 160, 24: 275, 30: 440, 31: 452, 36: 485, 40: 560}),
     "initialSpeedExtraPercentage": Line(0.2, 0.1),
     "criticalWindow": Line(0.12, 0.36),
     "powerSmashCooldown": Line(1.05, 0.6),
@@ -74,10 +74,10 @@ RUN = {
     "kingTeethEnemyPenaltySpeed": 7,
     "sickAirEnemyPenaltySpeed": 3,
     "portalShield_1_BreakSpeed": Line(47, 42),
-    "portalShield_1_SpeedCharReduction": Growth(6, 0.7),
-    "bubbleSpeedCharReduction": Through({0: 2.4, 14: 1.05, 22: 0.5, 28: 0.22, 35: 0.15}),
+    "portalShield_1_SpeedCharReduction": Growth(5, 0.6),
+    "bubbleSpeedCharReduction": Through({0: 1.8, 14: 0.9, 22: 0.42, 28: 0.2, 35: 0.15}),
     "portalShield_2_BreakSpeed": Line(18, 14),
-    "portalShield_2_SpeedCharReduction": Growth(5, 0.6),
+    "portalShield_2_SpeedCharReduction": Growth(4, 0.4),
     # Where each world ends. The distance grows at a tenth of the speed.
     **{f"portalsDistancesPosition[{world}]": end for world, end in enumerate([200, 520, 1050, 1900, 3200])},
     # Specials. The bomb's height is a world y, and the plane is only met from 17 up.
@@ -94,7 +94,7 @@ RUN = {
     # Luck brings helpful enemies closer together and moves harmful ones apart.
     **spacing("normalGroundLuck", (0, 0), (0.5, 2.5), group=(3, 6), pause=tightening(7, 12, 0.7)),
     **phases((0.6, 4), tightening(1, 6, 0.7), tightening(1.5, 8, 0.7), tightening(1, 6, 0.7)),
-    **spacing("normalAirLuck", (0.01, 0.04), tightening(7, 16, 0.65), height=(0, 13)),
+    **spacing("normalAirLuck", (0.01, 0.04), tightening(4, 12, 0.7), height=(0, 12)),
     **spacing("bombLuck", (0.04, 0.12), tightening(90, 160, 0.5)),
     **spacing("moneyLuck", (0.05, 0.2), tightening(130, 240, 0.5)),
     **spacing("rocketAirLuck", (0.1, 0.25), tightening(150, 260, 0.5), height=(3, 13)),
@@ -117,7 +117,7 @@ MECHANICS = {
     "Default": {},
     "StayInAir": {
         "coinsMultiplicatorPerMap": 1.28,
-        **spacing("normalAirLuck", (0.01, 0.04), tightening(6, 13, 0.65), height=(0, 14)),
+        **spacing("normalAirLuck", (0.01, 0.04), tightening(3, 10, 0.7), height=(0, 14)),
     },
     "SkySurf": {
         "coinsMultiplicatorPerMap": 1.3,
