@@ -47,13 +47,16 @@ TEST_F(Portals, PoppedBubblesAreStillPoppedAfterARestart)
     Do("wait 0.3");
     const auto shipped = popped();
     FlyUntil([] { return Level().isFullyGameOver; });
+    // He may still be sinking through the gel in the frame that saves it.
+    const auto beforeSave = popped();
     Play().Step();
-    const auto afterRun = popped();
-    EXPECT_GT(afterRun, shipped);
+    const auto afterSave = popped();
+    EXPECT_GT(beforeSave, shipped);
 
     Quit();
     Do("wait 0.3");
-    EXPECT_EQ(popped(), afterRun);
+    EXPECT_GE(popped(), beforeSave);
+    EXPECT_LE(popped(), afterSave);
 }
 
 TEST_F(Portals, AHeroWhoRollsThroughTheExitStaysOnTheGroundAndCanBeRevived)

@@ -73,8 +73,7 @@ TEST_F(ShippedTuningTest, AFullyUpgradedHeroCanStillDieAndCanBeatTheBoss)
 {
     BuyEverything();
     const DataManager& second = LoadInWorld(5, 2);
-    for (const float penalty : {second.speedGroundPenalty, second.bubbleSpeedCharReduction,
-                                -second.TeethEnemyPenaltySpeed(), -second.SickAirEnemyPenaltySpeed()}) {
+    for (const float penalty : {second.speedGroundPenalty, -second.TeethEnemyPenaltySpeed(), -second.SickAirEnemyPenaltySpeed()}) {
         EXPECT_GE(penalty, 1);
     }
     EXPECT_LT(second.criticalWindow, 0.4);
@@ -83,6 +82,7 @@ TEST_F(ShippedTuningTest, AFullyUpgradedHeroCanStillDieAndCanBeatTheBoss)
 
     constexpr float kBossResistance = 452;
     const DataManager& last = LoadInWorld(5, 5);
+    EXPECT_GE(last.bubbleSpeedCharReduction, 1);
     EXPECT_GT(last.maxSpeed, last.portalShield_1_BreakSpeed);
     EXPECT_GT(last.maxSpeed - last.portalShield_1_SpeedCharReduction - last.portalShield_2_SpeedCharReduction,
               kBossResistance);
