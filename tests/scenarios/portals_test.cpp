@@ -47,16 +47,14 @@ TEST_F(Portals, PoppedBubblesAreStillPoppedAfterARestart)
     Do("wait 0.3");
     const auto shipped = popped();
     FlyUntil([] { return Level().isFullyGameOver; });
-    // He may still be sinking through the gel in the frame that saves it.
-    const auto beforeSave = popped();
     Play().Step();
-    const auto afterSave = popped();
-    EXPECT_GT(beforeSave, shipped);
+    const auto afterRun = popped();
+    EXPECT_GT(afterRun, shipped + 20);
 
     Quit();
     Do("wait 0.3");
-    EXPECT_GE(popped(), beforeSave);
-    EXPECT_LE(popped(), afterSave);
+    // He may have touched a last bubble or two just after the gel was saved.
+    EXPECT_NEAR(popped(), afterRun, 2);
 }
 
 TEST_F(Portals, AHeroWhoRollsThroughTheExitStaysOnTheGroundAndCanBeRevived)

@@ -41,9 +41,12 @@ STORE = {
     "pack_video": [15],
 }
 
+# The distance grows at a tenth of the speed.
+WORLD_ENDS = [200, 520, 1050, 1900, 3200]
+
 RUN = {
-    # The boss is even at 444..452, and world 5's portal takes its toll first.
-    "maxSpeed": Through({0: 28, 3: 42, 6: 60, 10: 90, 17: 160, 24: 275, 30: 440, 31: 452, 36: 485, 40: 560}),
+    # The boss is even at 444..452, and world 5's portal takes about 15 first: levels 29 to 33 are for wearing him down.
+    "maxSpeed": Through({0: 28, 3: 42, 6: 60, 10: 90, 17: 160, 24: 280, 28: 425, 29: 456, 33: 472, 40: 600}),
     "initialSpeedExtraPercentage": Line(0.2, 0.1),
     "criticalWindow": Line(0.12, 0.36),
     "powerSmashCooldown": Line(1.05, 0.6),
@@ -78,8 +81,7 @@ RUN = {
     "bubbleSpeedCharReduction": Through({0: 1.8, 14: 0.9, 22: 0.42, 28: 0.2, 35: 0.15}),
     "portalShield_2_BreakSpeed": Line(18, 14),
     "portalShield_2_SpeedCharReduction": Growth(4, 0.4),
-    # Where each world ends. The distance grows at a tenth of the speed.
-    **{f"portalsDistancesPosition[{world}]": end for world, end in enumerate([200, 520, 1050, 1900, 3200])},
+    **{f"portalsDistancesPosition[{world}]": end for world, end in enumerate(WORLD_ENDS)},
     # Specials. The bomb's height is a world y, and the plane is only met from 17 up.
     "moneyEnemy_Coins": Growth(80, 8000),
     "bombEnemy_Speed": Line(6, 45),

@@ -44,8 +44,7 @@ void Observe(RunRecord& run)
         return;
     }
     run.mechanic = Hero().GetCurrentCharacterMechanic();
-    run.metBoss = Hero().fightBoss;
-    if (Hero().GetCharacterTypeDie() == TypeNPCDie::None && !run.metBoss) {
+    if (Hero().GetCharacterTypeDie() == TypeNPCDie::None && !Hero().fightBoss) {
         run.lastSpeed = Level().currentSpeed;
         run.topSpeed = std::max(run.topSpeed, run.lastSpeed);
     }
@@ -101,6 +100,7 @@ RunRecord Campaign::Fly()
     run.world = Level().level;
     run.distance = Level().GetCharacterDistance();
     run.coins = Level().normalCoinsMultiplication;
+    run.metBoss = Hero().fightBoss;
     run.ending = Hero().GetCharacterTypeDie();
     run.bossDefeated = DataBase::IsBossDefeated();
     return run;

@@ -13,7 +13,7 @@ namespace hk {
 struct RunRecord {
     int world = 0;
     float distance = 0;
-    /// From the launch screen to the results, in real time.
+    /// From the launch screen to the game over, in real time.
     double seconds = 0;
     int coins = 0;
     /// An upgrade's id for every payment made.
