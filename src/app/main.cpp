@@ -26,8 +26,12 @@ void Run(hk::Application& application)
     Clock::duration elapsed = kFrame;
     while (!engine.TakeQuitRequest()) {
         application.RunFrame(std::chrono::duration<float>(elapsed).count());
+        if (hk::Scenes::Current().empty()) {
+            throw std::runtime_error("the first scene does not load");
+        }
         // Frames on time are all equally long; only a late one stretches.
-        const Clock::time_point next = std::max(due + (engine.IsInBackground() ? kBackgroundFrame : kFrame), Clock::now());
+        const Clock::time_point next =
+            std::max(due + (engine.IsInBackground() ? kBackgroundFrame : kFrame), Clock::now());
         elapsed = next - std::exchange(due, next);
         std::this_thread::sleep_until(due);
     }
@@ -42,7 +46,8 @@ try {
     bool fullscreen = false;
 
     CLI::App arguments("Hollowkite: jump, smash and bounce across five worlds to rescue your dog.");
-    arguments.add_option("--data-dir", options.platform.dataDir, "Keep the profile, settings and cache in this folder")->type_name("DIR");
+    arguments.add_option("--data-dir", options.platform.dataDir, "Keep the profile, settings and cache in this folder")
+        ->type_name("DIR");
     arguments.add_option("--size", size, "The window's size")->type_name("WxH");
     arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");
     arguments.add_flag("--offline", options.platform.offline, "Play as if there were no network");
@@ -55,7 +60,12 @@ try {
     hk::log::SetThreshold(hk::log::Level::Warning);
 
     hk::Application application(options);
-    application.GetEngine().SetWindow(std::make_unique<hk::Display>(hk::Display::Options{hk::ToInt(windowSize.x), hk::ToInt(windowSize.y), fullscreen}));
+    application.GetEngine().SetWindow(
+        std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
+                                                           .height = hk::ToInt(windowSize.y),
+                                                           .fullscreen = fullscreen,
+                                                           .title = "Hollowkite",
+                                                           .icon = "icon"}));
     hk::Scenes::Load(hk::scenes::kOpening);
     Run(application);
     return 0;

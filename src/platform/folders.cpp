@@ -23,11 +23,19 @@ fs::path XdgFolder(const char* variable, const char* underHome)
     return fs::path(home) / underHome / kGameFolder;
 }
 
+/// Those installed with the program or, for one that runs where it was built, those of the source tree.
+fs::path ShippedAssets()
+{
+    std::error_code unknown;
+    const fs::path installed = fs::read_symlink("/proc/self/exe", unknown).parent_path() / HOLLOWKITE_INSTALLED_ASSETS;
+    return !unknown && fs::is_directory(installed / "scenes") ? installed.lexically_normal() : HOLLOWKITE_SOURCE_ASSETS;
+}
+
 } // namespace
 
 Folders Folders::Locate(const fs::path& dataDir, const fs::path& assetsDir)
 {
-    const fs::path assets = assetsDir.empty() ? HOLLOWKITE_SOURCE_ASSETS : fs::absolute(assetsDir);
+    const fs::path assets = assetsDir.empty() ? ShippedAssets() : fs::absolute(assetsDir);
     if (!dataDir.empty()) {
         const fs::path root = fs::absolute(dataDir);
         return {.assets = assets, .data = root, .config = root, .shareCache = root / "cache" / "share"};

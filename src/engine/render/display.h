@@ -16,7 +16,9 @@ public:
         int height = 720;
         bool fullscreen = false;
         bool offscreen = false;
-        std::string title = "Hollowkite";
+        std::string title;
+        /// The name of a square picture.
+        std::string icon;
     };
 
     /// Throws, saying why, when there is no display to open.

@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include "engine/render/picture_source.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -12,6 +14,18 @@ using Kind = InputEvent::Kind;
 
 constexpr int kLeastWidth = 320;
 constexpr int kLeastHeight = 180;
+
+void SetIcon(SDL_Window* window, Picture picture)
+{
+    constexpr int kSide = 128;
+    constexpr int kPitch = kSide * sizeof(Uint32);
+    Bitmap icon(kSide, kSide);
+    picture.Source()->Paint(icon);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kSide, kSide, 0, kPitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event)
 {
@@ -59,6 +73,9 @@ Window::Window(const Display::Options& options) : offscreen(options.offscreen)
     }
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    }
+    if (const Picture icon = Picture::Find(options.icon)) {
+        SetIcon(window, icon);
     }
     renderer = SDL_CreateRenderer(window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {

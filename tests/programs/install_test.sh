@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Usage: install_test.sh BUILD_FOLDER
+# An installed game has its desktop entry and icon, and starts on its own assets wherever it has been moved.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$1" --prefix "$work/installed" >/dev/null
+mv "$work/installed" "$work/moved"
+cd "$work"
+test -s moved/share/applications/hollowkite.desktop
+test -s moved/share/icons/hicolor/scalable/apps/hollowkite.svg
+
+# The first scene is the last thing that a start needs, and only the installed copy of it has this mistake.
+echo 'nodes: [{name: A, components: {OnlyInstalled: {}}}]' >moved/share/hollowkite/scenes/Opening.yaml
+ln -s moved/bin/hollowkite link
+status=0
+output=$(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 60 ./link --data-dir data 2>&1) || status=$?
+echo "$output"
+[[ $status == 1 && $output == *scenes/Opening.yaml:1*OnlyInstalled* ]]
