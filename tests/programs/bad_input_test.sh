@@ -27,6 +27,7 @@ refuses --clock '' "$driver" --clock yesterday
 refuses 'stdin:2: unknown command' $'get coins\njump' "$driver"
 refuses 'stdin:1: expected SECONDS' 'wait soon' "$driver"
 refuses 'stdin:1: VALUE is' 'set coins [1]' "$driver"
+refuses 'stdin:1: expected RUNS, a whole number' 'campaign 0.5' "$driver"
 refuses 'no finger could press' 'press Nothing' "$driver"
 refuses 'scenes/Nowhere.yaml' 'wait 0' "$driver" --scene Nowhere
 refuses 'scenes/Broken.yaml:2' 'wait 0' "$driver" --assets "$work/assets" --scene Broken

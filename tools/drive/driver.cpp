@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace hk {
 namespace {
 
@@ -96,8 +98,12 @@ void Play(Call& call, bool onlyLaunches)
 
 void PlayCampaign(Call& call)
 {
+    const float count = call.Last(call.line.Number("RUNS"));
+    if (count != std::floor(count)) {
+        throw std::runtime_error(fmt::format("expected RUNS, a whole number, not {}", count));
+    }
     json& runs = call.answer["runs"] = json::array();
-    for (int left = ToInt(call.Last(call.line.Number("RUNS"))); left > 0; --left) {
+    for (int left = ToInt(count); left > 0; --left) {
         runs.push_back(Campaign(call.game).PlayRun());
     }
 }
