@@ -2,6 +2,8 @@
 #include "drive/player/fair_player.h"
 #include "engine/core/time.h"
 #include "game/data/database.h"
+#include "game/run/camera_control.h"
+#include "game/run/game.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
 #include "scenarios/run_scenario.h"
@@ -45,6 +47,34 @@ TEST_F(WholeRun, DependsOnTheSeedAlone)
     const nlohmann::json first = play(3);
     EXPECT_EQ(play(3), first);
     EXPECT_NE(play(4), first);
+}
+
+TEST_F(WholeRun, DrawsTheHeroWithoutJolts)
+{
+    // A jolt is a move on screen that reverses twice in a row, by more than half a pixel each time.
+    constexpr float kPixelsPerUnit = 360 / 5.4F;
+    constexpr float kSmallestMove = 0.5F;
+    for (const int seed : {7, 11}) {
+        SCOPED_TRACE(seed);
+        options.seed = seed;
+        NewPlayer(6);
+        Launch();
+        std::vector<float> heights;
+        FairPlayer(Play()).PlayUntil(
+            [&heights] {
+                const float onScreen = Hero().GetNode().DrawnPosition().y - GameCamera().GetNode().Position().y;
+                heights.push_back(onScreen * kPixelsPerUnit);
+                return false;
+            },
+            20);
+        for (std::size_t frame = 3; frame < heights.size(); ++frame) {
+            const std::array moves{heights[frame - 2] - heights[frame - 3], heights[frame - 1] - heights[frame - 2],
+                                   heights[frame] - heights[frame - 1]};
+            const bool isJolt = moves[0] * moves[1] < 0 && moves[1] * moves[2] < 0 &&
+                                std::ranges::all_of(moves, [](float move) { return std::abs(move) > kSmallestMove; });
+            EXPECT_FALSE(isJolt) << "frame " << frame << ": " << moves[0] << ", " << moves[1] << ", " << moves[2];
+        }
+    }
 }
 
 TEST_F(WholeRun, StandsStillWhilePaused)

@@ -22,16 +22,26 @@ void Body::OnDisable()
 {
     Sys().physics.Remove(*this);
     lastMove = {};
+    stepStart.reset();
     GetNode().drawOffset = {};
 }
 
 void Body::Step(float seconds)
 {
     AddImpulse({0, kGravity * gravityScale * seconds});
+    stepStart = Vec2(GetNode().Position());
     lastMove = kind == Kind::Static ? Vec2() : velocity * seconds;
     if (lastMove != Vec2()) {
         GetNode().Translate(Vec3(lastMove, 0));
     }
+}
+
+void Body::EndStep()
+{
+    if (stepStart && kind != Kind::Static) {
+        lastMove = Vec2(GetNode().Position()) - *stepStart;
+    }
+    stepStart.reset();
 }
 
 void Body::Interpolate(float progress) { GetNode().drawOffset = lastMove * (progress - 1); }

@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace hk {
 
 constexpr float kGravity = -9.81F;
@@ -28,10 +30,13 @@ private:
     friend class PhysicsWorld;
 
     void Step(float seconds);
+    /// After the step's contacts, whose handlers may have moved the node too: it is drawn along the way it really went.
+    void EndStep();
     /// `progress` is how far the frame has come from the last step to the next, from 0 to 1.
     void Interpolate(float progress);
 
     Vec2 lastMove{};
+    std::optional<Vec2> stepStart;
 };
 
 } // namespace hk

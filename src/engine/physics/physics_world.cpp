@@ -72,6 +72,9 @@ void PhysicsWorld::Step(float seconds)
             }
         }
     }
+    for (Body* body : bodies) {
+        body->EndStep();
+    }
 }
 
 void PhysicsWorld::RefreshEntries()

@@ -93,5 +93,31 @@ TEST_F(Contacts, BodiesFallAndAreDrawnAtAnEvenPace)
     EXPECT_NEAR(a->GetNode().Position().y, kGravity, 0.25);
 }
 
+TEST_F(Contacts, ABodyLiftedOutOfWhatItHitIsDrawnAlongItsRealPath)
+{
+    // Whatever phase of the frame the landing falls on, the body is never drawn rising.
+    for (const float height : {3.0F, 3.1F, 3.2F, 3.3F, 3.4F, 3.5F}) {
+        SCOPED_TRACE(height);
+        c->GetNode().SetPosition({5, height, 0});
+        auto& body = c->GetNode().Add<Body>();
+        body.kind = Body::Kind::Kinematic;
+        body.velocity = {0, -30};
+        b->GetNode().Get<Probe>().on["contact"] = [&] {
+            c->GetNode().SetY(1);
+            body.velocity = {};
+        };
+        float drawn = c->GetNode().DrawnPosition().y;
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames();
+            EXPECT_LE(c->GetNode().DrawnPosition().y, drawn + 1e-4F) << "frame " << frame;
+            drawn = c->GetNode().DrawnPosition().y;
+        }
+        EXPECT_EQ(drawn, 1);
+        body.Remove();
+        Frames();
+        Diary();
+    }
+}
+
 } // namespace
 } // namespace hk
