@@ -89,9 +89,36 @@ TEST_P(FlyingMinigame, StopsForItsCardTheFirstTime)
     EXPECT_TRUE(Hero().isRunningMinigame);
 }
 
+/// As a death, a light portal's shield or an enemy of higher rank ends it: nothing else gives him his gravity back.
+class CutShortMinigame : public MinigameScenario, public testing::WithParamInterface<Special> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, CutShortMinigame,
+                         testing::Values(Special::wingsuit, Special::spider, Special::jetPack, Special::spaceship,
+                                         Special::airplane),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(CutShortMinigame, LetsHimFallAtOnce)
+{
+    Prepare(GetParam());
+    Reach();
+    Do("wait 0.5");
+    const float height = Hero().GetNode().Position().y;
+    Hero().FinishCurrentState(Finish::Incomplete_Fast);
+    Do("wait 0.6");
+    EXPECT_FALSE(Hero().isRunningMinigame);
+    EXPECT_GT(Hero().GetBody().gravityScale, 1);
+    EXPECT_LT(Hero().GetNode().Position().y, height - 0.5F);
+    EXPECT_EQ(Wins(), 0);
+    EXPECT_EQ(Level().alienCoins, 0);
+}
+
 TEST_F(MinigameScenario, EachFifthStartUnlocksTheNextFromWingsuitToPlane)
 {
-    const std::pair<Special, std::string> kChain[] = {{Special::wingsuit, "WingSuit"}, {Special::spider, "Spider"}, {Special::jetPack, "JetPack"}, {Special::spaceship, "SpaceShip"}, {Special::airplane, "Plane"}};
+    const std::pair<Special, std::string> kChain[] = {{Special::wingsuit, "WingSuit"},
+                                                      {Special::spider, "Spider"},
+                                                      {Special::jetPack, "JetPack"},
+                                                      {Special::spaceship, "SpaceShip"},
+                                                      {Special::airplane, "Plane"}};
     for (std::size_t link = 0; link + 1 < std::size(kChain); ++link) {
         const auto& [minigame, storedName] = kChain[link];
         const Special next = kChain[link + 1].first;
