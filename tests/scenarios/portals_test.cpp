@@ -83,6 +83,19 @@ TEST_F(Portals, ARollThatEndsRightAtTheShieldStillGetsItsRevive)
     Do("until status GameInProgress 10");
 }
 
+TEST_F(Portals, ARevivedHeroWhoLiesAtTheFootOfTheExitShieldIsCarriedThroughIt)
+{
+    Tune("portalShield_2_BreakSpeed", kTooMuch);
+    PackRacquet();
+    EXPECT_EQ(FlyToDeath(), TypeNPCDie::OnPortal);
+    ASSERT_TRUE(IsInPortal());
+    // Touching the ground as he is sent off must not cost him his crossing.
+    Hero().GetNode().SetY(Level().ground->Position().y + 0.5F);
+    FlyUntil("world", 2);
+    FlyUntil([] { return !Level().worldPortal->IsEnabled(); });
+    EXPECT_EQ(Hero().GetCharacterTypeDie(), TypeNPCDie::None);
+}
+
 struct Obstacle {
     const char* name;
     const char* row;
