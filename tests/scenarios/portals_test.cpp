@@ -37,6 +37,19 @@ TEST_F(Portals, TouchingALightTwiceChangesOneWorldOnly)
     EXPECT_EQ(State("world"), 2);
 }
 
+TEST_F(Portals, TouchingTheEntryAgainFromInsideLeavesItMirrored)
+{
+    FlyUntil([] { return IsInPortal() && Level().worldPortal->GetNode().Position().x < 10; });
+    for (LightPortal* light : Level().worldPortal->GetNode().AllInChildren<LightPortal>()) {
+        if (light->isFirstLightPortal) {
+            light->PlayerLightPortalDetection();
+            Do("wait 0.2");
+            EXPECT_LT(light->GetNode().LocalScale().x, 0);
+        }
+    }
+    EXPECT_TRUE(IsInPortal());
+}
+
 TEST_F(Portals, PoppedBubblesAreStillPoppedAfterARestart)
 {
     const auto popped = [] {
