@@ -37,6 +37,19 @@ TEST_F(Portals, TouchingALightTwiceChangesOneWorldOnly)
     EXPECT_EQ(State("world"), 2);
 }
 
+TEST_F(Portals, TouchingTheEntryAgainFromInsideLeavesItMirrored)
+{
+    FlyUntil([] { return IsInPortal() && Level().worldPortal->GetNode().Position().x < 10; });
+    for (LightPortal* light : Level().worldPortal->GetNode().AllInChildren<LightPortal>()) {
+        if (light->isFirstLightPortal) {
+            light->PlayerLightPortalDetection();
+            Do("wait 0.2");
+            EXPECT_LT(light->GetNode().LocalScale().x, 0);
+        }
+    }
+    EXPECT_TRUE(IsInPortal());
+}
+
 TEST_F(Portals, PoppedBubblesAreStillPoppedAfterARestart)
 {
     const auto popped = [] {
@@ -81,6 +94,19 @@ TEST_F(Portals, ARollThatEndsRightAtTheShieldStillGetsItsRevive)
     Node& shield = *Node::Find("Shield");
     shield.SetX(Hero().GetNode().Position().x);
     Do("until status GameInProgress 10");
+}
+
+TEST_F(Portals, ARevivedHeroWhoLiesAtTheFootOfTheExitShieldIsCarriedThroughIt)
+{
+    Tune("portalShield_2_BreakSpeed", kTooMuch);
+    PackRacquet();
+    EXPECT_EQ(FlyToDeath(), TypeNPCDie::OnPortal);
+    ASSERT_TRUE(IsInPortal());
+    // Touching the ground as he is sent off must not cost him his crossing.
+    Hero().GetNode().SetY(Level().ground->Position().y + 0.5F);
+    FlyUntil("world", 2);
+    FlyUntil([] { return !Level().worldPortal->IsEnabled(); });
+    EXPECT_EQ(Hero().GetCharacterTypeDie(), TypeNPCDie::None);
 }
 
 struct Obstacle {
