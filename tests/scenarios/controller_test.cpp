@@ -21,7 +21,9 @@ TEST_F(Controller, TakesOverEveryLaterSceneAndMakesItsServicesOnce)
     Play().Start();
     const GameControl* first = &Game();
     EXPECT_FALSE(Game().allowDataCollection);
-    EXPECT_EQ(PrefsCodec::GetBoolArray("achievesArray"), std::vector<bool>(AchievesManager::kFlagCount));
+    EXPECT_NE(Node::Find("VideoAdManagerEvents"), nullptr) << "consent is read only after the first binding";
+    EXPECT_TRUE(Prefs().HasKey("InternetReachable"));
+    EXPECT_EQ(Prefs().GetString("achievesArray"), "AnoAAAAAAAAAAAAAAAAAAAAAAAAA");
 
     for (const std::string scene : {"MainScene", "MainScene", "Bare"}) {
         Scenes::Load(scene);

@@ -88,11 +88,12 @@ RUN = {
     "bombEnemy_Height": Line(8, 19),
     "rocketEnemy_Speed": Line(8, 55),
     "rocketEnemy_Height": Line(7, 16),
-    **minigame("wingsuitMinigameData", speed=Line(10, 66), coins=25, alien_coins=2, alien_chance=0.3),
-    **minigame("spiderMinigameData", speed=Line(11, 67), coins=28, alien_coins=2, alien_chance=0.35),
-    **minigame("jetpackMinigameData", speed=Line(12, 68), coins=30, alien_coins=3, alien_chance=0.35),
-    **minigame("spaceshipMinigameData", speed=Line(13, 69), coins=32, alien_coins=3, alien_chance=0.4),
-    **minigame("airplaneMinigameData", speed=Line(15, 70), coins=36, alien_coins=5, alien_chance=0.5),
+    # The speed that a finished minigame adds stays at 30 or less.
+    **minigame("wingsuitMinigameData", speed=Line(10, 26), coins=25, alien_coins=2, alien_chance=0.3),
+    **minigame("spiderMinigameData", speed=Line(11, 27), coins=28, alien_coins=2, alien_chance=0.35),
+    **minigame("jetpackMinigameData", speed=Line(12, 28), coins=30, alien_coins=3, alien_chance=0.35),
+    **minigame("spaceshipMinigameData", speed=Line(13, 29), coins=32, alien_coins=3, alien_chance=0.4),
+    **minigame("airplaneMinigameData", speed=Line(15, 30), coins=36, alien_coins=5, alien_chance=0.5),
     # Luck brings helpful enemies closer together and moves harmful ones apart.
     **spacing("normalGroundLuck", (0, 0), (0.5, 2.5), group=(3, 6), pause=tightening(7, 12, 0.7)),
     **phases((0.6, 4), tightening(1, 6, 0.7), tightening(1.5, 8, 0.7), tightening(1, 6, 0.7)),

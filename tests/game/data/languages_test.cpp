@@ -52,14 +52,16 @@ TEST_F(LanguagesTest, NoTextLacksAGlyph)
 TEST_F(LanguagesTest, FollowsTheDeviceUntilThePlayerPicks)
 {
     const std::pair<std::string, std::string_view> devices[] = {
-        {"pl_PL", "English"}, {"hi_IN", "हिन्दी"}, {"ms_MY", "Melayu"}, {"zh_TW", "繁體中文"}, {"de_DE", "Deutsch"}};
+        {"pl_PL", "English"}, {"id_ID", "English"}, {"ca_ES", "English"},  {"zh", "English"},
+        {"hi_IN", "हिन्दी"},   {"ms_MY", "Melayu"},  {"zh_TW", "繁體中文"}, {"de_DE", "Deutsch"}};
     for (const auto& [locale, name] : devices) {
         Restart(locale);
         EXPECT_EQ(ShownLanguage(), name) << locale;
     }
 
-    const std::pair<int, std::string_view> picks[] = {{0, "English"}, {1, "Español"},  {11, "Nederlands"},
-                                                      {15, "Melayu"}, {17, "Deutsch"}, {-1, "Deutsch"}};
+    const std::pair<int, std::string_view> picks[] = {{0, "English"}, {1, "Español"}, {11, "Nederlands"},
+                                                      {13, "हिन्दी"},  {15, "Melayu"}, {17, "Deutsch"},
+                                                      {-1, "Deutsch"}};
     for (const auto& [entry, name] : picks) {
         DataBase::SelectLanguage(entry);
         EXPECT_EQ(ShownLanguage(), name) << entry;

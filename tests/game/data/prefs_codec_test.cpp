@@ -35,6 +35,8 @@ TEST_F(PrefsCodecTest, BoolArraysKeepTheirStoredFormAndLength)
     const std::pair<Bools, std::string> cases[] = {
         {{}, "AgAAAAA="},
         {{true, false, true}, "AgMAAAAF"},
+        {Bools(5, false), "AgUAAAAA"},
+        {{true, false, false, false, false}, "AgUAAAAB"},
         {{false, false, true, false, false}, "AgUAAAAE"},
         {Bools(9, true), "AgkAAAD/AQ=="},
         {Bools(122, false), "AnoAAAAAAAAAAAAAAAAAAAAAAAAA"},

@@ -73,12 +73,19 @@ TEST_F(ShippedTuningTest, AFullyUpgradedHeroCanStillDieAndCanBeatTheBoss)
 {
     BuyEverything();
     const DataManager& second = LoadInWorld(5, 2);
-    for (const float penalty : {second.speedGroundPenalty, -second.TeethEnemyPenaltySpeed(), -second.SickAirEnemyPenaltySpeed()}) {
+    for (const float penalty :
+         {second.speedGroundPenalty, -second.TeethEnemyPenaltySpeed(), -second.SilverTeethEnemyPenaltySpeed(),
+          -second.KingTeethEnemyPenaltySpeed(), -second.SickAirEnemyPenaltySpeed()}) {
         EXPECT_GE(penalty, 1);
     }
     EXPECT_LT(second.criticalWindow, 0.4);
     EXPECT_LT(second.powerSmashCooldown, 0.83);
     EXPECT_GE(second.bombEnemy_Height, 17) << "the plane flies out of reach";
+    for (const MinigameData* minigame :
+         {&second.spiderMinigameData, &second.jetpackMinigameData, &second.wingsuitMinigameData,
+          &second.spaceshipMinigameData, &second.airplaneMinigameData}) {
+        EXPECT_LE(minigame->final_ExtraSpeed, 30);
+    }
 
     constexpr float kBossResistance = 452;
     const DataManager& last = LoadInWorld(5, 5);
