@@ -61,7 +61,10 @@ void PlayerController::OnCreate()
     SetUpMechanic();
 }
 
-void PlayerController::OnStart() { Initialization(); }
+void PlayerController::OnStart()
+{
+    Initialization();
+}
 
 /// Waits for the first frame, because a bot is told what it is only after it has been copied.
 void PlayerController::Initialization()
@@ -108,7 +111,10 @@ void PlayerController::OnPhysicsStep()
     }
 }
 
-void PlayerController::OnAfterFrame() { hasCollide = false; }
+void PlayerController::OnAfterFrame()
+{
+    hasCollide = false;
+}
 
 void PlayerController::PlayerInput()
 {
@@ -120,8 +126,8 @@ void PlayerController::PlayerInput()
                 canDetectUserInput = true;
             }
         }
-        if (canDetectUserInput) {
-            TellTapFromHold();
+        if (canDetectUserInput && TellTapFromHold()) {
+            return;
         }
         FallingSkySurfCharacter();
         ElevationStayInAirCharacter();
@@ -131,7 +137,8 @@ void PlayerController::PlayerInput()
     }
 }
 
-void PlayerController::TellTapFromHold()
+/// True when a release has ended a hold, which is all the input that this frame handles.
+bool PlayerController::TellTapFromHold()
 {
     // A tap can begin and end inside one frame, and a release can be missed behind an advertisement.
     if (Input::Held() && !Input::Released()) {
@@ -143,10 +150,12 @@ void PlayerController::TellTapFromHold()
         }
     } else if (isEnterOnHoldEvent) {
         FinishThePressAndHoldEvent();
+        return true;
     } else {
         PowerSmash();
         ForgetPress();
     }
+    return false;
 }
 
 void PlayerController::FillCooldownBar()
@@ -202,16 +211,25 @@ void PlayerController::CharacterGravity()
     }
 }
 
-bool PlayerController::IsPointerOverWidget() const { return Input::IsPointerOverWidget(); }
+bool PlayerController::IsPointerOverWidget() const
+{
+    return Input::IsPointerOverWidget();
+}
 
 bool PlayerController::IsGrounded() const
 {
     return Physics::Raycast(GetNode().Position(), {0, -1}, kGroundRayLength, layers::kGround).has_value();
 }
 
-bool PlayerController::IsInsideWorldPortal() { return Level().worldPortal && Level().worldPortal->IsWorldPortalOpen; }
+bool PlayerController::IsInsideWorldPortal()
+{
+    return Level().worldPortal && Level().worldPortal->IsWorldPortalOpen;
+}
 
-float PlayerController::OwnSpeed() const { return isBot ? bot_currentSpeed : Level().currentSpeed; }
+float PlayerController::OwnSpeed() const
+{
+    return isBot ? bot_currentSpeed : Level().currentSpeed;
+}
 
 void PlayerController::DisablePhysics()
 {
@@ -277,10 +295,19 @@ void PlayerController::ReportFirstLaunchStats(float percentageGauge, float initi
     level.Bots_ReportFirstLaunchStats();
 }
 
-Body& PlayerController::GetBody() const { return *myBody; }
+Body& PlayerController::GetBody() const
+{
+    return *myBody;
+}
 
-CircleCollider& PlayerController::GetHitCircle() const { return *myHitCircle; }
+CircleCollider& PlayerController::GetHitCircle() const
+{
+    return *myHitCircle;
+}
 
-Rig& PlayerController::GetAnimator() const { return *dovrik_skeletonAnimation_pivot_Animator; }
+Rig& PlayerController::GetAnimator() const
+{
+    return *dovrik_skeletonAnimation_pivot_Animator;
+}
 
 } // namespace hk

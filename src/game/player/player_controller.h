@@ -268,7 +268,7 @@ private:
 
     void Initialization();
     void PlayerInput();
-    void TellTapFromHold();
+    bool TellTapFromHold();
     void FillCooldownBar();
     void Falling();
     void Rotate();
