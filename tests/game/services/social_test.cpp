@@ -106,6 +106,8 @@ TEST_F(Social, EveryFlagThatACallSetsIsReportedOnce)
     Rules().minigamesFunction(15, "aircraftGame");
     Rules().deaths(20, 1, false, 2, "burbujas", 100);
     EXPECT_EQ(PopUps(), (Texts{"Grape Crusher", "Revolution", "Flying Ace", "In a Jam", "One More Go"}));
+    Rules().killEnemies(40, "mordelon", "boomster");
+    EXPECT_EQ(PopUps(), (Texts{"Dental Demolition", "Loose Tooth"})) << "the blast before the tier";
 
     Launch();
     EXPECT_TRUE(Game().achievesArray.at(77));
