@@ -8,6 +8,7 @@
 #include "game/meta/default_view.h"
 #include "game/run/game.h"
 #include "game/screens/ui_controller.h"
+#include "platform/files.h"
 #include "scenarios/menu_scenario.h"
 
 namespace hk {
@@ -50,6 +51,20 @@ TEST_F(HomeScreen, AWindowOpenedAgainWhileItClosesStaysOpenAndNeverLeadsBackToIt
     Do("back\nwait 0.7");
     EXPECT_EQ(State("view"), "DefaultView");
     EXPECT_EQ(ui.DefaultView->LastView(), nullptr);
+}
+
+TEST_F(HomeScreen, AWindowIsReportedAsItOpensButTheStoreOnlyWhenItCanOpen)
+{
+    Do("set allowDataCollection 1\nset DailyClaim 7\nwait 0.1\noffline");
+    Use("AddBooster");
+    Do("back\nwait 0.7");
+    Ui().OpenStoreView();
+    Do("wait 1");
+    EXPECT_TRUE(CanPress("Accept")) << "the dialog says why";
+    const std::string events =
+        ReadWholeFile(Folders::Locate(options.dataDir, {}).Services() / "analytics.jsonl").value_or("");
+    EXPECT_NE(events.find(R"("WindowName":"booster_View")"), std::string::npos) << events;
+    EXPECT_EQ(events.find("storeLite_View"), std::string::npos) << events;
 }
 
 TEST_F(HomeScreen, TheTutorialLeavesOnlyWhatItPointsAtAndGrantsItsCoinsEachTime)
