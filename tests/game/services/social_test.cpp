@@ -46,6 +46,14 @@ TEST_F(Social, EveryStartReleasesTheSplashAndAFailedSignInIsNotRepeated)
     Launch(Consent::Given, {Service::Leaderboards});
     SignIn();
     EXPECT_TRUE(SocialManager::IsSignedIn());
+
+    std::string social =
+        ReadWholeFile(std::filesystem::path(HOLLOWKITE_ASSETS) / "templates/services/social.yaml").value();
+    social.replace(social.find("{SyncLoader: SyncLoader}"), std::strlen("{SyncLoader: SyncLoader}"), "{}");
+    ReplaceFile(assets.Path() / "templates/services/social.yaml", social);
+    Launch();
+    SignIn();
+    EXPECT_TRUE(SocialManager::IsSignedIn()) << "a scene without the sync indicator still signs in";
 }
 
 TEST_F(Social, TheRealRankOutlivesTheTournamentAndTheFallbackDoesNot)
