@@ -80,6 +80,17 @@ TEST_F(Social, TheRealRankOutlivesTheTournamentAndTheFallbackDoesNot)
     EXPECT_EQ(User().ranking, 2);
 }
 
+TEST_F(Social, WithoutConsentTheOwnScoreIsNotAskedForAndTheSplashIsReleasedAtOnce)
+{
+    Launch(Consent::Refused);
+    DataBase::SetTotalCollectableItems(30);
+    Prefs().SetInt("finishedLogin", 0);
+    Game()._scoreReportmanager->GetTournamentScore();
+    EXPECT_EQ(Prefs().GetInt("finishedLogin"), 1) << "every answer of the service comes a frame later";
+    EXPECT_EQ(User().ranking, 10);
+    EXPECT_EQ(User().score, 30);
+}
+
 TEST_F(Social, TheFirstTenArePaddedWithEmptyPlaces)
 {
     ReplaceFile(File("games.json"), R"({"leaderboards": {"st_patrick": {"Ada": 9, "local": 20}}})");
