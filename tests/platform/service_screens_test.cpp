@@ -4,7 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/ui/text.h"
+#include "platform/files.h"
 #include "platform/local/local_services.h"
+#include "platform/local/screens/leaderboard_line.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,34 @@ TEST_F(ServiceScreensTest, PopUpsTakeTurnsAndTheListPagesBothWays)
     EXPECT_EQ(TextOf("Name"), "Tailwind");
     Press("CloseList");
     EXPECT_EQ(Node::Find("Page"), nullptr);
+}
+
+TEST_F(ServiceScreensTest, ABoardShowsEveryPlaceWithTheTopThreeMedalledAndThePlayerPickedOut)
+{
+    ReplaceFile(platform.Bundled().host.File("games.json"),
+                R"({"leaderboards": {"st_patrick": {"Ada": 90, "Bo": 70, "Cy": 60, "Di": 5}}})");
+    Services().games.SignIn({});
+    Run(0);
+    Services().games.ReportScore("st_patrick", 50, {});
+    Run(0);
+    Services().games.ShowLeaderboard("st_patrick");
+    Run(1);
+    EXPECT_EQ(TextOf("Title"), "St Patrick's Tournament");
+
+    std::vector<std::string> lines;
+    for (const LeaderboardLine* line : Ref(Node::Find("Grid"))->AllInChildren<LeaderboardLine>()) {
+        if (line->GetNode().IsActiveSelf()) {
+            const Node& node = line->GetNode();
+            const auto text = [&node](const char* child) { return Ref(node.FindChild(child))->Get<Text>().text; };
+            lines.push_back(fmt::format("{} {} {}{}", node.FindChild("Medal")->IsActiveSelf() ? "medal" : text("Rank"),
+                                        text("Player"), text("Score"),
+                                        node.FindChild("Own")->IsActiveSelf() ? " (own)" : ""));
+        }
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"medal Ada 90", "medal Bo 70", "medal Cy 60", "4 Player 50 (own)", "5 Di 5"}));
+    Press("CloseList");
+    EXPECT_EQ(Node::Find("Title"), nullptr);
 }
 
 TEST_F(ServiceScreensTest, EveryAchievementHasItsPicture)

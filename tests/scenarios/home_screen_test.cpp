@@ -5,6 +5,10 @@
 #include "game/data/items_by_time.h"
 #include "game/data/languages.h"
 #include "game/meta/boosters/booster_buy_view.h"
+#include "game/meta/default_view.h"
+#include "game/run/game.h"
+#include "game/screens/ui_controller.h"
+#include "platform/files.h"
 #include "scenarios/menu_scenario.h"
 
 namespace hk {
@@ -23,6 +27,44 @@ TEST_F(HomeScreen, TheBackKeyAsksBeforeLeavingAndClosesWhatIsOpen)
     Do("back\nwait 0.7");
     EXPECT_EQ(State("view"), "DefaultView");
     Do("press Play\nuntil scene MainScene 2");
+}
+
+TEST_F(HomeScreen, AWindowOpenedAgainWhileItClosesStaysOpenAndNeverLeadsBackToItself)
+{
+    Do("wait 0.1");
+    UIController& ui = Ui();
+    ui.OpenBoosterView();
+    ui.OpenBoosterView();
+    EXPECT_EQ(ui.boosterView->LastView(), ui.DefaultView.Get());
+
+    Do("wait 1");
+    ui.boosterView->CloseView();
+    EXPECT_FALSE(CanPress("Smash/Buttons/Buy")) << "it takes no input while it closes";
+    Do("back");
+    EXPECT_EQ(ui.GetCurrentView(), ui.boosterView.Get()) << "nor the back key";
+    ui.OpenBoosterView();
+    Do("wait 1");
+    EXPECT_EQ(State("view"), "BoosterBuyView");
+    EXPECT_TRUE(CanPress("Smash/Buttons/Buy"));
+    EXPECT_EQ(ui.boosterView->LastView(), ui.DefaultView.Get());
+
+    Do("back\nwait 0.7");
+    EXPECT_EQ(State("view"), "DefaultView");
+    EXPECT_EQ(ui.DefaultView->LastView(), nullptr);
+}
+
+TEST_F(HomeScreen, AWindowIsReportedAsItOpensButTheStoreOnlyWhenItCanOpen)
+{
+    Do("set allowDataCollection 1\nset DailyClaim 7\nwait 0.1\noffline");
+    Use("AddBooster");
+    Do("back\nwait 0.7");
+    Ui().OpenStoreView();
+    Do("wait 1");
+    EXPECT_TRUE(CanPress("Accept")) << "the dialog says why";
+    const std::string events =
+        ReadWholeFile(Folders::Locate(options.dataDir, {}).Services() / "analytics.jsonl").value_or("");
+    EXPECT_NE(events.find(R"("WindowName":"booster_View")"), std::string::npos) << events;
+    EXPECT_EQ(events.find("storeLite_View"), std::string::npos) << events;
 }
 
 TEST_F(HomeScreen, TheTutorialLeavesOnlyWhatItPointsAtAndGrantsItsCoinsEachTime)
@@ -161,6 +203,28 @@ TEST_F(BoosterShop, TheLaterLessonsGiveOneRacquetAndThenOneCamera)
         EXPECT_EQ(DataBase::GetBoost("cameraBoost"), cameras);
         Quit();
     }
+}
+
+TEST_F(BoosterShop, ADoubleTapTakesOneFreeBooster)
+{
+    Forget({Tutorials::AddBoosterRaquet, Tutorials::Booster_RaquetBuy, Tutorials::PlayRaquetBooster});
+    bool tapped = false;
+    for (int step = 0; step < 4 && !tapped; ++step) {
+        Play().Wait(1.2);
+        const std::optional<UsableControl> pointed = PointedControl();
+        ASSERT_TRUE(pointed) << Do("state");
+        if (pointed->node->name == "Free") {
+            Play().Tap(pointed->point);
+            Play().Tap(pointed->point);
+            tapped = true;
+        } else {
+            TakeTutorialStep(Play());
+        }
+    }
+    ASSERT_TRUE(tapped);
+    Do("wait 1");
+    EXPECT_EQ(DataBase::GetBoost("raquetBoost"), 1);
+    EXPECT_EQ(State("view"), "DefaultView");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-#include "scenarios/run_screens.h"
-
 #include "game/screens/game_view.h"
 #include "game/screens/notifications_view.h"
 #include "game/screens/tutorials/special_tutorial.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
+#include "platform/files.h"
+#include "scenarios/run_screens.h"
+
+#include <sstream>
 
 namespace hk {
 namespace {
@@ -22,6 +24,32 @@ TEST_F(RunScreens, ADoubleTapOnTheReviveChargesOnce)
     Do("wait 1");
     EXPECT_EQ(State("view"), "GameView");
     EXPECT_FALSE(Level().isFullyGameOver);
+}
+
+TEST_F(RunScreens, TheEndOfARunReportsItsCoinsAlwaysAndItsAlienCoinsOnlyWhenItHasSome)
+{
+    const std::filesystem::path events = Folders::Locate(options.dataDir, {}).Services() / "analytics.jsonl";
+    const auto currencyEvents = [&events] {
+        std::vector<std::string> found;
+        std::istringstream lines(ReadWholeFile(events).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(R"("event":"GetCurrency")") != std::string::npos) {
+                found.push_back(line.substr(line.find(R"("Amount")")));
+            }
+        }
+        return found;
+    };
+    Launch();
+    Crash();
+    EXPECT_EQ(currencyEvents(), std::vector<std::string>{R"("Amount":0,"BoosterID":0,"Booster":"SC"}})"});
+
+    Quit();
+    Launch();
+    Level().alienCoins = 3;
+    Crash();
+    EXPECT_EQ(currencyEvents(), (std::vector<std::string>{R"("Amount":0,"BoosterID":0,"Booster":"SC"}})",
+                                                          R"("Amount":0,"BoosterID":0,"Booster":"SC"}})",
+                                                          R"("Amount":3,"BoosterID":1,"Booster":"HC"}})"}));
 }
 
 TEST_F(RunScreens, AReviveThatHeCannotAffordRunsOutAfterFiveSeconds)

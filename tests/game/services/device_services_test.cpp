@@ -31,6 +31,8 @@ TEST_F(DeviceServices, TheProbeBelievesOnlyAGoodAnswer)
         {LoopbackServer::Reply(503, "sorry"), Close, false},
         {"", Reset, false},
         {"HTTP/1.1 200 OK\r\nContent-Length: 80\r\n\r\n", Reset, false},
+        // Silence until the probe gives up after its five seconds.
+        {"", Hang, false},
     };
     for (const auto& [reply, ending, connected] : cases) {
         const LoopbackServer server(reply, ending);

@@ -46,6 +46,14 @@ TEST_F(Social, EveryStartReleasesTheSplashAndAFailedSignInIsNotRepeated)
     Launch(Consent::Given, {Service::Leaderboards});
     SignIn();
     EXPECT_TRUE(SocialManager::IsSignedIn());
+
+    std::string social =
+        ReadWholeFile(std::filesystem::path(HOLLOWKITE_ASSETS) / "templates/services/social.yaml").value();
+    social.replace(social.find("{SyncLoader: SyncLoader}"), std::strlen("{SyncLoader: SyncLoader}"), "{}");
+    ReplaceFile(assets.Path() / "templates/services/social.yaml", social);
+    Launch();
+    SignIn();
+    EXPECT_TRUE(SocialManager::IsSignedIn()) << "a scene without the sync indicator still signs in";
 }
 
 TEST_F(Social, TheRealRankOutlivesTheTournamentAndTheFallbackDoesNot)
@@ -70,6 +78,17 @@ TEST_F(Social, TheRealRankOutlivesTheTournamentAndTheFallbackDoesNot)
     Launch();
     SignIn();
     EXPECT_EQ(User().ranking, 2);
+}
+
+TEST_F(Social, WithoutConsentTheOwnScoreIsNotAskedForAndTheSplashIsReleasedAtOnce)
+{
+    Launch(Consent::Refused);
+    DataBase::SetTotalCollectableItems(30);
+    Prefs().SetInt("finishedLogin", 0);
+    Game()._scoreReportmanager->GetTournamentScore();
+    EXPECT_EQ(Prefs().GetInt("finishedLogin"), 1) << "every answer of the service comes a frame later";
+    EXPECT_EQ(User().ranking, 10);
+    EXPECT_EQ(User().score, 30);
 }
 
 TEST_F(Social, TheFirstTenArePaddedWithEmptyPlaces)
@@ -106,6 +125,8 @@ TEST_F(Social, EveryFlagThatACallSetsIsReportedOnce)
     Rules().minigamesFunction(15, "aircraftGame");
     Rules().deaths(20, 1, false, 2, "burbujas", 100);
     EXPECT_EQ(PopUps(), (Texts{"Grape Crusher", "Revolution", "Flying Ace", "In a Jam", "One More Go"}));
+    Rules().killEnemies(40, "mordelon", "boomster");
+    EXPECT_EQ(PopUps(), (Texts{"Dental Demolition", "Loose Tooth"})) << "the blast before the tier";
 
     Launch();
     EXPECT_TRUE(Game().achievesArray.at(77));

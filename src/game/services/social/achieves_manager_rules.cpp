@@ -38,6 +38,9 @@ void AchievesManager::killEnemies(int kills, std::string_view type, std::string_
         {"boomster", 6, {20, 60, 180}},
         {"arcoiris", 9, {25, 75, 225}},
         {"jackbilletes", 12, {30, 90, 270}},
+    });
+    // Tested after the blasts, so that their achievements are reported first.
+    static constexpr auto kBiterTiers = std::to_array<Tiers>({
         {"mordelon", 22, {40, 120, 360}},
         {"mordelonesplateados", 25, {20, 60, 180}},
         {"mordelonesrey", 28, {10, 30, 90}},
@@ -53,6 +56,9 @@ void AchievesManager::killEnemies(int kills, std::string_view type, std::string_
         {explosion == "arcoiris" && type == "volador", 18},
     });
     consecutive = type;
+    if (const auto* tiers = std::ranges::find(kBiterTiers, type, &Tiers::type); tiers != kBiterTiers.end()) {
+        ApplyTiers(*tiers, kills);
+    }
 }
 
 void AchievesManager::minigamesFunction(int times, std::string_view type)
