@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kAudible = 0.01F;
 constexpr float kSilent = 0.0001F;
+/// The output's limiter holds a louder mix at full scale; a mix that stays under this never reached it.
+constexpr float kBelowTheLimiter = 0.95F;
 /// How long a sound may take to be heard after its event.
 constexpr int kFramesToBeHeard = 12;
 
@@ -74,13 +76,13 @@ TEST_F(RunSound, IsHeardAtItsEventsAndNeverClips)
         EXPECT_TRUE(seen.contains(effect)) << effect;
     }
     EXPECT_TRUE(seen.contains("monster_kill") || seen.contains("monster_squash"));
-    EXPECT_LT(effects.Peak(), 1);
+    EXPECT_LT(effects.Peak(), kBelowTheLimiter);
 
     options.seed = 6;
     NewPlayer(6);
     const Heard all = PlayAndListen(40);
     EXPECT_GT(std::ranges::min(all.peaks | std::views::drop(60)), kSilent) << "the music plays throughout";
-    EXPECT_LT(all.Peak(), 1);
+    EXPECT_LT(all.Peak(), kBelowTheLimiter);
 }
 
 TEST_F(RunSound, IsSilentWithBothSwitchesOffAlsoAfterALanguageChange)
