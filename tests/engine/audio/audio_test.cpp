@@ -14,6 +14,8 @@ namespace {
 constexpr float kFrame = 1.0F / 60;
 constexpr float kAudible = 0.01F;
 constexpr float kSilent = 0.0001F;
+/// The output's limiter holds a louder mix at full scale; a mix that stays under this never reached it.
+constexpr float kBelowTheLimiter = 0.95F;
 
 float Peak(const std::vector<float>& samples)
 {
@@ -104,7 +106,7 @@ TEST_F(AudioTest, TwentyKillsAFrameOverTheWholeBandNeverClip)
         peak = std::max(peak, Peak(Listen(kFrame)));
     }
     EXPECT_GT(peak, 0.5F);
-    EXPECT_LT(peak, 1);
+    EXPECT_LT(peak, kBelowTheLimiter);
 }
 
 TEST_F(AudioTest, BothMutesGiveSilenceEvenAfterAReload)
@@ -187,6 +189,28 @@ TEST_F(AudioTest, WorldsSpeedAndLanguageChangeWhatIsHeard)
     EXPECT_FALSE(differ(tune, hear("music")));
     audio.SetParameter("musicSpeed", 1.03F);
     EXPECT_TRUE(differ(tune, hear("music")));
+
+    // Each of these parameters changes what its event sounds like: the lamp's colour and number, the launch's score
+    // and the swing's angle. The swing is compared after its latch, which varies its pitch at every post.
+    const std::tuple<std::string_view, std::string, float, float, bool> heardParameters[] = {
+        {"gauge_lights", "gaugeZone", 1, 3, false},
+        {"gauge_lights", "gaugeLamp", 1, 3, false},
+        {"launchEvent", "launchScore", 2, 8, false},
+        {"dron_anchor_start", "droneAngle", 0, 90, true},
+    };
+    const auto heardFor = [&](std::string_view event, bool onlyTheEnd) {
+        std::vector<float> samples = hear(event);
+        samples.erase(samples.begin(), samples.begin() + (onlyTheEnd ? std::ssize(samples) * 2 / 3 : 0));
+        return samples;
+    };
+    audio.SetSwitch("Lights", "ON", node);
+    for (const auto& [event, parameter, one, other, onlyTheEnd] : heardParameters) {
+        audio.SetParameter(parameter, one);
+        const std::vector<float> before = heardFor(event, onlyTheEnd);
+        EXPECT_FALSE(differ(before, heardFor(event, onlyTheEnd))) << parameter;
+        audio.SetParameter(parameter, other);
+        EXPECT_TRUE(differ(before, heardFor(event, onlyTheEnd))) << parameter;
+    }
 
     const std::vector<float> english = hear("launchEvent");
     Reload("Spanish");
