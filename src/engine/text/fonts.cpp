@@ -29,6 +29,17 @@ const char* RegionOf(std::string_view language)
     return "SC";
 }
 
+/// Katakana spell out one word, mostly a borrowed one, and Hangul syllables build one word between spaces: a line
+/// breaks only around them, as readers of those scripts expect.
+bool KeepsItsWordWhole(gunichar character)
+{
+    constexpr gunichar kKatakana = 0x30a0;
+    constexpr gunichar kKatakanaEnd = 0x3100;
+    constexpr gunichar kHangul = 0xac00;
+    constexpr gunichar kHangulEnd = 0xd7b0;
+    return (character >= kKatakana && character < kKatakanaEnd) || (character >= kHangul && character < kHangulEnd);
+}
+
 /// The display face has kana too, but no kanji to go with them.
 bool IsLatin(gunichar character)
 {
@@ -94,6 +105,16 @@ LayoutHandle NewLayout(const Markup& markup, const std::string& language)
         if (const float scale = markup.SpanAt(at).scale; scale != 1) {
             Apply(attributes, pango_attr_scale_new(scale), at, next);
         }
+    }
+    for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
+        next = g_utf8_next_char(&text[at]) - text.data();
+        if (!KeepsItsWordWhole(g_utf8_get_char(&text[at]))) {
+            continue;
+        }
+        while (next < text.size() && KeepsItsWordWhole(g_utf8_get_char(&text[next]))) {
+            next = g_utf8_next_char(&text[next]) - text.data();
+        }
+        Apply(attributes, pango_attr_allow_breaks_new(FALSE), at, next);
     }
 
     LayoutHandle layout(pango_layout_new(context), &g_object_unref);

@@ -41,6 +41,12 @@ TEST(TextLayout, WrapsBeforeItShrinksAndSaysWhenNothingHelps)
     EXPECT_TRUE(MeasureText(text, {.shrinkToFit = false}, box).overflows);
     EXPECT_TRUE(MeasureText(text, {}, {10, 10}).overflows);
     EXPECT_EQ(MeasureText("Geschwindigkeit", {.wrap = true}, {200, 200}).lines, 1);
+    for (const char* word : {"スマッシュ", "스매시를"}) {
+        const Vec2 narrow(MeasureText(word, {}, {}).size.x * 0.7F, 200);
+        EXPECT_EQ(MeasureText(word, {.wrap = true}, narrow).lines, 1) << word;
+    }
+    const Vec2 narrow(MeasureText("集めたコイン", {}, {}).size.x * 0.7F, 200);
+    EXPECT_EQ(MeasureText("集めたコイン", {.wrap = true}, narrow).lines, 2) << "it still breaks beside the word";
 }
 
 TEST(TextLayout, AlignsInItsBox)
