@@ -210,6 +210,9 @@ TEST_F(RunGift, IsOfferedAgainOnTheResultsWhenSkipped)
     CatchOneAndCrash();
     Do("press SkipGift");
     PressWhenReady("Gift");
+    WatchAd(1);
+    EXPECT_EQ(State("view"), "GameOverView");
+    PressWhenReady("Gift");
     WatchAd();
     const Haul haul;
     Do(kTapOpen);

@@ -1,4 +1,5 @@
 #include "engine/animation/rig.h"
+#include "game/meta/wardrobe/cosmetics.h"
 #include "game/player/aircraft.h"
 #include "game/player/player_controller.h"
 #include "game/run/game.h"
@@ -36,6 +37,15 @@ TEST_F(Wardrobe, EachKindIsPaidOnceAndWornInTheRun)
     EXPECT_EQ(Hero().skeletonAnimation->SkinName(), "Dolce");
     EXPECT_EQ(Hero().parachuteSkeletonAnimation->SkinName(), "Pug");
     EXPECT_EQ(Level().aircraft->GetNode().name, "Helicopter");
+
+    // Each of the others has a look of its own too, rather than the first one's.
+    for (const auto& [stock, rig] : {std::pair{&Cosmetics::Skins(), Hero().skeletonAnimation},
+                                     {&Cosmetics::Parachutes(), Hero().parachuteSkeletonAnimation}}) {
+        for (const std::string_view item : stock->names) {
+            rig->SetSkin(item);
+            EXPECT_EQ(rig->SkinName(), item);
+        }
+    }
 }
 
 TEST_F(Wardrobe, BuyingOnTheCardThatShowedTheEquippedItemEquipsTheNewOne)

@@ -88,6 +88,16 @@ TEST_F(Ads, ARewardIsNotGivenToAScreenThatHasReplacedTheOneThatAsked)
     EXPECT_EQ(Rewards(), 0);
 }
 
+TEST_F(Ads, EachAdLoadsFromTheUnitThatTheSettingsGiveIt)
+{
+    ReplaceFile(data.Path() / "settings.yaml", "ad_units: {rewardeddailyReward: ''}");
+    Start();
+    EXPECT_FALSE(Ask(dailyReward));
+    Run();
+    EXPECT_FALSE(Ask(dailyReward)) << "reloaded from the same unit";
+    EXPECT_TRUE(Ask(lifes));
+}
+
 TEST_F(Ads, WithoutConsentAskingNeverCreatesAnAd)
 {
     Start(Consent::Refused);
