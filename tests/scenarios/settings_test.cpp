@@ -4,6 +4,9 @@
 #include "game/run/game_control.h"
 #include "game/services/social/score_report_manager.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/local/local_services.h"
+#include "platform/platform.h"
 #include "scenarios/scenario.h"
 
 #include <fstream>
@@ -82,6 +85,46 @@ TEST_F(SettingsWindow, ACodePaysOnceAndEachRefusalSaysWhy)
     EXPECT_TRUE(answerShows("OTHER", "connection"));
     EXPECT_TRUE(CanPress("Code"));
     EXPECT_EQ(DataBase::GetAlienCoins(), before + 50);
+}
+
+TEST_F(SettingsWindow, ACodePaysOnlyOnceItsRedemptionIsWrittenAndADamagedListIsLeftAlone)
+{
+    const std::filesystem::path database = ServiceFile("database.json");
+    std::ofstream(database) << R"({"codes": {
+        "TODAY": {"item": "coins", "value": 7, "count": 1, "fecha": "2021/4/1"},
+        "BAD": {"item": "coins", "value": "lots", "count": 3, "fecha": "2030/12/31"},
+        "PLAIN": {"count": 2, "fecha": "2030/12/31"}}})";
+    Open();
+    const int before = DataBase::GetAlienCoins();
+    const auto redeem = [this](std::string_view code) {
+        Do(fmt::format("press Code\ntype {}\npress Redeem\nwait 1", code));
+    };
+    const auto countOf = [&](const char* code) {
+        return nlohmann::json::parse(std::ifstream(database))["codes"][code]["count"];
+    };
+
+    LocalServices& services = Play().App().GetPlatform().Bundled();
+    services.SetFailing(Service::DatabaseWrite);
+    redeem("TODAY");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_EQ(DataBase::GetAlienCoins(), before);
+    services.SetFailing(Service::DatabaseWrite, false);
+    redeem("TODAY");
+    EXPECT_TRUE(Shows("Enjoy your reward")) << "a code lasts to the end of its day";
+    EXPECT_EQ(DataBase::GetAlienCoins(), before + 7);
+
+    redeem("BAD");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_EQ(countOf("BAD"), 3);
+    redeem("PLAIN");
+    EXPECT_TRUE(Shows("Enjoy your reward"));
+    EXPECT_EQ(countOf("PLAIN"), 1);
+    EXPECT_EQ(DataBase::GetAlienCoins(), before + 7) << "nothing of the code before carries over";
+
+    std::ofstream(database) << "{broken";
+    redeem("PLAIN");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_EQ(ReadWholeFile(database), "{broken");
 }
 
 TEST_F(SettingsWindow, PagesOpenOnlyOnlineAndTheExitDialogDoesNotComeBack)
