@@ -10,6 +10,7 @@
 #include "scenarios/scenario.h"
 
 #include <fstream>
+#include <map>
 
 namespace hk {
 namespace {
@@ -151,14 +152,42 @@ TEST_F(SettingsWindow, WithoutConsentNothingThatNeedsItIsOffered)
 
 TEST_F(SettingsWindow, RemindersAreKeptOnlyWhileTheGameIsAway)
 {
+    // The text of each reminder, and when it falls due.
     const auto scheduled = [this] {
-        return nlohmann::json::parse(std::ifstream(ServiceFile("notifications.json")))["scheduled"].size();
+        const nlohmann::json file = nlohmann::json::parse(std::ifstream(ServiceFile("notifications.json")));
+        std::multimap<std::string, std::string> reminders;
+        for (const auto& entry : file["scheduled"]) {
+            reminders.emplace(entry["text"], entry["fireTime"]);
+        }
+        return reminders;
     };
+    // The menu counts the upgrades that the coins can buy.
+    Do("set coins 100000\nset MaxMapUnlocked 3");
     AwaitMenu();
+    ItemsByTime::registerTimeForItem(ItemsByTime::kGiftVideo, 600);
     Do("background\nwait 1");
-    EXPECT_GT(scheduled(), 0);
+    std::multimap<std::string, std::string> reminders = scheduled();
+    // The two timers' reminders fall due when they end: the gift's in ten minutes, the generator's in twenty.
+    for (const auto& [text, due] : {std::pair("A Dunekind has a new gift for you!", "2021-04-01T12:10"),
+                                    std::pair("Ding! Your coins are ready to claim.", "2021-04-01T12:20")}) {
+        const auto timer = reminders.find(text);
+        ASSERT_NE(timer, reminders.end()) << text;
+        EXPECT_EQ(timer->second.substr(0, 16), due);
+        reminders.erase(timer);
+    }
+    const std::multimap<std::string, std::string> expected{
+        {"What's the Golden Dunekind hiding? Come and see!", "2021-04-03T20:00:00"},
+        {"You have enough coins for an upgrade!", "2021-04-02T14:00:00"},
+        {"Tobbin is waiting for you. Time to jump!", "2021-04-04T14:00:00"},
+        {"Was that a bark? World 3 is calling.", "2021-04-08T14:00:00"},
+    };
+    EXPECT_EQ(reminders, expected);
+
     Do("foreground\nwait 1");
-    EXPECT_EQ(scheduled(), 0);
+    EXPECT_TRUE(scheduled().empty());
+    Do("background\nwait 1");
+    Quit();
+    EXPECT_EQ(scheduled().size(), expected.size() + 2) << "leaving twice schedules them once";
 }
 
 using Ticket = MenuWithConsent;
