@@ -188,6 +188,8 @@ TEST_F(SettingsWindow, RemindersAreKeptOnlyWhileTheGameIsAway)
     Do("background\nwait 1");
     Quit();
     EXPECT_EQ(scheduled().size(), expected.size() + 2) << "leaving twice schedules them once";
+    AwaitMenu();
+    EXPECT_TRUE(scheduled().empty()) << "the next start takes them back";
 }
 
 using Ticket = MenuWithConsent;
