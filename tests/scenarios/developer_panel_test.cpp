@@ -43,6 +43,13 @@ TEST_F(DeveloperPanel, RefusesBadNumbersAndAppliesGoodOnes)
         EXPECT_TRUE(Shows("Error")) << bad;
     }
     EXPECT_EQ(DataBase::GetCoins(), 250);
+    for (const std::string_view row : {"AlienCoinsRow", "CandiesRow", "RankingRow", "BotsRow"}) {
+        Enter(row, "ten");
+    }
+    EXPECT_EQ(DataBase::GetAlienCoins(), 0);
+    EXPECT_EQ(DataBase::GetCurrentCollectableItems(), 0);
+    EXPECT_EQ(Stored("OverrideRanking"), nullptr);
+    EXPECT_EQ(Stored("Test_numberBots"), nullptr);
 
     Enter("LanguageRow", "17");
     EXPECT_TRUE(Shows("Id no válido"));
