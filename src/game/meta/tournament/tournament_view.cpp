@@ -132,6 +132,8 @@ void TournamentView::ClaimReward()
     Sfx().coinsEvent.Post(button);
     milestone.prize.Grant(button);
     SetClaimable(false);
+    // The gift beats while the bar runs down, until the next milestone's state is known.
+    giftBeat->SetEnabled(true);
     Vfx().InstantiateParticle(Vfx().Christmas_CandyPurchase, button.Position());
     DataBase::SetClaimRewards();
     DataBase::SetCurrentCollectableItems(DataBase::GetCurrentCollectableItems() - milestone.cadiesForReward);
