@@ -207,13 +207,25 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     EXPECT_TRUE(Shows("02 / 01 / 2020"));
 
     Do("press ShareTicket\nuntil view DefaultView 3\nwait 1");
-    int jpegs = 0;
+    std::vector<std::string> jpegs;
     for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataDir / "services")) {
-        std::string start(3, 0);
-        std::ifstream(file.path()).read(start.data(), 3);
-        jpegs += start == "\xff\xd8\xff" ? 1 : 0;
+        const std::string bytes = file.is_regular_file() ? ReadWholeFile(file.path()).value_or("") : "";
+        if (bytes.starts_with("\xff\xd8\xff")) {
+            jpegs.push_back(bytes);
+        }
     }
-    EXPECT_EQ(jpegs, 1);
+    ASSERT_EQ(jpegs.size(), 1);
+    EXPECT_TRUE(jpegs[0].ends_with("\xff\xd9")) << "a whole picture";
+    // The frame's size follows its marker: the card, wider than high, and narrower than the screen.
+    const std::size_t frame = jpegs[0].find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    const auto word = [&](std::size_t at) {
+        return static_cast<unsigned char>(jpegs[0][at]) * 256 + static_cast<unsigned char>(jpegs[0][at + 1]);
+    };
+    const int height = word(frame + 5);
+    const int width = word(frame + 7);
+    EXPECT_GT(width, height * 3 / 2);
+    EXPECT_LT(width, 1280);
 }
 
 using Tournament = MenuWithConsent;
