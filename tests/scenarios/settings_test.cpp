@@ -196,6 +196,7 @@ using Ticket = MenuWithConsent;
 
 TEST_F(Ticket, IsSharedAsAJpeg)
 {
+    options.locale = "es_mx";
     Begin(DateTime(2020, 1, 1));
     ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
     Do("set QuestStarted \"01 / 01 / 2020\"\nset timeInGame 61.0\nskip 90000");
@@ -205,6 +206,7 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     Do("press Settings\nwait 1\npress Ticket\nwait 2");
     EXPECT_TRUE(Shows("2 hrs"));
     EXPECT_TRUE(Shows("02 / 01 / 2020"));
+    EXPECT_TRUE(Shows("MX")) << "the region in capitals";
 
     Do("press ShareTicket\nuntil view DefaultView 3\nwait 1");
     std::vector<std::string> jpegs;
