@@ -268,5 +268,18 @@ TEST_F(Tournament, RunsFromItsNoticeToItsPrizeAndPaysEachRewardOnce)
     EXPECT_EQ(DataBase::GetBoost(DataBase::booster::cameraBoost), 9);
 }
 
+TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
+{
+    std::ofstream(ServiceFile("games.json")) << R"({"leaderboards": {"st_patrick": {"Ada": 9000}}})";
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    Do("press Tournament\nwait 3");
+    EXPECT_TRUE(CanPress("ShowRanking"));
+    Do("back\nwait 1\noffline\npress Tournament\nwait 2");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_FALSE(CanPress("ShowRanking"));
+}
+
 } // namespace
 } // namespace hk

@@ -64,6 +64,10 @@ void TournamentView::OnStart()
 void TournamentView::OnEnable()
 {
     if (Game().allowDataCollection) {
+        // Each opening asks again, and the ranking waits under its loader until the answer.
+        loaderRanking->GetNode().SetActive(true);
+        disableRanking->SetActive(true);
+        buttonRanking->interactable = false;
         const bool isOnline = CanReachServices();
         loader->text = InGameText(isOnline ? "TE_Loading" : "TE_Noconnection");
         loaderRanking->color.a = kLoaderAlpha;
