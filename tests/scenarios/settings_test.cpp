@@ -128,6 +128,16 @@ TEST_F(SettingsWindow, ACodePaysOnlyOnceItsRedemptionIsWrittenAndADamagedListIsL
     EXPECT_EQ(ReadWholeFile(database), "{broken");
 }
 
+TEST_F(SettingsWindow, ACodeThatCannotBeCheckedIsReportedAndFreesTheInput)
+{
+    // Without an installation id no code is ever checked.
+    Play().App().GetPlatform().Bundled().SetFailing(Service::InstallationId);
+    Open();
+    Do("press Code\ntype GOODBOY\npress Redeem\nwait 1");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_TRUE(CanPress("Code"));
+}
+
 TEST_F(SettingsWindow, PagesOpenOnlyOnlineAndTheExitDialogDoesNotComeBack)
 {
     Open();
