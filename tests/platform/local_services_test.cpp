@@ -187,5 +187,18 @@ TEST_F(LocalServicesTest, RemindersSurviveARestartAndShowOnlyInTheBackground)
     EXPECT_TRUE(platform->Bundled().notifications.Schedule().empty());
 }
 
+TEST_F(LocalServicesTest, AReminderKeepsItsNumberAcrossARestart)
+{
+    Services().notifications.RegisterChannel({.id = "channel"});
+    ReplaceFile(File("notifications.json"), R"({"scheduled": [{"id": 70000, "channel": "channel", "title": "T",
+        "text": "A", "fireTime": "2021-03-11T12:00:00", "bigText": true, "smallIcon": "", "largeIcon": ""}]})");
+    Restart();
+    Services().notifications.RegisterChannel({.id = "channel"});
+    EXPECT_EQ(Services().notifications.Send({"T", "B", clock->Now().AddSeconds(10)}, "channel"), 70001);
+    Services().notifications.Cancel(70000);
+    ASSERT_EQ(platform->Bundled().notifications.Schedule().size(), 1U);
+    EXPECT_EQ(platform->Bundled().notifications.Schedule()[0].content.text, "B");
+}
+
 } // namespace
 } // namespace hk

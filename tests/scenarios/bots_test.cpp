@@ -30,6 +30,7 @@ TEST_F(Bots, ACountBelowOneMeansARaceAlone)
 {
     Race(-2);
     EXPECT_TRUE(Level().bots.empty());
+    EXPECT_EQ(Node::Find("RivalBar_0"), nullptr) << "no bar on the display either";
     Do("wait 1");
 }
 
@@ -42,6 +43,7 @@ TEST_F(Bots, EachHasAFlagAndNoneDressesLikeThePlayer)
         EXPECT_TRUE(bot->bot_userCard->GetFlag());
     }
     EXPECT_EQ(skins.size(), 6);
+    EXPECT_NE(Node::Find("RivalBar_8"), nullptr) << "a bar for each";
     EXPECT_FALSE(skins.contains(Hero().skeletonAnimation->SkinName()));
 }
 

@@ -1,6 +1,8 @@
 #include "game/data/database.h"
 #include "scenarios/scenario.h"
 
+#include <fstream>
+
 namespace hk {
 namespace {
 
@@ -41,6 +43,13 @@ TEST_F(DeveloperPanel, RefusesBadNumbersAndAppliesGoodOnes)
         EXPECT_TRUE(Shows("Error")) << bad;
     }
     EXPECT_EQ(DataBase::GetCoins(), 250);
+    for (const std::string_view row : {"AlienCoinsRow", "CandiesRow", "RankingRow", "BotsRow"}) {
+        Enter(row, "ten");
+    }
+    EXPECT_EQ(DataBase::GetAlienCoins(), 0);
+    EXPECT_EQ(DataBase::GetCurrentCollectableItems(), 0);
+    EXPECT_EQ(Stored("OverrideRanking"), nullptr);
+    EXPECT_EQ(Stored("Test_numberBots"), nullptr);
 
     Enter("LanguageRow", "17");
     EXPECT_TRUE(Shows("Id no válido"));
@@ -66,6 +75,22 @@ TEST_F(DeveloperPanel, SlidersRunOverTheRealLevelsAndStoreOnlyOnSaving)
     Do("press SaveAndRestart\nuntil view LaunchView 5");
     EXPECT_EQ(DataBase::GetNumUpgrade("gauge"), 15);
     EXPECT_EQ(DataBase::GetUpgradesOwner(), 15);
+}
+
+TEST_F(DeveloperPanel, SchedulesATestReminderAndTakesItBack)
+{
+    const auto scheduled = [this] {
+        return nlohmann::json::parse(std::ifstream(options.dataDir / "services" / "notifications.json"))["scheduled"];
+    };
+    SkipTutorials(/*consent=*/true);
+    Open();
+    Do("press Notify");
+    const nlohmann::json reminders = scheduled();
+    ASSERT_EQ(reminders.size(), 1);
+    EXPECT_EQ(reminders[0]["title"], "Hollowkite");
+    EXPECT_EQ(reminders[0]["text"], "Tobbin is waiting for you. Time to jump!");
+    Do("press CancelNotify");
+    EXPECT_TRUE(scheduled().empty());
 }
 
 TEST_F(DeveloperPanel, SwitchesChallengeModeOnAndWipesTheProfile)

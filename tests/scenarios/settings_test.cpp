@@ -4,9 +4,13 @@
 #include "game/run/game_control.h"
 #include "game/services/social/score_report_manager.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/local/local_services.h"
+#include "platform/platform.h"
 #include "scenarios/scenario.h"
 
 #include <fstream>
+#include <map>
 
 namespace hk {
 namespace {
@@ -84,6 +88,56 @@ TEST_F(SettingsWindow, ACodePaysOnceAndEachRefusalSaysWhy)
     EXPECT_EQ(DataBase::GetAlienCoins(), before + 50);
 }
 
+TEST_F(SettingsWindow, ACodePaysOnlyOnceItsRedemptionIsWrittenAndADamagedListIsLeftAlone)
+{
+    const std::filesystem::path database = ServiceFile("database.json");
+    std::ofstream(database) << R"({"codes": {
+        "TODAY": {"item": "coins", "value": 7, "count": 1, "fecha": "2021/4/1"},
+        "BAD": {"item": "coins", "value": "lots", "count": 3, "fecha": "2030/12/31"},
+        "PLAIN": {"count": 2, "fecha": "2030/12/31"}}})";
+    Open();
+    const int before = DataBase::GetAlienCoins();
+    const auto redeem = [this](std::string_view code) {
+        Do(fmt::format("press Code\ntype {}\npress Redeem\nwait 1", code));
+    };
+    const auto countOf = [&](const char* code) {
+        return nlohmann::json::parse(std::ifstream(database))["codes"][code]["count"];
+    };
+
+    LocalServices& services = Play().App().GetPlatform().Bundled();
+    services.SetFailing(Service::DatabaseWrite);
+    redeem("TODAY");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_EQ(DataBase::GetAlienCoins(), before);
+    services.SetFailing(Service::DatabaseWrite, false);
+    redeem("TODAY");
+    EXPECT_TRUE(Shows("Enjoy your reward")) << "a code lasts to the end of its day";
+    EXPECT_EQ(DataBase::GetAlienCoins(), before + 7);
+
+    redeem("BAD");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_EQ(countOf("BAD"), 3);
+    redeem("PLAIN");
+    EXPECT_TRUE(Shows("Enjoy your reward"));
+    EXPECT_EQ(countOf("PLAIN"), 1);
+    EXPECT_EQ(DataBase::GetAlienCoins(), before + 7) << "nothing of the code before carries over";
+
+    std::ofstream(database) << "{broken";
+    redeem("PLAIN");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_EQ(ReadWholeFile(database), "{broken");
+}
+
+TEST_F(SettingsWindow, ACodeThatCannotBeCheckedIsReportedAndFreesTheInput)
+{
+    // Without an installation id no code is ever checked.
+    Play().App().GetPlatform().Bundled().SetFailing(Service::InstallationId);
+    Open();
+    Do("press Code\ntype GOODBOY\npress Redeem\nwait 1");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_TRUE(CanPress("Code"));
+}
+
 TEST_F(SettingsWindow, PagesOpenOnlyOnlineAndTheExitDialogDoesNotComeBack)
 {
     Open();
@@ -108,20 +162,51 @@ TEST_F(SettingsWindow, WithoutConsentNothingThatNeedsItIsOffered)
 
 TEST_F(SettingsWindow, RemindersAreKeptOnlyWhileTheGameIsAway)
 {
+    // The text of each reminder, and when it falls due.
     const auto scheduled = [this] {
-        return nlohmann::json::parse(std::ifstream(ServiceFile("notifications.json")))["scheduled"].size();
+        const nlohmann::json file = nlohmann::json::parse(std::ifstream(ServiceFile("notifications.json")));
+        std::multimap<std::string, std::string> reminders;
+        for (const auto& entry : file["scheduled"]) {
+            reminders.emplace(entry["text"], entry["fireTime"]);
+        }
+        return reminders;
     };
+    // The menu counts the upgrades that the coins can buy.
+    Do("set coins 100000\nset MaxMapUnlocked 3");
     AwaitMenu();
+    ItemsByTime::registerTimeForItem(ItemsByTime::kGiftVideo, 600);
     Do("background\nwait 1");
-    EXPECT_GT(scheduled(), 0);
+    std::multimap<std::string, std::string> reminders = scheduled();
+    // The two timers' reminders fall due when they end: the gift's in ten minutes, the generator's in twenty.
+    for (const auto& [text, due] : {std::pair("A Dunekind has a new gift for you!", "2021-04-01T12:10"),
+                                    std::pair("Ding! Your coins are ready to claim.", "2021-04-01T12:20")}) {
+        const auto timer = reminders.find(text);
+        ASSERT_NE(timer, reminders.end()) << text;
+        EXPECT_EQ(timer->second.substr(0, 16), due);
+        reminders.erase(timer);
+    }
+    const std::multimap<std::string, std::string> expected{
+        {"What's the Golden Dunekind hiding? Come and see!", "2021-04-03T20:00:00"},
+        {"You have enough coins for an upgrade!", "2021-04-02T14:00:00"},
+        {"Tobbin is waiting for you. Time to jump!", "2021-04-04T14:00:00"},
+        {"Was that a bark? World 3 is calling.", "2021-04-08T14:00:00"},
+    };
+    EXPECT_EQ(reminders, expected);
+
     Do("foreground\nwait 1");
-    EXPECT_EQ(scheduled(), 0);
+    EXPECT_TRUE(scheduled().empty());
+    Do("background\nwait 1");
+    Quit();
+    EXPECT_EQ(scheduled().size(), expected.size() + 2) << "leaving twice schedules them once";
+    AwaitMenu();
+    EXPECT_TRUE(scheduled().empty()) << "the next start takes them back";
 }
 
 using Ticket = MenuWithConsent;
 
 TEST_F(Ticket, IsSharedAsAJpeg)
 {
+    options.locale = "es_mx";
     Begin(DateTime(2020, 1, 1));
     ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
     Do("set QuestStarted \"01 / 01 / 2020\"\nset timeInGame 61.0\nskip 90000");
@@ -131,15 +216,28 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     Do("press Settings\nwait 1\npress Ticket\nwait 2");
     EXPECT_TRUE(Shows("2 hrs"));
     EXPECT_TRUE(Shows("02 / 01 / 2020"));
+    EXPECT_TRUE(Shows("MX")) << "the region in capitals";
 
     Do("press ShareTicket\nuntil view DefaultView 3\nwait 1");
-    int jpegs = 0;
+    std::vector<std::string> jpegs;
     for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataDir / "services")) {
-        std::string start(3, 0);
-        std::ifstream(file.path()).read(start.data(), 3);
-        jpegs += start == "\xff\xd8\xff" ? 1 : 0;
+        const std::string bytes = file.is_regular_file() ? ReadWholeFile(file.path()).value_or("") : "";
+        if (bytes.starts_with("\xff\xd8\xff")) {
+            jpegs.push_back(bytes);
+        }
     }
-    EXPECT_EQ(jpegs, 1);
+    ASSERT_EQ(jpegs.size(), 1);
+    EXPECT_TRUE(jpegs[0].ends_with("\xff\xd9")) << "a whole picture";
+    // The frame's size follows its marker: the card, wider than high, and narrower than the screen.
+    const std::size_t frame = jpegs[0].find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    const auto word = [&](std::size_t at) {
+        return static_cast<unsigned char>(jpegs[0][at]) * 256 + static_cast<unsigned char>(jpegs[0][at + 1]);
+    };
+    const int height = word(frame + 5);
+    const int width = word(frame + 7);
+    EXPECT_GT(width, height * 3 / 2);
+    EXPECT_LT(width, 1280);
 }
 
 using Tournament = MenuWithConsent;
@@ -178,6 +276,19 @@ TEST_F(Tournament, RunsFromItsNoticeToItsPrizeAndPaysEachRewardOnce)
     EXPECT_NE(State("view"), "NoticeView");
     EXPECT_EQ(DataBase::GetAlienCoins(), before + 20 + 800) << "fourth place";
     EXPECT_EQ(DataBase::GetBoost(DataBase::booster::cameraBoost), 9);
+}
+
+TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
+{
+    std::ofstream(ServiceFile("games.json")) << R"({"leaderboards": {"st_patrick": {"Ada": 9000}}})";
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    Do("press Tournament\nwait 3");
+    EXPECT_TRUE(CanPress("ShowRanking"));
+    Do("back\nwait 1\noffline\npress Tournament\nwait 2");
+    EXPECT_TRUE(Shows("connection"));
+    EXPECT_FALSE(CanPress("ShowRanking"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 std::string_view Trim(std::string_view text);
+/// Only the letters a to z change.
+std::string ToUpperAscii(std::string_view text);
 /// Keeps empty pieces: "a,,b," has four.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

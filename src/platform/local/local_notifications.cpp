@@ -67,7 +67,7 @@ void LocalNotifications::Load()
                                        .bigText = entry.at("bigText"),
                                        .smallIcon = entry.at("smallIcon"),
                                        .largeIcon = entry.at("largeIcon")};
-            schedule.push_back({entry.at("id").get<std::uint16_t>(), entry.at("channel"), content});
+            schedule.push_back({entry.at("id").get<int>(), entry.at("channel"), content});
             nextId = std::max(nextId, schedule.back().id + 1);
         }
     } catch (const Json::exception& error) {

@@ -1,5 +1,6 @@
 #include "game/meta/settings/ticket_view.h"
 
+#include "engine/core/parse.h"
 #include "engine/engine.h"
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
@@ -28,7 +29,7 @@ void TicketView::Describe(Fields& fields)
 void TicketView::setData()
 {
     constexpr float kMinutesInAnHour = 60;
-    region->text = Device().Region();
+    region->text = ToUpperAscii(Device().Region());
     dateStart->text = DataBase::QuestStartedText();
     dateEnd->text = DataBase::QuestFinishText();
     timeSession->text = fmt::format("{} hrs", CeilToInt(GameControl::MinutesPlayed() / kMinutesInAnHour));

@@ -64,6 +64,10 @@ void TournamentView::OnStart()
 void TournamentView::OnEnable()
 {
     if (Game().allowDataCollection) {
+        // Each opening asks again, and the ranking waits under its loader until the answer.
+        loaderRanking->GetNode().SetActive(true);
+        disableRanking->SetActive(true);
+        buttonRanking->interactable = false;
         const bool isOnline = CanReachServices();
         loader->text = InGameText(isOnline ? "TE_Loading" : "TE_Noconnection");
         loaderRanking->color.a = kLoaderAlpha;
@@ -132,6 +136,8 @@ void TournamentView::ClaimReward()
     Sfx().coinsEvent.Post(button);
     milestone.prize.Grant(button);
     SetClaimable(false);
+    // The gift beats while the bar runs down, until the next milestone's state is known.
+    giftBeat->SetEnabled(true);
     Vfx().InstantiateParticle(Vfx().Christmas_CandyPurchase, button.Position());
     DataBase::SetClaimRewards();
     DataBase::SetCurrentCollectableItems(DataBase::GetCurrentCollectableItems() - milestone.cadiesForReward);

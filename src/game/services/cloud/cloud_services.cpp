@@ -121,10 +121,7 @@ bool CloudServices::Initialized()
 
 bool CloudServices::ApplyCodePromo(std::string code)
 {
-    for (char& letter : code) {
-        letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-    }
-    return instance && instance->initTools && instance->codeApply->aplicarCodigoStr(code);
+    return instance && instance->initTools && instance->codeApply->aplicarCodigoStr(ToUpperAscii(code));
 }
 
 bool CloudServices::IsCheckingCode()
