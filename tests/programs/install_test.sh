@@ -11,9 +11,15 @@ cd "$work"
 test -s moved/share/applications/hollowkite.desktop
 test -s moved/share/icons/hicolor/scalable/apps/hollowkite.svg
 
+# From another folder, through a link, it plays its opening for a few seconds without a word on its log.
+ln -s moved/bin/hollowkite link
+status=0
+output=$(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 5 ./link --data-dir data 2>&1) || status=$?
+echo "$output"
+[[ $status == 124 && -z $output && -s data/profile.db ]]
+
 # The first scene is the last thing that a start needs, and only the installed copy of it has this mistake.
 echo 'nodes: [{name: A, components: {OnlyInstalled: {}}}]' >moved/share/hollowkite/scenes/Opening.yaml
-ln -s moved/bin/hollowkite link
 status=0
 output=$(SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 60 ./link --data-dir data 2>&1) || status=$?
 echo "$output"

@@ -64,7 +64,6 @@ int ToInt(double value)
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-int FloorToInt(double value) { return ToInt(std::floor(value)); }
 int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
 int SaturatingAdd(int a, int b) { return ToInt(static_cast<double>(a) + b); }

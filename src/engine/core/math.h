@@ -73,7 +73,6 @@ float DeltaAngle(float from, float to);
 
 // Conversions to int saturate, and give 0 for NaN.
 int ToInt(double value);
-int FloorToInt(double value);
 int CeilToInt(double value);
 /// Halves go to the even neighbour.
 int RoundToInt(double value);

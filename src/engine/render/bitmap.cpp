@@ -56,17 +56,6 @@ Bitmap Bitmap::Cut(const PixelRect& area) const
     return cut;
 }
 
-void Bitmap::Paste(const Bitmap& source, int x, int y)
-{
-    const PixelRect area = PixelRect{x, y, source.width, source.height}.Intersection({0, 0, width, height});
-    if (area.IsEmpty()) {
-        return;
-    }
-    for (int row = area.y; row < area.Bottom(); ++row) {
-        std::copy_n(&source.At(area.x - x, row - y), area.width, &At(area.x, row));
-    }
-}
-
 void Bitmap::SavePng(const std::filesystem::path& file) const
 {
     WriteFile(file, EncodePng());

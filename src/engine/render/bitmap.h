@@ -39,8 +39,6 @@ struct Bitmap {
 
     /// A copy of an area. Where it reaches outside, the edge pixels repeat.
     Bitmap Cut(const PixelRect& area) const;
-    /// Copies `source` over the pixels from x, y on, as far as they go.
-    void Paste(const Bitmap& source, int x, int y);
 
     /// These throw when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

@@ -31,11 +31,6 @@ Tween Tween::OnStart(Object* owner, std::function<void()> call) const
     return With([&](TweenState& tween) { tween.onStart = {owner, std::move(call)}; });
 }
 
-Tween Tween::OnUpdate(Object* owner, std::function<void()> call) const
-{
-    return With([&](TweenState& tween) { tween.onUpdate = {owner, std::move(call)}; });
-}
-
 Tween Tween::OnComplete(Object* owner, std::function<void()> call) const
 {
     return With([&](TweenState& tween) { tween.onComplete = {owner, std::move(call)}; });
@@ -72,12 +67,6 @@ void tween::Rewind(const Object& target)
     // Newest first, so that the value from before them all is the one that stays.
     const auto tweens = Sys().tweens.Of(target);
     std::for_each(tweens.rbegin(), tweens.rend(), [](const auto& tween) { tween->Rewind(); });
-}
-
-bool tween::IsTweening(const Object& target)
-{
-    const auto tweens = Sys().tweens.Of(target);
-    return std::any_of(tweens.begin(), tweens.end(), [](const auto& tween) { return tween->IsActive(); });
 }
 
 } // namespace hk

@@ -33,7 +33,6 @@ public:
     /// Runs in real time, whatever the time scale.
     Tween SetUnscaled(bool unscaled = true) const;
     Tween OnStart(Object* owner, std::function<void()> call) const;
-    Tween OnUpdate(Object* owner, std::function<void()> call) const;
     Tween OnComplete(Object* owner, std::function<void()> call) const;
 
     bool IsActive() const;
@@ -92,7 +91,6 @@ Tween Value(Object& target, std::function<float()> get, std::function<void(float
 void Kill(const Object& target);
 void Complete(const Object& target);
 void Rewind(const Object& target);
-bool IsTweening(const Object& target);
 
 } // namespace tween
 } // namespace hk

@@ -29,7 +29,6 @@ void TweenState::Advance(float seconds)
     }
     const int lap = ToInt(time / duration);
     WriteAt(lap, static_cast<float>(time / duration - lap));
-    onUpdate.Run();
 }
 
 void TweenState::Complete()
@@ -41,7 +40,6 @@ void TweenState::Complete()
     Begin();
     ended = true;
     WriteAt(std::max(loops, 1) - 1, 1);
-    onUpdate.Run();
     completing = true;
     onComplete.Run();
     completing = false;

@@ -30,7 +30,6 @@ struct TweenState {
     LoopKind loopKind = LoopKind::Restart;
     bool unscaled = false;
     Callback onStart;
-    Callback onUpdate;
     Callback onComplete;
 
     /// For a punch or a shake: which value it swings, and where that rests.
