@@ -4,6 +4,8 @@
 #include "engine/render/raster_cache.h"
 #include "engine/text/text_layout.h"
 
+#include <cmath>
+
 namespace hk {
 namespace {
 
@@ -42,7 +44,7 @@ Shade Washed(Shade shade, const Wash& wash, float height)
             return static_cast<float>(color >> Bitmap::kChannelShifts[i] & kFull);
         };
         shade[i] = static_cast<std::uint8_t>(
-            static_cast<float>(shade[i]) * Lerp(channel(wash.bottom), channel(wash.top), height) / kFull + 0.5F);
+            std::lround(static_cast<float>(shade[i]) * Lerp(channel(wash.bottom), channel(wash.top), height) / kFull));
     }
     return shade;
 }
@@ -183,7 +185,7 @@ Shade ScreenPainter::ShadeOf(Color color) const
 {
     const float alpha = Clamp01(color.a);
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * kFull + 0.5F);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * kFull));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }

@@ -59,7 +59,8 @@ bool FollowTutorialStep(Rehearsal& game)
 bool FollowTutorial(Rehearsal& game)
 {
     game.Start();
-    const std::string scene = Scenes::Current();
+    // A copy: the current scene's name changes in place when the next scene loads.
+    const std::string scene = Scenes::Current(); // NOLINT(performance-unnecessary-copy-initialization)
     for (int step = 0; step < kMostSteps; ++step) {
         game.Wait(kSettlingTime);
         if (Scenes::Current() != scene || !TakeTutorialStep(game)) {
