@@ -22,12 +22,6 @@ def launch_speed(game):
     return game.do("state")["speed"]
 
 
-def top_speed_after_blind_launch(game):
-    """A finished minigame's boost shows above the run's top speed only when the launch stays below it."""
-    launch_speed(game)
-    return game.run()["topSpeed"]
-
-
 def coins_per_distance(game):
     """The coins depend on how far he gets even more than on how thick the enemies stand."""
     run = game.run()
@@ -51,8 +45,7 @@ MEASURES = {
     "shield": ("speed at the end", of_run("lastSpeed")),
     "luck": ("coins per unit of distance", coins_per_distance),
     "money": ("coins", of_run("coins")),
-    **{name: ("top speed", of_run("topSpeed")) for name in ["bomb", "rainbow"]},
-    **{name: ("top speed after a blind launch", top_speed_after_blind_launch) for name in MINIGAMES},
+    **{name: ("top speed", of_run("topSpeed")) for name in ["bomb", "rainbow", *MINIGAMES]},
 }
 
 
