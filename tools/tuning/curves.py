@@ -135,7 +135,9 @@ CHALLENGE = {
 }
 
 # The first five runs open with a carpet of enemies and then thin out, so that they are easy and short.
-CARPET = spacing("normalGroundLuck", (0, 0), (0.5, 2.5), group=(7, 11), pause=(5, 8)) | {"speedGroundPenalty": Line(7, 3.5)}
+# They cost less speed on the ground than later runs do.
+CARPET = spacing("normalGroundLuck", (0, 0), (0.5, 2.5), group=(7, 11), pause=(5, 8))
+CARPET |= {"speedGroundPenalty": Line(7, 3.5)}
 FIRST_RUNS = [
     CARPET | phases((14, 24), (24, 40), (40, 60), (40, 60)),
     CARPET | phases((8, 15), (18, 30), (30, 50), (40, 60)) | spacing("bombLuck", (0.02, 0.04), (70, 120)),
