@@ -159,7 +159,8 @@ TEST_P(SpaceshipMinigame, ItFallsWhenTheSwingRunsOut)
     Board();
     SitOut();
     ExpectHeroBack();
-    EXPECT_EQ(Node::FindOfType<SpaceshipBattery>(), nullptr);
+    // A battery that he had already taken may still be shrinking away.
+    EXPECT_TRUE(Play().WaitUntil([] { return Node::FindOfType<SpaceshipBattery>() == nullptr; }, 1));
     EXPECT_EQ(Node::Find("Minigame_System"), nullptr);
 }
 

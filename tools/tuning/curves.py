@@ -9,7 +9,7 @@ from shapes import Growth, Line, Through, between, minigame, phases, spacing, ti
 # The tutorial can pay at most 100 for the first bounce, 300 for the first speed and 1000 for the first money.
 UPGRADES = {
     "bounce": (32, Through({0: 60, 3: 600, 8: 2000, 32: 45_000})),
-    "speed": (40, Through({0: 100, 3: 900, 8: 3200, 20: 12_000, 30: 36_000, 40: 150_000})),
+    "speed": (40, Through({0: 100, 3: 700, 8: 2800, 20: 12_000, 30: 36_000, 40: 150_000})),
     "gauge": (15, Growth(200, 16_000)),
     "coins": (40, Through({0: 200, 3: 900, 8: 2400, 30: 26_000, 40: 120_000})),
     "shield": (35, Through({0: 250, 3: 900, 8: 2200, 28: 20_000, 35: 80_000})),
@@ -69,18 +69,18 @@ RUN = {
     "coinsMultiplicatorPerMap": 1.25,
     # Penalties and portals, which each world multiplies and rounds down: none may reach 0 in world 2.
     "difficultyMultiplicatorPerMap": 1.72,
-    "speedGroundPenalty": Line(7, 3.5),
+    "speedGroundPenalty": Line(12, 5),
     "speedGroundPenaltyPowerSmashPercentage": 0.75,
     "generalSpeedTeethEnemyPenalty": Line(1, 0.5),
-    "teethEnemyPenaltySpeed": 5,
-    "silverTeethEnemyPenaltySpeed": 6,
-    "kingTeethEnemyPenaltySpeed": 7,
-    "sickAirEnemyPenaltySpeed": 3,
+    "teethEnemyPenaltySpeed": 10,
+    "silverTeethEnemyPenaltySpeed": 12,
+    "kingTeethEnemyPenaltySpeed": 14,
+    "sickAirEnemyPenaltySpeed": 6,
     "portalShield_1_BreakSpeed": Line(47, 42),
     "portalShield_1_SpeedCharReduction": Growth(5, 0.6),
-    "bubbleSpeedCharReduction": Through({0: 1.8, 14: 0.9, 22: 0.42, 28: 0.2, 35: 0.15}),
+    "bubbleSpeedCharReduction": Through({0: 1.8, 14: 0.9, 35: 0.6}),
     "portalShield_2_BreakSpeed": Line(18, 14),
-    "portalShield_2_SpeedCharReduction": Growth(4, 0.4),
+    "portalShield_2_SpeedCharReduction": Growth(4, 0.6),
     **{f"portalsDistancesPosition[{world}]": end for world, end in enumerate(WORLD_ENDS)},
     # Specials. The bomb's height is a world y, and the plane is only met from 17 up.
     "moneyEnemy_Coins": Growth(80, 8000),
@@ -95,17 +95,17 @@ RUN = {
     **minigame("spaceshipMinigameData", speed=Line(13, 29), coins=32, alien_coins=3, alien_chance=0.4),
     **minigame("airplaneMinigameData", speed=Line(15, 30), coins=36, alien_coins=5, alien_chance=0.5),
     # Luck brings helpful enemies closer together and moves harmful ones apart.
-    **spacing("normalGroundLuck", (0, 0), (0.5, 2.5), group=(3, 6), pause=tightening(7, 12, 0.7)),
-    **phases((0.6, 4), tightening(1, 6, 0.7), tightening(1.5, 8, 0.7), tightening(1, 6, 0.7)),
-    **spacing("normalAirLuck", (0.01, 0.04), tightening(4, 12, 0.7), height=(0, 12)),
-    **spacing("bombLuck", (0.04, 0.12), tightening(90, 160, 0.5)),
-    **spacing("moneyLuck", (0.05, 0.2), tightening(130, 240, 0.5)),
-    **spacing("rocketAirLuck", (0.1, 0.25), tightening(150, 260, 0.5), height=(3, 13)),
-    **spacing("rocketGroundLuck", (0.15, 0.3), tightening(170, 300, 0.5)),
-    **spacing("sharpTeethLuck", (0.03, 0.1), tightening(22, 50, 1.3)),
-    **spacing("sharpTeethSilverLuck", (0.08, 0.2), tightening(60, 110, 1.3)),
-    **spacing("sharpTeethKingLuck", (0.1, 0.25), tightening(80, 150, 1.3)),
-    **spacing("sickAirLuck", (0.05, 0.15), tightening(50, 100, 1.3), height=(2, 12)),
+    **spacing("normalGroundLuck", (0, 0), (1, 4), group=(3, 6), pause=tightening(10, 18, 0.55)),
+    **phases((1.2, 8), tightening(2, 12, 0.55), tightening(3, 16, 0.55), tightening(2, 12, 0.55)),
+    **spacing("normalAirLuck", (0.01, 0.04), tightening(4, 12, 0.55), height=(0, 12)),
+    **spacing("bombLuck", (0.04, 0.12), tightening(90, 160, 0.4)),
+    **spacing("moneyLuck", (0.05, 0.2), tightening(130, 240, 0.4)),
+    **spacing("rocketAirLuck", (0.1, 0.25), tightening(150, 260, 0.4), height=(3, 13)),
+    **spacing("rocketGroundLuck", (0.15, 0.3), tightening(170, 300, 0.4)),
+    **spacing("sharpTeethLuck", (0.03, 0.1), tightening(22, 50, 1.5)),
+    **spacing("sharpTeethSilverLuck", (0.08, 0.2), tightening(60, 110, 1.5)),
+    **spacing("sharpTeethKingLuck", (0.1, 0.25), tightening(80, 150, 1.5)),
+    **spacing("sickAirLuck", (0.05, 0.15), tightening(50, 100, 1.5), height=(2, 12)),
     # Minigame pickups come by run distance, at a height counted from the level's bottom (y -5.4).
     **between("minigamesFirstEnemyDistance_{}", (30, 80)),
     **between("minigamesEnemyDistance_{}", tightening(100, 220, 0.8)),
@@ -120,12 +120,10 @@ MECHANICS = {
     "Default": {},
     "StayInAir": {
         "coinsMultiplicatorPerMap": 1.28,
-        **spacing("normalAirLuck", (0.01, 0.04), tightening(3, 10, 0.7), height=(0, 14)),
+        **spacing("normalAirLuck", (0.01, 0.04), tightening(3, 10, 0.55), height=(0, 14)),
     },
     "SkySurf": {
         "coinsMultiplicatorPerMap": 1.3,
-        **spacing("normalGroundLuck", (0, 0), (0.5, 2), group=(5, 9), pause=tightening(7, 12, 0.7)),
-        **phases((0.5, 2.5), (0.5, 3.5), (0.6, 4.5), (0.5, 3.5)),
     },
 }
 
@@ -137,7 +135,9 @@ CHALLENGE = {
 }
 
 # The first five runs open with a carpet of enemies and then thin out, so that they are easy and short.
+# They cost less speed on the ground than later runs do.
 CARPET = spacing("normalGroundLuck", (0, 0), (0.5, 2.5), group=(7, 11), pause=(5, 8))
+CARPET |= {"speedGroundPenalty": Line(7, 3.5)}
 FIRST_RUNS = [
     CARPET | phases((14, 24), (24, 40), (40, 60), (40, 60)),
     CARPET | phases((8, 15), (18, 30), (30, 50), (40, 60)) | spacing("bombLuck", (0.02, 0.04), (70, 120)),

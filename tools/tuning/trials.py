@@ -22,6 +22,12 @@ def launch_speed(game):
     return game.do("state")["speed"]
 
 
+def coins_per_distance(game):
+    """The coins depend on how far he gets even more than on how thick the enemies stand."""
+    run = game.run()
+    return run["coins"] / max(run["distance"], 1)
+
+
 def mean_height(game):
     game.do("coast 15")
     heights = []
@@ -37,7 +43,7 @@ MEASURES = {
     "gauge": ("speed of a blind launch", launch_speed),
     "coins": ("coins", of_run("coins")),
     "shield": ("speed at the end", of_run("lastSpeed")),
-    "luck": ("coins", of_run("coins")),
+    "luck": ("coins per unit of distance", coins_per_distance),
     "money": ("coins", of_run("coins")),
     **{name: ("top speed", of_run("topSpeed")) for name in ["bomb", "rainbow", *MINIGAMES]},
 }
@@ -48,8 +54,12 @@ def top_level(upgrade):
 
 
 def setting(upgrade, level):
-    """The stored values for a trial: the plain smash, and no minigame but the one on trial."""
+    """The stored values for a trial: the plain smash, and no minigame but the one on trial.
+
+    Only a bomb at its top level throws him up to where the plane flies.
+    """
     return {
+        **({"bombNumUpgrade": top_level("bomb")} if upgrade == "airplane" else {}),
         f"{upgrade}NumUpgrade": level,
         f"{upgrade}LevelStatus": 0,
         "Char_Mechanic": "Default",

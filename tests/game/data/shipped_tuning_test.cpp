@@ -87,6 +87,16 @@ TEST_F(ShippedTuningTest, AFullyUpgradedHeroCanStillDieAndCanBeatTheBoss)
         EXPECT_LE(minigame->final_ExtraSpeed, 30);
     }
 
+    // Each world multiplies these and rounds them down; at 0 the gel or a shield would no longer slow him.
+    for (int world = 2; world <= DataManager::kWorldCount; ++world) {
+        SCOPED_TRACE(world);
+        const DataManager& data = LoadInWorld(5, world);
+        EXPECT_GE(data.speedGroundPenalty, 1);
+        EXPECT_GE(data.portalShield_1_SpeedCharReduction, 1);
+        EXPECT_GE(data.bubbleSpeedCharReduction, 1);
+        EXPECT_GE(data.portalShield_2_SpeedCharReduction, 1);
+    }
+
     constexpr float kBossResistance = 452;
     const DataManager& last = LoadInWorld(5, 5);
     EXPECT_GE(last.bubbleSpeedCharReduction, 1);
