@@ -8,7 +8,7 @@
 namespace hk {
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 constexpr int kLargestShared = 224;
 constexpr int kShelfStep = 16;
 
