@@ -20,7 +20,7 @@ constexpr float kCanvasLines = 1080;
 
 /// Until when, from its start, a frame waits for pictures that are not ready: a few in play, or a whole new screen
 /// of them. A new screen has taken long to load already, so the limit counts from the frame's start.
-constexpr auto kPatience = 28ms;
+constexpr auto kPatience = 20ms;
 constexpr auto kPatienceForANewScreen = 120ms;
 constexpr int kMissingOnANewScreen = 16;
 constexpr auto kPatienceForACapture = 1min;
