@@ -167,6 +167,8 @@ struct Frame {
     std::string view;
     int world = 0;
     bool inBackground = false;
+    /// Sampled now and then.
+    double anonymousMiB = 0;
 };
 
 /// The frames of one campaign run from the opening, drawn or not.
@@ -194,9 +196,10 @@ std::vector<Frame> PlayRun(const std::filesystem::path& folder, bool drawn, json
         const json world = hk::StateField(game, "world");
         frames.push_back({Seconds(end - start), mainCpu, cpu - std::exchange(cpuBefore, cpu), hk::Scenes::Current(),
                           hk::CurrentViewName(), world.is_number() ? world.get<int>() : 0, inBackground});
-        if (frames.size() % kFramesBetweenSamples == 0) {
-            peakAnonymous = std::max(peakAnonymous, StatusMebibytes("RssAnon:"));
-        }
+        frames.back().anonymousMiB = frames.size() % kFramesBetweenSamples == 0 || frames.size() == 1
+                                         ? StatusMebibytes("RssAnon:")
+                                         : frames[frames.size() - 2].anonymousMiB;
+        peakAnonymous = std::max(peakAnonymous, frames.back().anonymousMiB);
         if (drawn) {
             // As the game's own loop does: frames on time are all equally long; only a late one stretches.
             due = std::max(due + (inBackground ? kBackgroundFrame : kFrame), Stopwatch::now());
@@ -218,7 +221,8 @@ std::vector<Frame> PlayRun(const std::filesystem::path& folder, bool drawn, json
         for (std::size_t i = before + 1; i < frames.size(); ++i) {
             cpu += frames[i].cpu;
         }
-        summary["backgroundCpuPerSecond"] = cpu / (static_cast<double>(frames.size() - before - 1) * Seconds(kBackgroundFrame));
+        const auto backgroundFrames = static_cast<double>(frames.size() - before - 1);
+        summary["backgroundCpuPerSecond"] = cpu / (backgroundFrames * Seconds(kBackgroundFrame));
     }
     if (game.Faults() > 0) {
         throw std::runtime_error(fmt::format("the game logged {} faults", game.Faults()));
@@ -233,7 +237,9 @@ std::vector<bool> SceneChanges(const std::vector<Frame>& frames)
     for (std::size_t i = 1; i < frames.size(); ++i) {
         if (frames[i].scene != frames[i - 1].scene) {
             const std::size_t end = std::min(frames.size(), i + kFramesOfASceneChange);
-            std::fill(marked.begin() + static_cast<std::ptrdiff_t>(i - 1), marked.begin() + static_cast<std::ptrdiff_t>(end), true);
+            for (std::size_t j = i - 1; j < end; ++j) {
+                marked[j] = true;
+            }
         }
     }
     return marked;
@@ -242,12 +248,12 @@ std::vector<bool> SceneChanges(const std::vector<Frame>& frames)
 void WriteFrames(const std::vector<Frame>& frames, const std::filesystem::path& file)
 {
     std::ofstream out(file);
-    out << "frame,work_ms,main_cpu_ms,cpu_ms,scene,view,world,background\n";
+    out << "frame,work_ms,main_cpu_ms,cpu_ms,scene,view,world,background,anonymous_mib\n";
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Frame& frame = frames[i];
-        out << fmt::format("{},{:.3f},{:.3f},{:.3f},{},{},{},{}\n", i, frame.work * 1e3, frame.mainCpu * 1e3,
-                           frame.cpu * 1e3, frame.scene,
-                           frame.view, frame.world, frame.inBackground ? 1 : 0);
+        out << fmt::format("{},{:.3f},{:.3f},{:.3f},{},{},{},{},{:.1f}\n", i, frame.work * 1e3, frame.mainCpu * 1e3,
+                           frame.cpu * 1e3, frame.scene, frame.view, frame.world, frame.inBackground ? 1 : 0,
+                           frame.anonymousMiB);
     }
 }
 
@@ -424,7 +430,8 @@ void Report(int repeats, const std::filesystem::path& installed)
                Figures(each(drawn, "longestAtSceneChangeMs"), 1));
     fmt::print("| A frame's logic, not drawn, mean, ms | {} | 0.15 |\n", Figures(each(logic, "busyMeanMs"), 3));
     if (!installed.empty()) {
-        fmt::print("| Installed size, MiB | {:.1f} | 25 |\n", static_cast<double>(InstalledBytes(installed)) / (1 << 20));
+        const double mebibytes = static_cast<double>(InstalledBytes(installed)) / (1 << 20);
+        fmt::print("| Installed size, MiB | {:.1f} | 25 |\n", mebibytes);
     }
     std::vector<double> background = each(drawn, "backgroundCpuPerSecond");
     std::ranges::transform(background, background.begin(), [](double seconds) { return seconds * 1e3; });
@@ -447,7 +454,7 @@ try {
     int signal = -1;
     int repeats = 3;
 
-    CLI::App arguments("Measures Hollowkite at 1280x720: its start, and a drawn and an undrawn run of all five worlds.");
+    CLI::App arguments("Measures Hollowkite at 1280x720: its start, and a run of all five worlds, drawn and not.");
     arguments.add_option("--installed", installed, "Also weigh the game installed under this prefix")->type_name("DIR");
     arguments.add_option("--repeat", repeats, "How many times to play the run")->check(CLI::Range(1, 20));
     arguments.add_option("--pass", pass)->group("");
