@@ -67,6 +67,7 @@ void Engine::Send(const InputEvent& event)
 
 void Engine::RunFrame(float seconds)
 {
+    const auto start = std::chrono::steady_clock::now();
     SceneGraph& scene = systems->scene;
     systems->clock.BeginFrame(std::min(seconds, kLongestFrame), /*halted=*/systems->takeovers > 0);
     scene.FinishSceneLoads();
@@ -83,7 +84,7 @@ void Engine::RunFrame(float seconds)
         systems->audio->Update(seconds);
     }
     if (systems->hasWindow) {
-        systems->display->Present();
+        systems->display->Present(start, systems->inBackground);
     }
     systems->scheduler.EndFrame();
     scene.DestroyDoomed();

@@ -51,7 +51,7 @@ void Rehearsal::Start()
     if (frames == 0) {
         Scenes::Load(firstScene);
         ++frames;
-        application.RunFrame(frameSeconds);
+        RunFrame();
     }
 }
 
@@ -60,7 +60,17 @@ void Rehearsal::Step()
     Start();
     ++frames;
     clock->Advance(frameSeconds);
-    application.RunFrame(frameSeconds);
+    RunFrame();
+}
+
+void Rehearsal::RunFrame()
+{
+    const auto frame = [this] { application.RunFrame(frameSeconds); };
+    if (wrapFrame) {
+        wrapFrame(frame);
+    } else {
+        frame();
+    }
 }
 
 void Rehearsal::Wait(double seconds)

@@ -65,6 +65,9 @@ public:
     void Key(char key);
     bool IsDown() const { return isDown; }
 
+    /// Runs each frame, given as `frame`: a benchmark times frames here and keeps them to the real clock.
+    std::function<void(const std::function<void()>& frame)> wrapFrame;
+
     /// In tree order.
     static std::vector<UsableControl> UsableControls();
     /// By a node's name, or the end of its path.
@@ -73,6 +76,8 @@ public:
     bool Press(std::string_view name);
 
 private:
+    void RunFrame();
+
     std::shared_ptr<ManualClock> clock;
     int faultsBefore;
     Application application;

@@ -14,14 +14,17 @@ namespace hk {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr float kCanvasLines = 1080;
 
-/// How long a frame waits for pictures that are not ready: a few in play, or a whole new screen of them.
+/// Until when, from its start, a frame waits for pictures that are not ready: a few in play, or a whole new screen
+/// of them. A new screen has taken long to load already, so the limit counts from the frame's start.
 constexpr auto kPatience = 20ms;
-constexpr auto kPatienceForANewScreen = 90ms;
+constexpr auto kPatienceForANewScreen = 120ms;
 constexpr int kMissingOnANewScreen = 16;
 constexpr auto kPatienceForACapture = 1min;
+constexpr auto kBackgroundRedraw = 1s;
 constexpr int kMostCaptureAttempts = 4;
 
 /// Blocks of this size go straight back to the system, and do not linger in each worker's heap.
@@ -57,7 +60,7 @@ struct Display::State {
         return rasters.MissingCount();
     }
 
-    void Render(bool exact)
+    void Render(bool exact, Clock::time_point frameStart = Clock::now())
     {
         const PixelRect area = Viewport();
         const Vec2 screenSize(area.width, area.height);
@@ -66,8 +69,9 @@ struct Display::State {
 
         int missing = Record(order, screenSize);
         for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
-            const auto patience = missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience;
-            rasters.AwaitMissing(exact ? kPatienceForACapture : patience);
+            const auto limit = frameStart + (missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience);
+            const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now());
+            rasters.AwaitMissing(exact ? kPatienceForACapture : std::max(patience, 0ms));
             missing = Record(order, screenSize);
         }
 
@@ -82,6 +86,8 @@ struct Display::State {
     Window window;
     RasterCache rasters;
     DrawList list;
+    Clock::time_point lastShown;
+    bool shownInBackground = false;
 };
 
 Display::Display(const Options& options) : state(std::make_unique<State>(options))
@@ -112,10 +118,16 @@ void Display::SetClipboard(const std::string& text)
     SDL_SetClipboardText(text.c_str());
 }
 
-void Display::Present()
+void Display::Present(Clock::time_point frameStart, bool inBackground)
 {
+    // A window in the background may still be seen, but a frame now and then is enough for it.
+    if (inBackground && state->shownInBackground && frameStart - state->lastShown < kBackgroundRedraw) {
+        return;
+    }
+    state->shownInBackground = inBackground;
+    state->lastShown = frameStart;
     if (!state->window.IsMinimised()) {
-        state->Render(/*exact=*/false);
+        state->Render(/*exact=*/false, frameStart);
         state->window.Present();
     }
 }

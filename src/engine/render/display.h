@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,9 @@ public:
     std::vector<InputEvent> PollEvents();
     void SetClipboard(const std::string& text);
 
-    /// Draws the scene and shows it.
-    void Present();
+    /// Draws the scene and shows it, waiting a little for the pictures that are not ready in a frame that began at
+    /// `frameStart`. In the background, only now and then.
+    void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
     /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
     Bitmap Capture(const Rect& area);
 

@@ -27,8 +27,12 @@ constexpr std::size_t kLargeBytes = 256 << 10;
 
 /// A picture that is growing or shrinking is not rasterised at every size it passes through.
 constexpr long kFramesToSettle = 4;
-constexpr long kFramesBetweenSweeps = 30;
+constexpr long kFramesBetweenSweeps = 10;
+constexpr long kFramesBetweenTrims = 30;
+/// A large raster that has not been drawn for a moment belongs to a world or a screen that has gone, and another
+/// is likely being rasterised in its place.
 constexpr long kIdleFramesOverBudget = 45;
+constexpr long kIdleFramesOverBudgetWhenLarge = 10;
 constexpr long kIdleFramesWhenLarge = 600;
 /// The budget grows with the window: this much at 1080 lines.
 constexpr float kBudgetBytes = 45 << 20;
@@ -90,6 +94,8 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     Collect();
     if (++frame % kFramesBetweenSweeps == 0) {
         DropStale();
+    }
+    if (frame % kFramesBetweenTrims == 0) {
         // Parsing and painting leave holes in the heap that would otherwise stay resident.
         if (std::exchange(hasWorked, false)) {
             malloc_trim(0);
@@ -284,15 +290,15 @@ Raster RasterCache::Upload(const Job& job)
 /// Large rasters go first, and among them those that have been idle longest.
 void RasterCache::DropStale()
 {
+    const auto isLarge = [](const Raster* raster) { return raster->bytes > kLargeBytes; };
     std::vector<Raster*> idle;
     for (auto& [id, entry] : entries) {
         for (Raster& raster : entry.rasters) {
-            if (frame - raster.lastUsed > kIdleFramesOverBudget) {
+            if (frame - raster.lastUsed > (isLarge(&raster) ? kIdleFramesOverBudgetWhenLarge : kIdleFramesOverBudget)) {
                 idle.push_back(&raster);
             }
         }
     }
-    const auto isLarge = [](const Raster* raster) { return raster->bytes > kLargeBytes; };
     std::ranges::sort(idle, {}, [&](const Raster* raster) { return std::pair(!isLarge(raster), raster->lastUsed); });
 
     const auto budget = static_cast<std::size_t>(kBudgetBytes * unitDensity * unitDensity);

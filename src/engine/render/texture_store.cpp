@@ -3,24 +3,38 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace hk {
 namespace {
 
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 constexpr int kLargestShared = 224;
 constexpr int kShelfStep = 16;
 
 } // namespace
 
-/// A texture filled in shelves from the top. A shelf is used again once everything on it has gone.
+/// A texture filled in shelves from the top. Room that a slot gives back is used again, anywhere on its shelf.
 struct TextureStore::Page {
     struct Shelf {
         int y = 0;
         int height = 0;
-        int filled = 0;
-        int slots = 0;
+        /// The left edges and widths of the slots in use, from left to right.
+        std::vector<std::pair<int, int>> used;
+
+        /// Where a slot this wide would go, if it fits.
+        std::optional<int> FindGap(int wantedWidth, int pageWidth) const
+        {
+            int left = 0;
+            for (const auto& [x, width] : used) {
+                if (x - left >= wantedWidth) {
+                    return left;
+                }
+                left = x + width;
+            }
+            return pageWidth - left >= wantedWidth ? std::optional(left) : std::nullopt;
+        }
     };
 
     SDL_Texture* texture = nullptr;
@@ -30,14 +44,13 @@ struct TextureStore::Page {
 
     ~Page() { SDL_DestroyTexture(texture); }
 
-    std::optional<std::size_t> FindShelf(int wantedWidth, int wantedHeight)
+    std::optional<PixelRect> FindRoom(int wantedWidth, int wantedHeight)
     {
         const int shelfHeight = std::min(height, (wantedHeight + kShelfStep - 1) / kShelfStep * kShelfStep);
-        for (std::size_t i = 0; i < shelves.size(); ++i) {
-            const Shelf& shelf = shelves[i];
+        for (const Shelf& shelf : shelves) {
             const bool fits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
-            if (fits && shelf.filled + wantedWidth <= width) {
-                return i;
+            if (const std::optional<int> x = fits ? shelf.FindGap(wantedWidth, width) : std::nullopt) {
+                return PixelRect{*x, shelf.y, wantedWidth, wantedHeight};
             }
         }
         const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
@@ -45,23 +58,22 @@ struct TextureStore::Page {
             return std::nullopt;
         }
         shelves.push_back({.y = top, .height = shelfHeight});
-        return shelves.size() - 1;
+        return PixelRect{0, top, wantedWidth, wantedHeight};
     }
+
+    Shelf& ShelfAt(int y) { return *std::ranges::find(shelves, y, &Shelf::y); }
 
     static std::shared_ptr<TextureSlot> Place(const std::shared_ptr<Page>& page, int width, int height)
     {
-        const std::optional<std::size_t> index = page->FindShelf(width, height);
-        if (!index) {
+        const std::optional<PixelRect> area = page->FindRoom(width, height);
+        if (!area) {
             return nullptr;
         }
-        Shelf& shelf = page->shelves[*index];
-        const PixelRect area{shelf.filled, shelf.y, width, height};
-        shelf.filled += width;
-        ++shelf.slots;
-        return {new TextureSlot{page->texture, page->width, page->height, area}, [page, index](TextureSlot* slot) {
-                    if (Shelf& left = page->shelves[*index]; --left.slots == 0) {
-                        left.filled = 0;
-                    }
+        std::vector<std::pair<int, int>>& used = page->ShelfAt(area->y).used;
+        used.insert(std::ranges::lower_bound(used, std::pair(area->x, 0)), {area->x, width});
+        return {new TextureSlot{page->texture, page->width, page->height, *area}, [page](TextureSlot* slot) {
+                    std::erase_if(page->ShelfAt(slot->area.y).used,
+                                  [slot](const std::pair<int, int>& held) { return held.first == slot->area.x; });
                     delete slot;
                 }};
     }

@@ -1,0 +1,78 @@
+#include "engine/core/random.h"
+#include "engine/render/texture_store.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace hk {
+namespace {
+
+/// A store on a renderer in memory.
+class TextureStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("", 0, 0, 64, 64, 0);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        store.emplace(renderer);
+    }
+
+    void TearDown() override
+    {
+        store.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    std::shared_ptr<TextureSlot> Upload(int width, int height) { return store->Upload(Bitmap(width, height)); }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::optional<TextureStore> store;
+};
+
+TEST_F(TextureStoreTest, ReusesTheRoomThatASlotGivesBack)
+{
+    const auto first = Upload(100, 20);
+    auto second = Upload(100, 20);
+    const auto third = Upload(100, 20);
+    EXPECT_EQ(second->texture, first->texture);
+    EXPECT_EQ(second->area.y, first->area.y);
+    const int gap = second->area.x;
+
+    second.reset();
+    const auto narrower = Upload(80, 20);
+    EXPECT_EQ(narrower->area.x, gap);
+    EXPECT_EQ(narrower->area.y, first->area.y);
+    // What is left of the gap is too narrow for this one.
+    const auto wider = Upload(30, 20);
+    EXPECT_GE(wider->area.x, third->area.Right());
+}
+
+TEST_F(TextureStoreTest, LiveSlotsNeverOverlap)
+{
+    Random dice(7);
+    std::vector<std::shared_ptr<TextureSlot>> live;
+    for (int step = 0; step < 2000; ++step) {
+        if (!live.empty() && dice.Float(0, 1) < 0.45F) {
+            live.erase(live.begin() + dice.Int(0, static_cast<int>(live.size())));
+            continue;
+        }
+        live.push_back(Upload(dice.Int(1, 201), dice.Int(1, 121)));
+        const TextureSlot& added = *live.back();
+        ASSERT_LE(added.area.Right(), added.textureWidth);
+        ASSERT_LE(added.area.Bottom(), added.textureHeight);
+        for (std::size_t i = 0; i + 1 < live.size(); ++i) {
+            if (live[i]->texture == added.texture) {
+                ASSERT_TRUE(live[i]->area.Intersection(added.area).IsEmpty()) << "at step " << step;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace hk
