@@ -134,7 +134,8 @@ void Campaign::GoOnUntil(const std::function<bool()>& arrived)
 
 void Campaign::GoOn()
 {
-    if (game.Press("CloseAd") || game.Press("CloseComic") || game.Press("Agree") || TakeTutorialStep(game)) {
+    if (game.Press("CloseAd") || game.Press("CloseComic") || game.Press("Agree") || game.Press("CloseList") ||
+        TakeTutorialStep(game)) {
         return;
     }
     if (CurrentViewName() == "DefaultView") {
