@@ -6,6 +6,7 @@
 #include "game/meta/header_behaviour.h"
 #include "game/meta/menu.h"
 #include "game/meta/upgrades/updates_behaviour.h"
+#include "game/meta/upgrades/upgrade_prices.h"
 #include "game/run/game_control.h"
 
 namespace hk {
@@ -36,6 +37,13 @@ constexpr std::pair<ProfileNames::Tutorials, ProfileNames::Tutorials> kPlaySteps
     {Booster_CameraBuy, PlayCameraBooster},
 };
 
+/// Whether the upgrade has a level left to buy.
+bool CanRise(const std::vector<DataUpgrades>& catalogue, std::string_view id)
+{
+    const std::span<const int> prices = PricesOf(catalogue, id);
+    return StoredLevel(id, prices) + 1 < std::ssize(prices);
+}
+
 } // namespace
 
 bool DefaultView::setTutorials()
@@ -44,12 +52,19 @@ bool DefaultView::setTutorials()
     const bool cameraIsReady = DataBase::IsTutorialDone(Notif_Booster_CameraReady);
     const bool idleIsReady =
         DataBase::IsTutorialDone(Notif_Idle_Generator) && DataBase::GetMaxMapUnlocked() >= kIdleGeneratorWorld;
+    // The hand must never point at what cannot be used. Only a damaged profile holds levels of bounce with speed still
+    // locked, or a lesson's upgrade at its top.
+    const bool canBuyBounce = CanRise(upgradesInformation, "bounce");
+    const bool canBuySpeed =
+        DataBase::isUnlockStat(ProfileNames::stats::speed) && CanRise(upgradesInformation, "speed");
+    const bool canBuyMoney = CanRise(upgradesInformation, "money");
     const Rung ladder[] = {
-        {IsStepDue(FirstUpg_Description, BounceUpgrade), &DefaultView::ActiveUpgradeTutorial, kCoinsForBounce},
+        {canBuyBounce && IsStepDue(FirstUpg_Description, BounceUpgrade), &DefaultView::ActiveUpgradeTutorial,
+         kCoinsForBounce},
         {IsStepDue(BounceUpgrade, FirstPlay), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(SecondUpg_Description, SelectSpeed), &DefaultView::PointAtSpeed, kCoinsForSpeed},
-        {IsStepDue(SelectSpeed, SpeedUpgrade), &DefaultView::PointAtSpeed},
+        {canBuySpeed && IsStepDue(SecondUpg_Description, SelectSpeed), &DefaultView::PointAtSpeed, kCoinsForSpeed},
+        {canBuySpeed && IsStepDue(SelectSpeed, SpeedUpgrade), &DefaultView::PointAtSpeed},
         {IsStepDue(SpeedUpgrade, SecondPlay), &DefaultView::ActivePlayTutorial},
 
         {IsStepDue(Notif_Booster_SmashReady, AddBoosterSmash), &DefaultView::PointAtAddBooster},
@@ -57,8 +72,8 @@ bool DefaultView::setTutorials()
         {IsStepDue(Booster_SmashBuy, PlayBooster), &DefaultView::ActivePlayTutorial},
 
         {IsStepDue(Notif_Special_Upgrade, SpecialView), &DefaultView::PointAtSpecials},
-        {IsStepDue(SpecialView, SelectMoneySpecial), &DefaultView::PointAtSpecials},
-        {IsStepDue(SelectMoneySpecial, MoneyUpgrade), &DefaultView::PointAtSpecials},
+        {canBuyMoney && IsStepDue(SpecialView, SelectMoneySpecial), &DefaultView::PointAtSpecials},
+        {canBuyMoney && IsStepDue(SelectMoneySpecial, MoneyUpgrade), &DefaultView::PointAtSpecials},
         {IsStepDue(MoneyUpgrade, SpecialPlay), &DefaultView::ActivePlayTutorial},
 
         {DataBase::IsTutorialDone(SpecialPlay) && IsGiftLessonDue(), &DefaultView::PointAtGift},
