@@ -32,8 +32,8 @@ struct Belongings {
             lists.at(index) = Prefs().GetString(kLists.at(index));
         }
         const std::map<std::string, int> made = PaymentsMade();
-        payments =
-            std::accumulate(made.begin(), made.end(), 0, [](int sum, const auto& item) { return sum + item.second; });
+        payments = std::accumulate(made.begin(), made.end(), std::int64_t{0},
+                                   [](std::int64_t sum, const auto& item) { return sum + item.second; });
     }
 
     static std::string Repeated(std::string_view list)
@@ -73,7 +73,7 @@ struct Belongings {
 
     std::array<int, kBalances.size()> balances{};
     std::array<std::string, kLists.size()> lists;
-    int payments = 0;
+    std::int64_t payments = 0;
 };
 
 class Monkey {
