@@ -106,5 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Mashing{.name = "MaxedAtMidnight", .profile = Profile::Maxed, .clock = {2026, 12, 31, 23, 58}}),
     [](const auto& info) { return info.param.name; });
 
+// A hundred runs in one process are for the driver by hand; a node left behind by each run shows in a few.
+using Career = Scenario;
+
+TEST_F(Career, RunAfterRunLeavesNoNodesBehind)
+{
+    SkipTutorials();
+    Do("campaign 3");
+    ASSERT_EQ(State("view"), "DefaultView");
+    const int atHome = State("nodes");
+    Do("campaign 5");
+    ASSERT_EQ(State("view"), "DefaultView");
+    EXPECT_LE(State("nodes"), atHome + 5);
+}
+
 } // namespace
 } // namespace hk
