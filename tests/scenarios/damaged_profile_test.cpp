@@ -112,5 +112,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"Rubbish", std::string("\xff\xfe,,;{}%s%n\0\xc3", 14) + std::string(100'000, '#')}),
     [](const auto& info) { return info.param.name; });
 
+struct Lesson {
+    const char* name;
+    /// What is damaged, on a profile past every lesson.
+    const char* damage;
+
+    friend void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
+};
+
+class DamagedLesson : public Scenario, public testing::WithParamInterface<Lesson> {};
+
+// A lesson that cannot be carried out must not hold the menu: the hand over a lock, a button that cannot pay.
+TEST_P(DamagedLesson, NeverLeavesTheMenuWithNothingToPress)
+{
+    SkipTutorials();
+    Do(GetParam().damage);
+    const nlohmann::json run = Do("campaign 1")["runs"][0];
+    EXPECT_GT(run["distance"], 0) << run;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, DamagedLesson,
+    testing::Values(Lesson{"SpeedStillLocked", "set Tutorial_SelectSpeed 0\nset bounceNumUpgrade 5"},
+                    Lesson{"BounceAtItsTop", "set Tutorial_BounceUpgrade 0\nset bounceNumUpgrade 99"},
+                    Lesson{"InDebt", "set Tutorial_BounceUpgrade 0\nset coins -1000000"},
+                    Lesson{"GeneratorTaughtButNotRevealed",
+                           "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace hk

@@ -53,7 +53,7 @@ bool DefaultView::setTutorials()
     const bool idleIsReady =
         DataBase::IsTutorialDone(Notif_Idle_Generator) && DataBase::GetMaxMapUnlocked() >= kIdleGeneratorWorld;
     // The hand must never point at what cannot be used. Only a damaged profile holds levels of bounce with speed still
-    // locked, or a lesson's upgrade at its top.
+    // locked, a lesson's upgrade at its top, or the generator taught but not revealed.
     const bool canBuyBounce = CanRise(upgradesInformation, "bounce");
     const bool canBuySpeed =
         DataBase::isUnlockStat(ProfileNames::stats::speed) && CanRise(upgradesInformation, "speed");
@@ -86,7 +86,9 @@ bool DefaultView::setTutorials()
         {cameraIsReady && IsStepDue(AddBoosterCamera, Booster_CameraBuy), &DefaultView::PointAtAddBooster},
         {cameraIsReady && IsStepDue(Booster_CameraBuy, PlayCameraBooster), &DefaultView::ActivePlayTutorial},
 
-        {idleIsReady && !DataBase::IsTutorialDone(unlockIdleGenerator), &DefaultView::RevealIdleGenerator},
+        {idleIsReady && !DataBase::IsTutorialDone(unlockIdleGenerator) &&
+             !DataBase::IsTutorialDone(CompleteIdleGenerator),
+         &DefaultView::RevealIdleGenerator},
         {idleIsReady && IsStepDue(unlockIdleGenerator, CompleteIdleGenerator), &DefaultView::RevealIdleGenerator},
     };
 
