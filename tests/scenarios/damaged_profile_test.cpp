@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Lesson{"SpeedStillLocked", "set Tutorial_SelectSpeed 0\nset bounceNumUpgrade 5"},
                     Lesson{"BounceAtItsTop", "set Tutorial_BounceUpgrade 0\nset bounceNumUpgrade 99"},
                     Lesson{"InDebt", "set Tutorial_BounceUpgrade 0\nset coins -1000000"},
+                    Lesson{"MoneyBoughtBeforeItWasChosen", "set Tutorial_SelectMoneySpecial 0"},
                     Lesson{"GeneratorTaughtButNotRevealed",
                            "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),
     [](const auto& info) { return info.param.name; });

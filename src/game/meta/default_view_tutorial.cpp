@@ -52,8 +52,9 @@ bool DefaultView::setTutorials()
     const bool cameraIsReady = DataBase::IsTutorialDone(Notif_Booster_CameraReady);
     const bool idleIsReady =
         DataBase::IsTutorialDone(Notif_Idle_Generator) && DataBase::GetMaxMapUnlocked() >= kIdleGeneratorWorld;
-    // The hand must never point at what cannot be used. Only a damaged profile holds levels of bounce with speed still
-    // locked, a lesson's upgrade at its top, or the generator taught but not revealed.
+    // The hand must never point at what cannot be used, nor ask for a choice once its purchase is made. Only a damaged
+    // profile holds levels of bounce with speed still locked, a lesson's upgrade at its top, a purchase made before its
+    // choice, or the generator taught but not revealed.
     const bool canBuyBounce = CanRise(upgradesInformation, "bounce");
     const bool canBuySpeed =
         DataBase::isUnlockStat(ProfileNames::stats::speed) && CanRise(upgradesInformation, "speed");
@@ -63,7 +64,8 @@ bool DefaultView::setTutorials()
          kCoinsForBounce},
         {IsStepDue(BounceUpgrade, FirstPlay), &DefaultView::ActivePlayTutorial},
 
-        {canBuySpeed && IsStepDue(SecondUpg_Description, SelectSpeed), &DefaultView::PointAtSpeed, kCoinsForSpeed},
+        {canBuySpeed && IsStepDue(SecondUpg_Description, SelectSpeed) && !DataBase::IsTutorialDone(SpeedUpgrade),
+         &DefaultView::PointAtSpeed, kCoinsForSpeed},
         {canBuySpeed && IsStepDue(SelectSpeed, SpeedUpgrade), &DefaultView::PointAtSpeed},
         {IsStepDue(SpeedUpgrade, SecondPlay), &DefaultView::ActivePlayTutorial},
 
@@ -72,7 +74,8 @@ bool DefaultView::setTutorials()
         {IsStepDue(Booster_SmashBuy, PlayBooster), &DefaultView::ActivePlayTutorial},
 
         {IsStepDue(Notif_Special_Upgrade, SpecialView), &DefaultView::PointAtSpecials},
-        {canBuyMoney && IsStepDue(SpecialView, SelectMoneySpecial), &DefaultView::PointAtSpecials},
+        {canBuyMoney && IsStepDue(SpecialView, SelectMoneySpecial) && !DataBase::IsTutorialDone(MoneyUpgrade),
+         &DefaultView::PointAtSpecials},
         {canBuyMoney && IsStepDue(SelectMoneySpecial, MoneyUpgrade), &DefaultView::PointAtSpecials},
         {IsStepDue(MoneyUpgrade, SpecialPlay), &DefaultView::ActivePlayTutorial},
 
