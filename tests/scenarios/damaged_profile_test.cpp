@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Lesson{"BounceAtItsTop", "set Tutorial_BounceUpgrade 0\nset bounceNumUpgrade 99"},
                     Lesson{"InDebt", "set Tutorial_BounceUpgrade 0\nset coins -1000000"},
                     Lesson{"MoneyBoughtBeforeItWasChosen", "set Tutorial_SelectMoneySpecial 0"},
+                    Lesson{"BoosterBoughtBeforeItsLesson", "set Tutorial_AddBoosterSmash 0"},
                     Lesson{"GeneratorTaughtButNotRevealed",
                            "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),
     [](const auto& info) { return info.param.name; });

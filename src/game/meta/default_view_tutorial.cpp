@@ -69,7 +69,8 @@ bool DefaultView::setTutorials()
         {canBuySpeed && IsStepDue(SelectSpeed, SpeedUpgrade), &DefaultView::PointAtSpeed},
         {IsStepDue(SpeedUpgrade, SecondPlay), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(Notif_Booster_SmashReady, AddBoosterSmash), &DefaultView::PointAtAddBooster},
+        {IsStepDue(Notif_Booster_SmashReady, AddBoosterSmash) && !DataBase::IsTutorialDone(Booster_SmashBuy),
+         &DefaultView::PointAtAddBooster},
         {IsStepDue(AddBoosterSmash, Booster_SmashBuy), &DefaultView::PointAtAddBooster},
         {IsStepDue(Booster_SmashBuy, PlayBooster), &DefaultView::ActivePlayTutorial},
 
@@ -81,11 +82,13 @@ bool DefaultView::setTutorials()
 
         {DataBase::IsTutorialDone(SpecialPlay) && IsGiftLessonDue(), &DefaultView::PointAtGift},
 
-        {IsStepDue(Notif_Booster_RaquetReady, AddBoosterRaquet), &DefaultView::PointAtAddBooster},
+        {IsStepDue(Notif_Booster_RaquetReady, AddBoosterRaquet) && !DataBase::IsTutorialDone(Booster_RaquetBuy),
+         &DefaultView::PointAtAddBooster},
         {raquetIsReady && IsStepDue(AddBoosterRaquet, Booster_RaquetBuy), &DefaultView::PointAtAddBooster},
         {raquetIsReady && IsStepDue(Booster_RaquetBuy, PlayRaquetBooster), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(Notif_Booster_CameraReady, AddBoosterCamera), &DefaultView::PointAtAddBooster},
+        {IsStepDue(Notif_Booster_CameraReady, AddBoosterCamera) && !DataBase::IsTutorialDone(Booster_CameraBuy),
+         &DefaultView::PointAtAddBooster},
         {cameraIsReady && IsStepDue(AddBoosterCamera, Booster_CameraBuy), &DefaultView::PointAtAddBooster},
         {cameraIsReady && IsStepDue(Booster_CameraBuy, PlayCameraBooster), &DefaultView::ActivePlayTutorial},
 
