@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Lesson{"SpeedStillLocked", "set Tutorial_SelectSpeed 0\nset bounceNumUpgrade 5"},
                     Lesson{"BounceAtItsTop", "set Tutorial_BounceUpgrade 0\nset bounceNumUpgrade 99"},
                     Lesson{"InDebt", "set Tutorial_BounceUpgrade 0\nset coins -1000000"},
+                    Lesson{"SpeedBoughtBeforeItsLesson", "set Tutorial_SpeedUpgrade 0\nset speedNumUpgrade 16"},
                     Lesson{"MoneyBoughtBeforeItWasChosen", "set Tutorial_SelectMoneySpecial 0"},
                     Lesson{"BoosterBoughtBeforeItsLesson", "set Tutorial_AddBoosterSmash 0"},
                     Lesson{"GeneratorTaughtButNotRevealed",

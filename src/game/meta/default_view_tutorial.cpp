@@ -6,7 +6,6 @@
 #include "game/meta/header_behaviour.h"
 #include "game/meta/menu.h"
 #include "game/meta/upgrades/updates_behaviour.h"
-#include "game/meta/upgrades/upgrade_prices.h"
 #include "game/run/game_control.h"
 
 namespace hk {
@@ -37,13 +36,6 @@ constexpr std::pair<ProfileNames::Tutorials, ProfileNames::Tutorials> kPlaySteps
     {Booster_CameraBuy, PlayCameraBooster},
 };
 
-/// Whether the upgrade has a level left to buy.
-bool CanRise(const std::vector<DataUpgrades>& catalogue, std::string_view id)
-{
-    const std::span<const int> prices = PricesOf(catalogue, id);
-    return StoredLevel(id, prices) + 1 < std::ssize(prices);
-}
-
 } // namespace
 
 bool DefaultView::setTutorials()
@@ -52,13 +44,13 @@ bool DefaultView::setTutorials()
     const bool cameraIsReady = DataBase::IsTutorialDone(Notif_Booster_CameraReady);
     const bool idleIsReady =
         DataBase::IsTutorialDone(Notif_Idle_Generator) && DataBase::GetMaxMapUnlocked() >= kIdleGeneratorWorld;
-    // The hand must never point at what cannot be used, nor ask for a choice once its purchase is made. Only a damaged
-    // profile holds levels of bounce with speed still locked, a lesson's upgrade at its top, a purchase made before its
-    // choice, or the generator taught but not revealed.
-    const bool canBuyBounce = CanRise(upgradesInformation, "bounce");
-    const bool canBuySpeed =
-        DataBase::isUnlockStat(ProfileNames::stats::speed) && CanRise(upgradesInformation, "speed");
-    const bool canBuyMoney = CanRise(upgradesInformation, "money");
+    // The hand must never point at what cannot be used, and a lesson teaches the first level, which its coins pay for.
+    // Only a damaged profile holds levels of bounce with speed still locked, levels bought before their lesson, or the
+    // generator taught but not revealed.
+    const bool canBuyBounce = DataBase::GetNumUpgrade(ProfileNames::stats::bounce) == 0;
+    const bool canBuySpeed = DataBase::isUnlockStat(ProfileNames::stats::speed) &&
+                             DataBase::GetNumUpgrade(ProfileNames::stats::speed) == 0;
+    const bool canBuyMoney = DataBase::GetNumUpgrade(ProfileNames::specials::money) == 0;
     const Rung ladder[] = {
         {canBuyBounce && IsStepDue(FirstUpg_Description, BounceUpgrade), &DefaultView::ActiveUpgradeTutorial,
          kCoinsForBounce},
