@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Lesson{"SpeedBoughtBeforeItsLesson",
                            "set Tutorial_SpeedUpgrade 0\nset speedNumUpgrade 30\nset UnlockStats \"bounce,speed,\""},
                     Lesson{"MoneyBoughtBeforeItWasChosen", "set Tutorial_SelectMoneySpecial 0"},
+                    Lesson{"MoneyBoughtBeforeTheSpecialsWereShown",
+                           "set Tutorial_SpecialView 0\nset moneyNumUpgrade 3"},
                     Lesson{"BoosterBoughtBeforeItsLesson", "set Tutorial_AddBoosterSmash 0"},
                     Lesson{"GeneratorTaughtButNotRevealed",
                            "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),

@@ -66,7 +66,7 @@ bool DefaultView::setTutorials()
         {IsStepDue(AddBoosterSmash, Booster_SmashBuy), &DefaultView::PointAtAddBooster},
         {IsStepDue(Booster_SmashBuy, PlayBooster), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(Notif_Special_Upgrade, SpecialView), &DefaultView::PointAtSpecials},
+        {canBuyMoney && IsStepDue(Notif_Special_Upgrade, SpecialView), &DefaultView::PointAtSpecials},
         {canBuyMoney && IsStepDue(SpecialView, SelectMoneySpecial) && !DataBase::IsTutorialDone(MoneyUpgrade),
          &DefaultView::PointAtSpecials},
         {canBuyMoney && IsStepDue(SelectMoneySpecial, MoneyUpgrade), &DefaultView::PointAtSpecials},
