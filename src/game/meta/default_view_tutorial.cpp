@@ -44,34 +44,49 @@ bool DefaultView::setTutorials()
     const bool cameraIsReady = DataBase::IsTutorialDone(Notif_Booster_CameraReady);
     const bool idleIsReady =
         DataBase::IsTutorialDone(Notif_Idle_Generator) && DataBase::GetMaxMapUnlocked() >= kIdleGeneratorWorld;
+    // The hand must never point at what cannot be used, and a lesson teaches the first level, which its coins pay for.
+    // Only a damaged profile holds levels of bounce with speed still locked, levels bought before their lesson, or the
+    // generator taught but not revealed.
+    const bool canBuyBounce = DataBase::GetNumUpgrade(ProfileNames::stats::bounce) == 0;
+    const bool canBuySpeed = DataBase::isUnlockStat(ProfileNames::stats::speed) &&
+                             DataBase::GetNumUpgrade(ProfileNames::stats::speed) == 0;
+    const bool canBuyMoney = DataBase::GetNumUpgrade(ProfileNames::specials::money) == 0;
     const Rung ladder[] = {
-        {IsStepDue(FirstUpg_Description, BounceUpgrade), &DefaultView::ActiveUpgradeTutorial, kCoinsForBounce},
+        {canBuyBounce && IsStepDue(FirstUpg_Description, BounceUpgrade), &DefaultView::ActiveUpgradeTutorial,
+         kCoinsForBounce},
         {IsStepDue(BounceUpgrade, FirstPlay), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(SecondUpg_Description, SelectSpeed), &DefaultView::PointAtSpeed, kCoinsForSpeed},
-        {IsStepDue(SelectSpeed, SpeedUpgrade), &DefaultView::PointAtSpeed},
+        {canBuySpeed && IsStepDue(SecondUpg_Description, SelectSpeed) && !DataBase::IsTutorialDone(SpeedUpgrade),
+         &DefaultView::PointAtSpeed, kCoinsForSpeed},
+        {canBuySpeed && IsStepDue(SelectSpeed, SpeedUpgrade), &DefaultView::PointAtSpeed},
         {IsStepDue(SpeedUpgrade, SecondPlay), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(Notif_Booster_SmashReady, AddBoosterSmash), &DefaultView::PointAtAddBooster},
+        {IsStepDue(Notif_Booster_SmashReady, AddBoosterSmash) && !DataBase::IsTutorialDone(Booster_SmashBuy),
+         &DefaultView::PointAtAddBooster},
         {IsStepDue(AddBoosterSmash, Booster_SmashBuy), &DefaultView::PointAtAddBooster},
         {IsStepDue(Booster_SmashBuy, PlayBooster), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(Notif_Special_Upgrade, SpecialView), &DefaultView::PointAtSpecials},
-        {IsStepDue(SpecialView, SelectMoneySpecial), &DefaultView::PointAtSpecials},
-        {IsStepDue(SelectMoneySpecial, MoneyUpgrade), &DefaultView::PointAtSpecials},
+        {canBuyMoney && IsStepDue(Notif_Special_Upgrade, SpecialView), &DefaultView::PointAtSpecials},
+        {canBuyMoney && IsStepDue(SpecialView, SelectMoneySpecial) && !DataBase::IsTutorialDone(MoneyUpgrade),
+         &DefaultView::PointAtSpecials},
+        {canBuyMoney && IsStepDue(SelectMoneySpecial, MoneyUpgrade), &DefaultView::PointAtSpecials},
         {IsStepDue(MoneyUpgrade, SpecialPlay), &DefaultView::ActivePlayTutorial},
 
         {DataBase::IsTutorialDone(SpecialPlay) && IsGiftLessonDue(), &DefaultView::PointAtGift},
 
-        {IsStepDue(Notif_Booster_RaquetReady, AddBoosterRaquet), &DefaultView::PointAtAddBooster},
+        {IsStepDue(Notif_Booster_RaquetReady, AddBoosterRaquet) && !DataBase::IsTutorialDone(Booster_RaquetBuy),
+         &DefaultView::PointAtAddBooster},
         {raquetIsReady && IsStepDue(AddBoosterRaquet, Booster_RaquetBuy), &DefaultView::PointAtAddBooster},
         {raquetIsReady && IsStepDue(Booster_RaquetBuy, PlayRaquetBooster), &DefaultView::ActivePlayTutorial},
 
-        {IsStepDue(Notif_Booster_CameraReady, AddBoosterCamera), &DefaultView::PointAtAddBooster},
+        {IsStepDue(Notif_Booster_CameraReady, AddBoosterCamera) && !DataBase::IsTutorialDone(Booster_CameraBuy),
+         &DefaultView::PointAtAddBooster},
         {cameraIsReady && IsStepDue(AddBoosterCamera, Booster_CameraBuy), &DefaultView::PointAtAddBooster},
         {cameraIsReady && IsStepDue(Booster_CameraBuy, PlayCameraBooster), &DefaultView::ActivePlayTutorial},
 
-        {idleIsReady && !DataBase::IsTutorialDone(unlockIdleGenerator), &DefaultView::RevealIdleGenerator},
+        {idleIsReady && !DataBase::IsTutorialDone(unlockIdleGenerator) &&
+             !DataBase::IsTutorialDone(CompleteIdleGenerator),
+         &DefaultView::RevealIdleGenerator},
         {idleIsReady && IsStepDue(unlockIdleGenerator, CompleteIdleGenerator), &DefaultView::RevealIdleGenerator},
     };
 

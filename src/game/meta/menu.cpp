@@ -1,5 +1,6 @@
 #include "game/meta/menu.h"
 
+#include "engine/core/math.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -42,7 +43,8 @@ bool IsStepDue(ProfileNames::Tutorials after, ProfileNames::Tutorials step)
 
 void GrantLessonCoins(int amount)
 {
-    DataBase::AddCoins(amount);
+    // A damaged profile may hold a debt, and the purchase has to be made all the same.
+    DataBase::AddCoins(amount > 0 ? SaturatingAdd(amount, std::max(0, -DataBase::GetCoins())) : amount);
     TopBar().UpdateCoinData();
 }
 

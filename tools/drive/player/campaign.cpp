@@ -111,7 +111,8 @@ std::vector<std::string> Campaign::Shop()
     const std::map<std::string, int> before = PaymentsMade();
     // A tutorial may lead through the menu and straight into the next run.
     GoOnUntil([] { return IsAtHome() || IsRunAhead(); });
-    if (IsAtHome() && !BuyUpgrades(game)) {
+    // A lesson may open while he shops, and then he follows it on the way to the next run.
+    if (IsAtHome() && !BuyUpgrades(game) && !Ui().IsTutorialActivated()) {
         GiveUp(game, "an upgrade could not be paid for");
     }
     std::vector<std::string> bought;
@@ -134,7 +135,8 @@ void Campaign::GoOnUntil(const std::function<bool()>& arrived)
 
 void Campaign::GoOn()
 {
-    if (game.Press("CloseAd") || game.Press("CloseComic") || game.Press("Agree") || TakeTutorialStep(game)) {
+    if (game.Press("CloseAd") || game.Press("CloseComic") || game.Press("Agree") || game.Press("CloseList") ||
+        TakeTutorialStep(game)) {
         return;
     }
     if (CurrentViewName() == "DefaultView") {
