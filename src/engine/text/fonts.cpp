@@ -134,10 +134,3 @@ float ExtraWeight(PangoFont* font)
 }
 
 } // namespace hk
-
-/// Fontconfig, under pango, drops some of its font lists and parsed settings without freeing them, and nothing of the
-/// game's can reach them. The leak checker of a sanitizer build would fail any long session on them.
-extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
