@@ -7,7 +7,8 @@ extern "C" int dlclose(void* /*library*/)
     return 0;
 }
 
-/// Fontconfig, under pango, and dbus, under SDL, drop some of their lists without freeing them, out of the game's reach.
+/// Fontconfig, under pango, and dbus, under SDL, drop some of their lists without freeing them, out of the game's
+/// reach.
 extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"

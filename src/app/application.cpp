@@ -18,7 +18,8 @@ Engine::Options OverShippedAssets(Engine::Options options, const Platform& platf
 
 } // namespace
 
-Application::Application(const Options& options) : platform(options.platform), engine(OverShippedAssets(options.engine, platform))
+Application::Application(const Options& options)
+    : platform(options.platform), engine(OverShippedAssets(options.engine, platform))
 {
 }
 
@@ -44,7 +45,8 @@ Vec2 ParseScreenSize(const std::string& text)
     const int width = ParseInt(sides.front()).value_or(0);
     const int height = ParseInt(sides.back()).value_or(0);
     if (sides.size() != 2 || std::min(width, height) < kSmallest || std::max(width, height) > kLargest) {
-        throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}, not \"{}\"", kSmallest, kLargest, text));
+        throw std::runtime_error(
+            fmt::format("--size: expected WIDTHxHEIGHT, each from {} to {}, not \"{}\"", kSmallest, kLargest, text));
     }
     return {width, height};
 }

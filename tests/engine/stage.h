@@ -53,13 +53,17 @@ protected:
     void Frames(int count = 1);
     /// The diary since it was last read.
     static Lines Diary() { return std::exchange(Probe::diary, {}); }
-    static Probe& NewProbe(std::string name, Node* parent = nullptr) { return Node::Create(std::move(name), parent).Add<Probe>(); }
+    static Probe& NewProbe(std::string name, Node* parent = nullptr)
+    {
+        return Node::Create(std::move(name), parent).Add<Probe>();
+    }
 
     std::optional<Engine> engine;
     int expectedFaults = log::FaultCount();
 
 private:
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / fmt::format("hollowkite-stage-{}", getpid());
+    std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / fmt::format("hollowkite-stage-{}", getpid());
 };
 
 } // namespace hk

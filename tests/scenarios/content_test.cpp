@@ -28,12 +28,15 @@ TEST_F(Content, EveryAssetLoads)
     Play();
     LoadEach("art", ".svg", [](const std::string& name) { EXPECT_GT(Picture::Find(name).Box().Size().x, 0) << name; });
     LoadEach("rigs", ".yaml", [](const std::string& name) { RigData::Find(name); });
-    LoadEach("scenes", ".yaml", [](const std::string& name) { BuildScene(GetAssets().ReadYaml("scenes/" + name + ".yaml")); });
+    LoadEach("scenes", ".yaml",
+             [](const std::string& name) { BuildScene(GetAssets().ReadYaml("scenes/" + name + ".yaml")); });
 
     // A template that others are made from may refer to nodes around it, and is checked where it is used.
     std::string allContent;
     for (const std::string folder : {"scenes", "templates"}) {
-        LoadEach(folder, ".yaml", [&](const std::string& name) { allContent += GetAssets().ReadText(fmt::format("{}/{}.yaml", folder, name)); });
+        LoadEach(folder, ".yaml", [&](const std::string& name) {
+            allContent += GetAssets().ReadText(fmt::format("{}/{}.yaml", folder, name));
+        });
     }
     LoadEach("templates", ".yaml", [&](const std::string& name) {
         const auto isUsedBefore = [&](char end) { return allContent.find("from: " + name + end) != std::string::npos; };

@@ -20,7 +20,8 @@ protected:
 TEST_F(DailyReward, SevenDaysPayTheLadderOnceWhateverDaysAreMissed)
 {
     // Alien coins, racquets, smashes and cameras after each day.
-    constexpr std::array<int, 4> kTotals[] = {{15, 0, 0, 0}, {15, 1, 0, 0}, {50, 1, 0, 0}, {50, 1, 1, 0}, {50, 1, 1, 0}, {50, 1, 1, 1}, {150, 1, 1, 1}};
+    constexpr std::array<int, 4> kTotals[] = {{15, 0, 0, 0}, {15, 1, 0, 0}, {50, 1, 0, 0}, {50, 1, 1, 0},
+                                              {50, 1, 1, 0}, {50, 1, 1, 1}, {150, 1, 1, 1}};
     Do("set alienCoins 0\nset raquetBoost 0\nset smashBoost 0\nset cameraBoost 0");
     std::string discount;
     for (int day = 0; day < 7; ++day) {
@@ -29,7 +30,8 @@ TEST_F(DailyReward, SevenDaysPayTheLadderOnceWhateverDaysAreMissed)
         DoubleTap("ClaimDaily");
         WatchAd();
         EXPECT_EQ(State("view"), "DefaultView");
-        EXPECT_EQ(kTotals[day], (std::array{DataBase::GetAlienCoins(), DataBase::GetBoost("raquetBoost"), DataBase::GetBoost("smashBoost"), DataBase::GetBoost("cameraBoost")}));
+        EXPECT_EQ(kTotals[day], (std::array{DataBase::GetAlienCoins(), DataBase::GetBoost("raquetBoost"),
+                                            DataBase::GetBoost("smashBoost"), DataBase::GetBoost("cameraBoost")}));
         if (day == 0) {
             discount = DataBase::getDiscountDaily();
         }

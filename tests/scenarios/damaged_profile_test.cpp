@@ -41,19 +41,18 @@ std::vector<std::string> StoredKeys()
         "UA_BoostersConsumedCounter", "UA_FirstHitToBoss", "UA_HitEntryPortalStatus", "UA_PassEntryPortalStatus",
         "UA_PassExitPortalStatus", "NumSessionReviveViewWillBeCalled", "UA_FirstOpen", "achievesArray", "timeInGame",
         // The calendar.
-        "TournamentName", "TournamentAccepted", "Total_TCI", "Current_TCI", "TournamentRewardClaimed",
-        "RewardsClaimed", "OverrideRanking", "DailyClaim", "DailyDateClaim", "DiscountDaily", "RateUsDone",
-        "RateUsDayWindowShown", "UserSessions", "idleClaim", "UpgradesUnlockToIdle", "reduceTimeUse",
-        "idleClaimCounter", "buyDunekind", "QuestStarted", "QuestFinish",
+        "TournamentName", "TournamentAccepted", "Total_TCI", "Current_TCI", "TournamentRewardClaimed", "RewardsClaimed",
+        "OverrideRanking", "DailyClaim", "DailyDateClaim", "DiscountDaily", "RateUsDone", "RateUsDayWindowShown",
+        "UserSessions", "idleClaim", "UpgradesUnlockToIdle", "reduceTimeUse", "idleClaimCounter", "buyDunekind",
+        "QuestStarted", "QuestFinish",
         // Start-up, settings, services and the developer's switches.
         "DefaultLanguage", "SelectedLanguage", "comicShown", "policyShown", "FirstTime", "allowDataCollection",
         "finishedLogin", "isLogged", "InternetReachable", "MusicOff", "SoundOff", "Test_numberBots",
-        "isEnableMultiplayer", "isEnableSpaceshipMinigame", "isEnableSecondSpaceshipMechanic",
-        "isRecordSessionEnable"};
+        "isEnableMultiplayer", "isEnableSpaceshipMinigame", "isEnableSecondSpaceshipMechanic", "isRecordSessionEnable"};
     AddLong(keys, "spendByWeek");
     AddLong(keys, "GameInstalled");
-    for (const std::string_view item : {ItemsByTime::kGiftVideo, ItemsByTime::kStorePack,
-                                        ItemsByTime::kIdleGenerator, ItemsByTime::kTobbinRescue}) {
+    for (const std::string_view item :
+         {ItemsByTime::kGiftVideo, ItemsByTime::kStorePack, ItemsByTime::kIdleGenerator, ItemsByTime::kTobbinRescue}) {
         AddLong(keys, fmt::format("{}ByTimeStart", item));
         keys.push_back(fmt::format("{}ByTimeDuration", item));
     }
@@ -133,17 +132,16 @@ TEST_P(DamagedLesson, NeverLeavesTheMenuWithNothingToPress)
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, DamagedLesson,
-    testing::Values(Lesson{"SpeedStillLocked", "set Tutorial_SelectSpeed 0\nset bounceNumUpgrade 5"},
-                    Lesson{"BounceAtItsTop", "set Tutorial_BounceUpgrade 0\nset bounceNumUpgrade 99"},
-                    Lesson{"InDebt", "set Tutorial_BounceUpgrade 0\nset coins -1000000"},
-                    Lesson{"SpeedBoughtBeforeItsLesson",
-                           "set Tutorial_SpeedUpgrade 0\nset speedNumUpgrade 30\nset UnlockStats \"bounce,speed,\""},
-                    Lesson{"MoneyBoughtBeforeItWasChosen", "set Tutorial_SelectMoneySpecial 0"},
-                    Lesson{"MoneyBoughtBeforeTheSpecialsWereShown",
-                           "set Tutorial_SpecialView 0\nset moneyNumUpgrade 3"},
-                    Lesson{"BoosterBoughtBeforeItsLesson", "set Tutorial_AddBoosterSmash 0"},
-                    Lesson{"GeneratorTaughtButNotRevealed",
-                           "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),
+    testing::Values(
+        Lesson{"SpeedStillLocked", "set Tutorial_SelectSpeed 0\nset bounceNumUpgrade 5"},
+        Lesson{"BounceAtItsTop", "set Tutorial_BounceUpgrade 0\nset bounceNumUpgrade 99"},
+        Lesson{"InDebt", "set Tutorial_BounceUpgrade 0\nset coins -1000000"},
+        Lesson{"SpeedBoughtBeforeItsLesson",
+               "set Tutorial_SpeedUpgrade 0\nset speedNumUpgrade 30\nset UnlockStats \"bounce,speed,\""},
+        Lesson{"MoneyBoughtBeforeItWasChosen", "set Tutorial_SelectMoneySpecial 0"},
+        Lesson{"MoneyBoughtBeforeTheSpecialsWereShown", "set Tutorial_SpecialView 0\nset moneyNumUpgrade 3"},
+        Lesson{"BoosterBoughtBeforeItsLesson", "set Tutorial_AddBoosterSmash 0"},
+        Lesson{"GeneratorTaughtButNotRevealed", "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -60,7 +60,8 @@ TEST_F(RunLevel, PaysTheCameraBonusAndStoresWhatWasDiscovered)
 TEST_F(RunLevel, UnlocksOneHoldMechanicARunAndRotatesThem)
 {
     using enum CharacterMechanic;
-    const std::pair<int, CharacterMechanic> runs[] = {{2, Default}, {4, StayInAir}, {3, Default}, {1, StayInAir}, {4, SkySurf}, {1, Default}};
+    const std::pair<int, CharacterMechanic> runs[] = {{2, Default},   {4, StayInAir}, {3, Default},
+                                                      {1, StayInAir}, {4, SkySurf},   {1, Default}};
     NewPlayer(6);
     for (const auto& [world, next] : runs) {
         Play().Start();

@@ -66,7 +66,7 @@ protected:
                         set UnlockPlatform "LightAircraft,HotAirBalloon,Helicopter,"
                         set Char_Mechanic_Unlocked "Default,StayInAir,SkySurf"
                         set Char_Mechanic "SkySurf")"
-                     : R"(set coins 2500
+                   : R"(set coins 2500
                         set alienCoins 40
                         set smashBoost 2
                         set GamesSessionsFullyCompleted 40

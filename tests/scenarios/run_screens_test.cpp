@@ -125,7 +125,8 @@ TEST_F(RunScreens, TheDistanceBarTakesTheCurrentWorldsPlaceInTheStrip)
         return names;
     };
     EXPECT_EQ(strip(), "BarSlot World2 World3 World4 World5 ");
-    for (const char* expected : {"World1 BarSlot World3 World4 World5 ", "World1 World2 BarSlot World4 World5 ", "World1 World2 World3 BarSlot World5 ", "World1 World2 World3 World4 BarSlot "}) {
+    for (const char* expected : {"World1 BarSlot World3 World4 World5 ", "World1 World2 BarSlot World4 World5 ",
+                                 "World1 World2 World3 BarSlot World5 ", "World1 World2 World3 World4 BarSlot "}) {
         Ui().gameView->UpdateLevelCheckPoints(Level().level++);
         EXPECT_EQ(strip(), expected);
     }
@@ -151,7 +152,9 @@ TEST_F(RunScreens, AHoldStepIgnoresTapsAndAnswersOnce)
 {
     Launch();
     int answers = 0;
-    Ui().normalTutorial->SetDataTutorial("StayInAir_4", nullptr, DataBase::handPostion::bottomMiddle, DataBase::handAnimation::pressAndHold, {}, /*activateBackPanel=*/false, [&answers] { ++answers; });
+    Ui().normalTutorial->SetDataTutorial("StayInAir_4", nullptr, DataBase::handPostion::bottomMiddle,
+                                         DataBase::handAnimation::pressAndHold, {}, /*activateBackPanel=*/false,
+                                         [&answers] { ++answers; });
     Ui().OpenTutorial(*Ui().normalTutorial, /*pauseGameplay=*/true, /*stopSFX=*/false);
     Do("down\nwait 0.1\nup\ndown\nwait 0.1\nup");
     EXPECT_EQ(answers, 0);

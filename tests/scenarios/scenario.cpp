@@ -14,7 +14,10 @@
 namespace hk {
 
 Scenario::Scenario()
-    : options{.dataDir = folder.Path() / "data", .clock = DateTime(2026, 6, 15, 12), .assets = folder.Path() / "assets", .locale = "en_US"},
+    : options{.dataDir = folder.Path() / "data",
+              .clock = DateTime(2026, 6, 15, 12),
+              .assets = folder.Path() / "assets",
+              .locale = "en_US"},
       faultsBefore(log::FaultCount())
 {
     std::filesystem::create_directories(options.assets);
@@ -36,7 +39,8 @@ nlohmann::json Scenario::Do(std::string_view script)
         }
         answer = GetDriver().Execute(line);
         if (answer["ok"] != true) {
-            throw std::runtime_error(fmt::format("{}: {}\n{}", Trim(line), answer["error"].dump(), WholeState(Play()).dump()));
+            throw std::runtime_error(
+                fmt::format("{}: {}\n{}", Trim(line), answer["error"].dump(), WholeState(Play()).dump()));
         }
     }
     return answer;
@@ -48,7 +52,10 @@ nlohmann::json Scenario::State(std::string_view field)
     return StateField(Play(), field);
 }
 
-nlohmann::json Scenario::Stored(std::string_view key) { return Do(fmt::format("get \"{}\"", key))["value"]; }
+nlohmann::json Scenario::Stored(std::string_view key)
+{
+    return Do(fmt::format("get \"{}\"", key))["value"];
+}
 
 bool Scenario::CanPress(std::string_view name)
 {
@@ -74,10 +81,14 @@ bool Scenario::Shows(std::string_view text)
 {
     Play().Start();
     const std::vector<const Text*> shown = TextsOnScreen();
-    return std::any_of(shown.begin(), shown.end(), [=](const Text* label) { return label->text.find(text) != std::string::npos; });
+    return std::any_of(shown.begin(), shown.end(),
+                       [=](const Text* label) { return label->text.find(text) != std::string::npos; });
 }
 
-Rehearsal& Scenario::Play() { return GetDriver().game; }
+Rehearsal& Scenario::Play()
+{
+    return GetDriver().game;
+}
 
 void Scenario::Quit()
 {
@@ -89,7 +100,8 @@ void Scenario::Quit()
 
 void Scenario::SkipTutorials(bool consent)
 {
-    Do(fmt::format("set comicShown 1\nset policyShown 1\nset FirstTime 0\nset allowDataCollection {}", consent ? 1 : 0));
+    Do(fmt::format("set comicShown 1\nset policyShown 1\nset FirstTime 0\nset allowDataCollection {}",
+                   consent ? 1 : 0));
     for (const auto tutorial : EnumValues<DataBase::Tutorials>()) {
         DataBase::SetTutorialDone(tutorial);
     }

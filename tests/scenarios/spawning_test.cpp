@@ -85,7 +85,8 @@ TEST_F(Spawning, LaysGroupsOutWithTheirGaps)
     const auto& row = spawner.GetNode().Get<SimpleObjectPooler>().Copies();
     ASSERT_GE(row.size(), 7U);
     for (int index = 1; index < 7; ++index) {
-        const float gap = row[index]->Position().x - row[index - 1]->Position().x - row[index]->Get<MovingObject>().Size.x;
+        const float gap =
+            row[index]->Position().x - row[index - 1]->Position().x - row[index]->Get<MovingObject>().Size.x;
         EXPECT_NEAR(gap, index % 3 == 0 ? 4 : 0.5, 0.001) << index;
     }
 }

@@ -14,7 +14,10 @@ namespace {
 
 using FinishType = BasePlayerState::PlayerStateFinishType;
 
-bool IsHanging() { return Hero().GetNode().Parent() != nullptr; }
+bool IsHanging()
+{
+    return Hero().GetNode().Parent() != nullptr;
+}
 
 class SwingingMinigame : public MinigameScenario, public testing::WithParamInterface<ProfileNames::specials> {
 protected:
@@ -31,7 +34,9 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, SwingingMinigame, testing::Values(ProfileNames::specials::spider, ProfileNames::specials::spaceship), [](const auto& info) { return std::string(EnumName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Each, SwingingMinigame,
+                         testing::Values(ProfileNames::specials::spider, ProfileNames::specials::spaceship),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_P(SwingingMinigame, IsWonAtItsFirstLevel)
 {
@@ -143,7 +148,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Swings, SpaceshipMinigame, testing::Bool(), [](const auto& info) { return info.param ? "AroundAPoint" : "OnTheSpot"; });
+INSTANTIATE_TEST_SUITE_P(Swings, SpaceshipMinigame, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AroundAPoint" : "OnTheSpot"; });
 
 TEST_P(SpaceshipMinigame, ThreePacksWinIt)
 {

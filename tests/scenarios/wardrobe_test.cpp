@@ -84,7 +84,10 @@ TEST_F(Wardrobe, OnlyOneUnlockedAircraftIsEverChosen)
 TEST_F(Wardrobe, TooFewAlienCoinsLeadToTheStoreAndSpendNothing)
 {
     Do("set alienCoins 298");
-    for (const auto& [shop, buy] : {std::pair{"Skins", "BuyRight"}, {"Parachutes", "BuyRight"}, {"Platforms", "BuyBalloon"}, {"Skins", "BuyMiddle"}}) {
+    for (const auto& [shop, buy] : {std::pair{"Skins", "BuyRight"},
+                                    {"Parachutes", "BuyRight"},
+                                    {"Platforms", "BuyBalloon"},
+                                    {"Skins", "BuyMiddle"}}) {
         Use(shop);
         DoubleTap(buy);
         Do("wait 1");

@@ -66,7 +66,8 @@ int main()
 {
     Engine engine({});
     Populate(kNodes, true);
-    fmt::print("{} moving nodes, {} of them triggers: {:.3f} ms a frame\n", kNodes, kNodes / kNodesPerTrigger, MillisecondsPerFrame(engine));
+    fmt::print("{} moving nodes, {} of them triggers: {:.3f} ms a frame\n", kNodes, kNodes / kNodesPerTrigger,
+               MillisecondsPerFrame(engine));
     Populate(kPooledNodes, false);
     fmt::print("the same beside {} inactive nodes: {:.3f} ms a frame\n", kPooledNodes, MillisecondsPerFrame(engine));
 }

@@ -15,19 +15,18 @@
 #include "platform/folders.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <numeric>
 #include <chrono>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -302,8 +301,8 @@ void ShowFirstFrame(const std::filesystem::path& dataDir, int signal)
     options.engine.audio = hk::AudioOutput::Speakers;
     hk::log::SetThreshold(hk::log::Level::Warning);
     hk::Application application(options);
-    application.GetEngine().SetWindow(std::make_unique<hk::Display>(
-        hk::Display::Options{.offscreen = true, .title = "Hollowkite", .icon = "icon"}));
+    application.GetEngine().SetWindow(
+        std::make_unique<hk::Display>(hk::Display::Options{.offscreen = true, .title = "Hollowkite", .icon = "icon"}));
     hk::Scenes::Load(hk::scenes::kOpening);
     application.RunFrame(1.0F / 60);
     const char done = 1;

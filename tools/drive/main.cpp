@@ -36,13 +36,15 @@ try {
     std::string scriptFile;
 
     CLI::App arguments("Plays Hollowkite from a script, without a window; docs/driver.md lists the commands.");
-    arguments.add_option("--data-dir", options.dataDir, "Keep the profile here, not in a throwaway folder")->type_name("DIR");
+    arguments.add_option("--data-dir", options.dataDir, "Keep the profile here, not in a throwaway folder")
+        ->type_name("DIR");
     arguments.add_option("--seed", options.seed, "The same seed and script give the same game")->type_name("N");
     arguments.add_option("--size", size, "The screen's size")->type_name("WxH");
     arguments.add_option("--fps", options.fps, "Frames a second")->type_name("N")->check(CLI::Range(1, 60));
     arguments.add_option("--clock", clock, "The wall clock at the start")->type_name("2021-03-10T12:00:00");
     arguments.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
-    arguments.add_option("--assets", options.assets, "Files here replace the shipped ones")->check(CLI::ExistingDirectory);
+    arguments.add_option("--assets", options.assets, "Files here replace the shipped ones")
+        ->check(CLI::ExistingDirectory);
     arguments.add_flag("--offline", options.offline, "Start without a network");
     arguments.add_option("SCRIPT", scriptFile, "The commands; standard input by default")->check(CLI::ExistingFile);
     CLI11_PARSE(arguments, argc, argv);

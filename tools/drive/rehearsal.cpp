@@ -12,7 +12,11 @@ namespace {
 Application::Options ApplicationOptions(const Rehearsal::Options& options, std::shared_ptr<Clock> clock)
 {
     Application::Options made{
-        .platform = {.dataDir = options.dataDir, .throwaway = options.dataDir.empty(), .offline = options.offline, .clock = std::move(clock), .locale = options.locale},
+        .platform = {.dataDir = options.dataDir,
+                     .throwaway = options.dataDir.empty(),
+                     .offline = options.offline,
+                     .clock = std::move(clock),
+                     .locale = options.locale},
         .engine = {.seed = options.seed, .screenSize = Screen::Fit(options.size), .audio = options.audio}};
     if (!options.assets.empty()) {
         made.engine.assetFolders.push_back(options.assets);
@@ -21,7 +25,10 @@ Application::Options ApplicationOptions(const Rehearsal::Options& options, std::
 }
 
 /// Turns a fraction from the top left into pixels from the bottom left.
-Vec2 ToPixels(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
+Vec2 ToPixels(Vec2 fraction)
+{
+    return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
+}
 
 std::optional<UsableControl> AsUsable(const Control& control)
 {
@@ -38,13 +45,17 @@ std::optional<UsableControl> AsUsable(const Control& control)
 } // namespace
 
 Rehearsal::Rehearsal(const Options& options)
-    : clock(std::make_shared<ManualClock>(options.clock.value_or(SystemClock().Now()))), faultsBefore(log::FaultCount()),
-      application(ApplicationOptions(options, clock)), dice(options.seed << 32U), firstScene(options.scene.empty() ? scenes::kOpening : options.scene),
+    : clock(std::make_shared<ManualClock>(options.clock.value_or(SystemClock().Now()))),
+      faultsBefore(log::FaultCount()), application(ApplicationOptions(options, clock)), dice(options.seed << 32U),
+      firstScene(options.scene.empty() ? scenes::kOpening : options.scene),
       frameSeconds(1.0F / static_cast<float>(options.fps))
 {
 }
 
-int Rehearsal::Faults() const { return log::FaultCount() - faultsBefore; }
+int Rehearsal::Faults() const
+{
+    return log::FaultCount() - faultsBefore;
+}
 
 void Rehearsal::Start()
 {

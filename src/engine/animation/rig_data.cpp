@@ -30,7 +30,8 @@ float FloatOr(const Data& map, std::string_view key, float fallback)
 }
 
 /// A constant, or a list of [time, value] and [time, value, ease].
-template <class Convert> auto ReadKeys(const Data& data, const Convert& convert)
+template <class Convert>
+auto ReadKeys(const Data& data, const Convert& convert)
 {
     Keys<decltype(convert(data))> keys;
     if (data.IsScalar()) {
@@ -135,7 +136,8 @@ private:
             }
             rig.parentsFirst.push_back(index);
         }
-        std::sort(rig.parentsFirst.begin(), rig.parentsFirst.end(), [&](int a, int b) { return depths[a] < depths[b]; });
+        std::sort(rig.parentsFirst.begin(), rig.parentsFirst.end(),
+                  [&](int a, int b) { return depths[a] < depths[b]; });
     }
 
     Clip ReadClip(const Data& data)
@@ -165,7 +167,14 @@ private:
         const auto numbers = [&data](std::string_view channel, float sign = 1) {
             return ReadKeys(OrNull(data, channel), [sign](const Data& value) { return sign * value.AsFloat(); });
         };
-        return {BoneNumber(data.key, data), numbers("x"), numbers("y", -1), numbers("angle", -1), numbers("scale"), numbers("scaleX"), numbers("scaleY"), numbers("alpha"),
+        return {BoneNumber(data.key, data),
+                numbers("x"),
+                numbers("y", -1),
+                numbers("angle", -1),
+                numbers("scale"),
+                numbers("scaleX"),
+                numbers("scaleY"),
+                numbers("alpha"),
                 ReadKeys(OrNull(data, "part"), [this](const Data& value) { return PartNumber(value); })};
     }
 
@@ -203,7 +212,8 @@ private:
 
     int BoneNumber(const std::string& name, const Data& origin) const
     {
-        const auto found = std::find_if(rig.bones.begin(), rig.bones.end(), [&](const Bone& bone) { return bone.name == name; });
+        const auto found =
+            std::find_if(rig.bones.begin(), rig.bones.end(), [&](const Bone& bone) { return bone.name == name; });
         if (found == rig.bones.end()) {
             origin.Fail(fmt::format("no bone \"{}\"", name));
         }

@@ -42,7 +42,9 @@ void Action::Invoke(const Data& senderValue) const
 {
     for (const Call& call : calls) {
         if (Component* target = call.target.Get()) {
-            Guarded(target, [&] { ActionFinder::Find(*target, call.name)(call.argument.value_or(senderValue), *sender, true); });
+            Guarded(target, [&] {
+                ActionFinder::Find(*target, call.name)(call.argument.value_or(senderValue), *sender, true);
+            });
         }
     }
 }

@@ -21,9 +21,15 @@ Assets::Assets(const std::vector<std::filesystem::path>& folders)
     }
 }
 
-bool Assets::Has(std::string_view name) const { return files.contains(name); }
+bool Assets::Has(std::string_view name) const
+{
+    return files.contains(name);
+}
 
-const std::filesystem::path& Assets::PathOf(std::string_view name) const { return Lookup(name).second.path; }
+const std::filesystem::path& Assets::PathOf(std::string_view name) const
+{
+    return Lookup(name).second.path;
+}
 
 std::string Assets::ReadText(std::string_view name) const
 {

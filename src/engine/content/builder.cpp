@@ -15,7 +15,8 @@ namespace {
 enum class Place : std::uint8_t { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
 enum class Stretch : std::uint8_t { None, X, Y, Both };
 
-template <class T> T ReadOver(T value, const Data& data, Node& node)
+template <class T>
+T ReadOver(T value, const Data& data, Node& node)
 {
     Read(data, value, node);
     return value;
@@ -137,7 +138,10 @@ struct ExpandedScenes {
 
 } // namespace
 
-Node& BuildNode(const Data& description) { return TreeBuilder::Build(description); }
+Node& BuildNode(const Data& description)
+{
+    return TreeBuilder::Build(description);
+}
 
 Node& BuildScene(const Data& scene)
 {

@@ -34,7 +34,10 @@ private:
 
 } // namespace
 
-bool detail::RegisterComponent(std::string_view name, Adder add) { return Adders().emplace(name, add).second; }
+bool detail::RegisterComponent(std::string_view name, Adder add)
+{
+    return Adders().emplace(name, add).second;
+}
 
 Component* AddComponentNamed(Node& node, std::string_view typeName)
 {

@@ -141,6 +141,9 @@ void Data::AllowKeys(std::initializer_list<std::string_view> names) const
     }
 }
 
-void Data::Fail(std::string_view message) const { throw ContentError(fmt::format("{}:{}: {}", file, line, message)); }
+void Data::Fail(std::string_view message) const
+{
+    throw ContentError(fmt::format("{}:{}: {}", file, line, message));
+}
 
 } // namespace hk

@@ -16,9 +16,15 @@ struct ExpandedTemplates {
 
 Data Expand(Data node, int depth);
 
-std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.yaml", name); }
+std::string TemplateFile(std::string_view name)
+{
+    return fmt::format("templates/{}.yaml", name);
+}
 
-Data* Entry(Data& map, std::string_view key) { return const_cast<Data*>(map.Find(key)); }
+Data* Entry(Data& map, std::string_view key)
+{
+    return const_cast<Data*>(map.Find(key));
+}
 
 std::optional<Data> Take(Data& map, std::string_view key)
 {
@@ -136,7 +142,10 @@ Data Expand(Data node, int depth)
 
 } // namespace
 
-Data ExpandNode(const Data& node) { return Expand(node, 0); }
+Data ExpandNode(const Data& node)
+{
+    return Expand(node, 0);
+}
 
 const Data* FindExpandedTemplate(std::string_view name)
 {

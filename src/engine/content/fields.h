@@ -109,8 +109,8 @@ bool RegisterComponent(std::string_view name, Component& (*add)(Node&));
 
 /// Lets content use a component type under its own name. Goes in the type's source file.
 #define HK_COMPONENT(Type)                                                                                             \
-    [[maybe_unused]] static const bool k##Type##IsRegistered = ::hk::detail::RegisterComponent(                        \
-        #Type, [](::hk::Node& node) -> ::hk::Component& { return node.Add<Type>(); })
+    [[maybe_unused]] static const bool k##Type##IsRegistered =                                                         \
+        ::hk::detail::RegisterComponent(#Type, [](::hk::Node& node) -> ::hk::Component& { return node.Add<Type>(); })
 
 /// Describes up to 64 members under their own names.
 #define HK_FIELDS(fields, ...) HK_RESCAN(HK_EACH(HK_ONE_FIELD, fields, __VA_ARGS__)) static_cast<void>(0)

@@ -84,10 +84,22 @@ void Fields::Load(const Data& map, Node& owner, const std::function<void(Fields&
     loader.RejectUnused();
 }
 
-void Read(const Data& data, bool& value, Node& /*owner*/) { value = data.AsBool(); }
-void Read(const Data& data, int& value, Node& /*owner*/) { value = data.AsInt(); }
-void Read(const Data& data, float& value, Node& /*owner*/) { value = data.AsFloat(); }
-void Read(const Data& data, std::string& value, Node& /*owner*/) { value = data.AsString(); }
+void Read(const Data& data, bool& value, Node& /*owner*/)
+{
+    value = data.AsBool();
+}
+void Read(const Data& data, int& value, Node& /*owner*/)
+{
+    value = data.AsInt();
+}
+void Read(const Data& data, float& value, Node& /*owner*/)
+{
+    value = data.AsFloat();
+}
+void Read(const Data& data, std::string& value, Node& /*owner*/)
+{
+    value = data.AsString();
+}
 
 void Read(const Data& data, Color& value, Node& /*owner*/)
 {
@@ -98,7 +110,10 @@ void Read(const Data& data, Color& value, Node& /*owner*/)
     value = *color;
 }
 
-void Read(const Data& data, Vec2& value, Node& /*owner*/) { value = data.AsVec2(); }
+void Read(const Data& data, Vec2& value, Node& /*owner*/)
+{
+    value = data.AsVec2();
+}
 
 void Read(const Data& data, Vec3& value, Node& /*owner*/)
 {

@@ -16,7 +16,8 @@ struct Prototypes {
 };
 
 /// Moves a tree from the shelf into the scene, and lets its hooks run only once `place` has posed it.
-template <class Place> Node& Enter(Node& node, Node* parent, const Place& place)
+template <class Place>
+Node& Enter(Node& node, Node* parent, const Place& place)
 {
     const bool active = node.IsActiveSelf();
     node.SetActive(false);

@@ -6,7 +6,10 @@
 
 namespace hk {
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value)
+{
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float MoveTowards(float from, float to, float maxStep)
 {
@@ -64,10 +67,22 @@ int ToInt(double value)
     return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-int CeilToInt(double value) { return ToInt(std::ceil(value)); }
-int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
-int SaturatingAdd(int a, int b) { return ToInt(static_cast<double>(a) + b); }
-int SaturatingMultiply(int a, int b) { return ToInt(static_cast<double>(a) * b); }
+int CeilToInt(double value)
+{
+    return ToInt(std::ceil(value));
+}
+int RoundToInt(double value)
+{
+    return ToInt(std::nearbyint(value));
+}
+int SaturatingAdd(int a, int b)
+{
+    return ToInt(static_cast<double>(a) + b);
+}
+int SaturatingMultiply(int a, int b)
+{
+    return ToInt(static_cast<double>(a) * b);
+}
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale)
 {

@@ -6,7 +6,8 @@
 namespace hk {
 namespace {
 
-template <class T> std::optional<T> ParseNumber(std::string_view text)
+template <class T>
+std::optional<T> ParseNumber(std::string_view text)
 {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) {
@@ -20,7 +21,10 @@ template <class T> std::optional<T> ParseNumber(std::string_view text)
 
 } // namespace
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<int> ParseInt(std::string_view text)
+{
+    return ParseNumber<int>(text);
+}
 
 std::optional<float> ParseFloat(std::string_view text)
 {
@@ -32,7 +36,8 @@ std::string_view Trim(std::string_view text)
 {
     constexpr std::string_view kBlanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kBlanks);
-    return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::string ToUpperAscii(std::string_view text)

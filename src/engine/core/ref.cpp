@@ -32,9 +32,15 @@ Object::~Object()
     freeSlots.push_back(slot);
 }
 
-std::string Object::Path() const { return TypeName(typeid(*this)); }
+std::string Object::Path() const
+{
+    return TypeName(typeid(*this));
+}
 
-void detail::ThrowEmptyRef(const std::type_info& refType) { throw std::logic_error("used an empty " + TypeName(refType)); }
+void detail::ThrowEmptyRef(const std::type_info& refType)
+{
+    throw std::logic_error("used an empty " + TypeName(refType));
+}
 
 void detail::ReportFault(const Object* culprit, const std::exception& error)
 {

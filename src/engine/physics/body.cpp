@@ -7,7 +7,10 @@ namespace hk {
 
 HK_COMPONENT(Body);
 
-void Body::Describe(Fields& fields) { HK_FIELDS(fields, kind, velocity, gravityScale); }
+void Body::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, kind, velocity, gravityScale);
+}
 
 void Body::AddImpulse(Vec2 impulse)
 {
@@ -16,7 +19,10 @@ void Body::AddImpulse(Vec2 impulse)
     }
 }
 
-void Body::OnEnable() { Sys().physics.Add(*this); }
+void Body::OnEnable()
+{
+    Sys().physics.Add(*this);
+}
 
 void Body::OnDisable()
 {
@@ -44,6 +50,9 @@ void Body::EndStep()
     stepStart.reset();
 }
 
-void Body::Interpolate(float progress) { GetNode().drawOffset = lastMove * (progress - 1); }
+void Body::Interpolate(float progress)
+{
+    GetNode().drawOffset = lastMove * (progress - 1);
+}
 
 } // namespace hk

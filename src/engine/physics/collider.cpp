@@ -18,9 +18,15 @@ std::vector<Collider*> Overlapping(const Shape& area, std::string_view layer)
 HK_COMPONENT(CircleCollider);
 HK_COMPONENT(BoxCollider);
 
-void Collider::Describe(Fields& fields) { HK_FIELDS(fields, offset); }
+void Collider::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, offset);
+}
 
-void Collider::OnEnable() { Sys().physics.Add(*this); }
+void Collider::OnEnable()
+{
+    Sys().physics.Add(*this);
+}
 
 Bounds Collider::GetBounds() const
 {
@@ -28,9 +34,15 @@ Bounds Collider::GetBounds() const
     return {Vec3(shape.center, GetNode().Position().z), Vec3(shape.Extents(), 0)};
 }
 
-bool Collider::HasTag(std::string_view tag) const { return GetNode().tag == tag; }
+bool Collider::HasTag(std::string_view tag) const
+{
+    return GetNode().tag == tag;
+}
 
-bool Collider::IsTouching(const Collider& other) const { return Sys().physics.AreTouching(*this, other); }
+bool Collider::IsTouching(const Collider& other) const
+{
+    return Sys().physics.AreTouching(*this, other);
+}
 
 void CircleCollider::Describe(Fields& fields)
 {
@@ -41,7 +53,8 @@ void CircleCollider::Describe(Fields& fields)
 Shape CircleCollider::WorldShape() const
 {
     const Affine matrix = GetNode().WorldMatrix();
-    return {matrix.Apply(offset), radius * std::sqrt(std::max(glm::dot(matrix.x, matrix.x), glm::dot(matrix.y, matrix.y)))};
+    return {matrix.Apply(offset),
+            radius * std::sqrt(std::max(glm::dot(matrix.x, matrix.x), glm::dot(matrix.y, matrix.y)))};
 }
 
 void BoxCollider::Describe(Fields& fields)
@@ -53,7 +66,10 @@ void BoxCollider::Describe(Fields& fields)
 Shape BoxCollider::WorldShape() const
 {
     const Affine matrix = GetNode().WorldMatrix();
-    return {.center = matrix.Apply(offset), .halfX = matrix.x * (size.x / 2), .halfY = matrix.y * (size.y / 2), .isCircle = false};
+    return {.center = matrix.Apply(offset),
+            .halfX = matrix.x * (size.x / 2),
+            .halfY = matrix.y * (size.y / 2),
+            .isCircle = false};
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, std::string_view layer)
@@ -63,7 +79,8 @@ std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, std::st
 
 std::vector<Collider*> Physics::OverlapBox(Vec2 center, Vec2 size, std::string_view layer)
 {
-    return Overlapping({.center = center, .halfX = {size.x / 2, 0}, .halfY = {0, size.y / 2}, .isCircle = false}, layer);
+    return Overlapping({.center = center, .halfX = {size.x / 2, 0}, .halfY = {0, size.y / 2}, .isCircle = false},
+                       layer);
 }
 
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, std::string_view layer)

@@ -7,12 +7,16 @@
 namespace hk {
 namespace {
 
-bool IsOn(const Ref<Collider>& collider) { return collider && collider->IsLive(); }
+bool IsOn(const Ref<Collider>& collider)
+{
+    return collider && collider->IsLive();
+}
 
 bool Listens(const Node& node)
 {
     const auto components = node.Components();
-    return std::any_of(components.begin(), components.end(), [](const auto& component) { return component->ListensForContacts(); });
+    return std::any_of(components.begin(), components.end(),
+                       [](const auto& component) { return component->ListensForContacts(); });
 }
 
 bool BoxesMeet(const Rect& a, const Rect& b)
@@ -32,9 +36,15 @@ void Tell(const Collider& own, Collider& other, void (Component::*hook)(Collider
 
 } // namespace
 
-void PhysicsWorld::Add(Body& body) { bodies.push_back(&body); }
+void PhysicsWorld::Add(Body& body)
+{
+    bodies.push_back(&body);
+}
 
-void PhysicsWorld::Remove(Body& body) { std::erase(bodies, &body); }
+void PhysicsWorld::Remove(Body& body)
+{
+    std::erase(bodies, &body);
+}
 
 void PhysicsWorld::Add(Collider& collider)
 {
@@ -141,7 +151,8 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const
 
 const PhysicsWorld::Entry* PhysicsWorld::FindEntry(std::uint64_t id) const
 {
-    const auto found = std::lower_bound(entries.begin(), entries.end(), id, [](const Entry& entry, std::uint64_t value) { return entry.id < value; });
+    const auto found = std::lower_bound(entries.begin(), entries.end(), id,
+                                        [](const Entry& entry, std::uint64_t value) { return entry.id < value; });
     return found != entries.end() && found->id == id ? &*found : nullptr;
 }
 
@@ -161,8 +172,9 @@ void PhysicsWorld::Interpolate(float progress)
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const
 {
     return a.IsLive() && b.IsLive() && std::any_of(contacts.begin(), contacts.end(), [&](const Contact& contact) {
-        return (contact.a.Get() == &a && contact.b.Get() == &b) || (contact.a.Get() == &b && contact.b.Get() == &a);
-    });
+               return (contact.a.Get() == &a && contact.b.Get() == &b) ||
+                      (contact.a.Get() == &b && contact.b.Get() == &a);
+           });
 }
 
 std::vector<Collider*> PhysicsWorld::OnLayer(std::string_view layer) const

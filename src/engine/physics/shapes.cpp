@@ -10,7 +10,10 @@
 namespace hk {
 namespace {
 
-b2Vec2 ToB2(Vec2 vector) { return {vector.x, vector.y}; }
+b2Vec2 ToB2(Vec2 vector)
+{
+    return {vector.x, vector.y};
+}
 
 /// A `Shape` as Box2D sees it.
 class Solid {

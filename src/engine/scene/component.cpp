@@ -5,7 +5,10 @@
 
 namespace hk {
 
-std::string Component::Path() const { return node->Path() + " (" + Object::Path() + ")"; }
+std::string Component::Path() const
+{
+    return node->Path() + " (" + Object::Path() + ")";
+}
 
 void Component::SetEnabled(bool value)
 {
@@ -30,7 +33,10 @@ RoutineHandle Component::StartRoutine(Routine routine)
     return Sys().scheduler.Start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { Sys().scheduler.StopAll(*this); }
+void Component::StopAllRoutines()
+{
+    Sys().scheduler.StopAll(*this);
+}
 
 void Component::CallLater(std::string_view name, float delay, std::function<void()> call)
 {
@@ -42,8 +48,14 @@ void Component::CallRepeating(std::string_view name, float delay, float interval
     Sys().scheduler.AddCall(*this, name, delay, interval, std::move(call));
 }
 
-void Component::CancelCalls(std::string_view name) { Sys().scheduler.CancelCalls(*this, name); }
+void Component::CancelCalls(std::string_view name)
+{
+    Sys().scheduler.CancelCalls(*this, name);
+}
 
-void Component::CancelAllCalls() { CancelCalls({}); }
+void Component::CancelAllCalls()
+{
+    CancelCalls({});
+}
 
 } // namespace hk

@@ -9,7 +9,8 @@ namespace hk {
 namespace {
 
 /// The first active node under `top`, in tree order, that passes the test.
-template <class Test> Node* FindActive(const Node& top, const Test& test)
+template <class Test>
+Node* FindActive(const Node& top, const Test& test)
 {
     for (Node* child : top.Children()) {
         if (!child->IsActive()) {
@@ -52,9 +53,15 @@ void Node::ForEachActiveComponent(const std::function<void(Component&)>& visit)
     });
 }
 
-int Node::Count() { return Sys().scene.NodeCount(); }
+int Node::Count()
+{
+    return Sys().scene.NodeCount();
+}
 
-std::string Node::Path() const { return Parent() != nullptr ? parent->Path() + "/" + name : name; }
+std::string Node::Path() const
+{
+    return Parent() != nullptr ? parent->Path() + "/" + name : name;
+}
 
 void Node::SetActive(bool value)
 {
@@ -63,13 +70,25 @@ void Node::SetActive(bool value)
     }
 }
 
-void Node::Destroy() { Sys().scene.Doom(*this); }
+void Node::Destroy()
+{
+    Sys().scene.Doom(*this);
+}
 
-void Node::DestroyAfter(float scaledSeconds) { Sys().scene.DoomLater(*this, scaledSeconds); }
+void Node::DestroyAfter(float scaledSeconds)
+{
+    Sys().scene.DoomLater(*this, scaledSeconds);
+}
 
-void Node::KeepAcrossScenes() { persistent = true; }
+void Node::KeepAcrossScenes()
+{
+    persistent = true;
+}
 
-Node* Node::Parent() const { return parent != nullptr && parent->parent != nullptr ? parent : nullptr; }
+Node* Node::Parent() const
+{
+    return parent != nullptr && parent->parent != nullptr ? parent : nullptr;
+}
 
 void Node::SetParent(Node* newParent, bool keepWorldPose)
 {
@@ -114,7 +133,8 @@ Node& Node::Child(int index) const
 
 Node* Node::FindChild(std::string_view childName) const
 {
-    const auto found = std::find_if(children.begin(), children.end(), [=](const Node* child) { return child->name == childName; });
+    const auto found =
+        std::find_if(children.begin(), children.end(), [=](const Node* child) { return child->name == childName; });
     return found != children.end() ? *found : nullptr;
 }
 
@@ -155,7 +175,8 @@ void Node::Relayout()
     const Rect& outer = parent->rect;
     const Vec2 size = frame.size + outer.Size() * Vec2(frame.stretchX, frame.stretchY);
     rect = {-size * frame.pivot, size * (1.0F - frame.pivot)};
-    anchorPoint = outer.At({frame.stretchX ? frame.pivot.x : frame.anchor.x, frame.stretchY ? frame.pivot.y : frame.anchor.y});
+    anchorPoint =
+        outer.At({frame.stretchX ? frame.pivot.x : frame.anchor.x, frame.stretchY ? frame.pivot.y : frame.anchor.y});
     InvalidatePose(false);
     for (Node* child : children) {
         child->Relayout();

@@ -40,7 +40,8 @@ public:
     template <class T>
     static T* FindOfType();
     /// The components of that type on all active nodes, in tree order.
-    template <class T> static std::vector<T*> AllOfType();
+    template <class T>
+    static std::vector<T*> AllOfType();
     /// How many nodes there are, active or not.
     static int Count();
 
@@ -194,7 +195,8 @@ T* Node::FindOfType()
     return found.empty() ? nullptr : found.front();
 }
 
-template <class T> std::vector<T*> Node::AllOfType()
+template <class T>
+std::vector<T*> Node::AllOfType()
 {
     std::vector<T*> found;
     ForEachActiveComponent([&found](Component& component) {

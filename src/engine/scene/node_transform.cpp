@@ -28,10 +28,14 @@ Vec3 AnglesOf(const glm::mat3& rotation)
     if (std::abs(sineX) > kGimbalLock) {
         return {Sign(sineX) * 90, Degrees(std::atan2(-rotation[0][2], rotation[0][0])), 0};
     }
-    return {Degrees(std::asin(sineX)), Degrees(std::atan2(rotation[2][0], rotation[2][2])), Degrees(std::atan2(rotation[0][1], rotation[1][1]))};
+    return {Degrees(std::asin(sineX)), Degrees(std::atan2(rotation[2][0], rotation[2][2])),
+            Degrees(std::atan2(rotation[0][1], rotation[1][1]))};
 }
 
-Vec3 Wrapped(Vec3 angles) { return {WrapAngle(angles.x), WrapAngle(angles.y), WrapAngle(angles.z)}; }
+Vec3 Wrapped(Vec3 angles)
+{
+    return {WrapAngle(angles.x), WrapAngle(angles.y), WrapAngle(angles.z)};
+}
 
 } // namespace
 
@@ -41,7 +45,10 @@ void Node::SetLocalPosition(Vec3 value)
     InvalidatePose(false);
 }
 
-Vec3 Node::LocalAngles() const { return Wrapped(localAngles); }
+Vec3 Node::LocalAngles() const
+{
+    return Wrapped(localAngles);
+}
 
 void Node::SetLocalAngles(Vec3 value)
 {
@@ -56,11 +63,20 @@ void Node::SetLocalScale(Vec3 value)
     InvalidatePose(true);
 }
 
-void Node::SetPosition(Vec3 value) { SetLocalPosition(parent->InverseTransformPoint(value) - Vec3(anchorPoint, 0)); }
+void Node::SetPosition(Vec3 value)
+{
+    SetLocalPosition(parent->InverseTransformPoint(value) - Vec3(anchorPoint, 0));
+}
 
-void Node::SetX(float x) { SetPosition({x, Position().y, Position().z}); }
+void Node::SetX(float x)
+{
+    SetPosition({x, Position().y, Position().z});
+}
 
-void Node::SetY(float y) { SetPosition({Position().x, y, Position().z}); }
+void Node::SetY(float y)
+{
+    SetPosition({Position().x, y, Position().z});
+}
 
 Vec3 Node::Angles() const
 {
@@ -76,9 +92,15 @@ void Node::SetAngles(Vec3 value)
     }
 }
 
-Vec3 Node::WorldScale() const { return parent != nullptr ? parent->WorldScale() * localScale : localScale; }
+Vec3 Node::WorldScale() const
+{
+    return parent != nullptr ? parent->WorldScale() * localScale : localScale;
+}
 
-void Node::Translate(Vec3 delta) { SetPosition(Position() + delta); }
+void Node::Translate(Vec3 delta)
+{
+    SetPosition(Position() + delta);
+}
 
 void Node::Rotate(Vec3 angles)
 {
@@ -102,9 +124,15 @@ void Node::LookAt(Vec3 point, Vec3 up)
     SetWorldRotation(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
-Vec3 Node::TransformDirection(Vec3 local) const { return WorldRotation() * local; }
+Vec3 Node::TransformDirection(Vec3 local) const
+{
+    return WorldRotation() * local;
+}
 
-Vec3 Node::TransformPoint(Vec3 local) const { return World().position + World().basis * local; }
+Vec3 Node::TransformPoint(Vec3 local) const
+{
+    return World().position + World().basis * local;
+}
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const
 {
@@ -113,7 +141,8 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const
         return world - pose.position;
     }
     // Undone level by level rather than by inverting the basis, so that an axis scaled to 0 spares the others.
-    Vec3 local = glm::transpose(localRotation) * (parent->InverseTransformPoint(world) - localPosition - Vec3(anchorPoint, 0));
+    Vec3 local =
+        glm::transpose(localRotation) * (parent->InverseTransformPoint(world) - localPosition - Vec3(anchorPoint, 0));
     for (int axis = 0; axis < 3; ++axis) {
         local[axis] = localScale[axis] != 0 ? local[axis] / localScale[axis] : 0;
     }
@@ -147,7 +176,8 @@ void Node::RefreshPose() const
     static const WorldPose kOrigin;
     const WorldPose& outer = parent != nullptr ? parent->World() : kOrigin;
     if (std::exchange(basisIsStale, false)) {
-        world.basis = outer.basis * glm::mat3(localRotation[0] * localScale.x, localRotation[1] * localScale.y, localRotation[2] * localScale.z);
+        world.basis = outer.basis * glm::mat3(localRotation[0] * localScale.x, localRotation[1] * localScale.y,
+                                              localRotation[2] * localScale.z);
         world.isUpright = world.basis == glm::mat3(1);
     }
     const Vec3 offset = localPosition + Vec3(anchorPoint, 0);
@@ -168,7 +198,10 @@ void Node::InvalidatePose(bool basisToo)
     }
 }
 
-glm::mat3 Node::WorldRotation() const { return parent != nullptr ? parent->WorldRotation() * localRotation : localRotation; }
+glm::mat3 Node::WorldRotation() const
+{
+    return parent != nullptr ? parent->WorldRotation() * localRotation : localRotation;
+}
 
 void Node::SetWorldRotation(const glm::mat3& rotation)
 {

@@ -144,7 +144,10 @@ void SceneGraph::Doom(Node& node)
     }
 }
 
-void SceneGraph::DoomLater(Node& node, float scaledSeconds) { timedDooms.push_back({node, Sys().clock.now + scaledSeconds}); }
+void SceneGraph::DoomLater(Node& node, float scaledSeconds)
+{
+    timedDooms.push_back({node, Sys().clock.now + scaledSeconds});
+}
 
 void SceneGraph::Doom(Component& component)
 {

@@ -16,9 +16,15 @@ bool HasCome(double scaledTime)
 
 } // namespace
 
-bool RoutineHandle::IsRunning() const { return Sys().scheduler.IsRunning(id); }
+bool RoutineHandle::IsRunning() const
+{
+    return Sys().scheduler.IsRunning(id);
+}
 
-void RoutineHandle::Stop() const { Sys().scheduler.Stop(id); }
+void RoutineHandle::Stop() const
+{
+    Sys().scheduler.Stop(id);
+}
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine)
 {
@@ -29,7 +35,10 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine)
     return RoutineHandle(task.id);
 }
 
-bool Scheduler::IsRunning(std::uint64_t id) const { return FindTask(id) != nullptr; }
+bool Scheduler::IsRunning(std::uint64_t id) const
+{
+    return FindTask(id) != nullptr;
+}
 
 void Scheduler::Stop(std::uint64_t id)
 {
@@ -47,7 +56,8 @@ void Scheduler::StopAll(Component& owner)
     }
 }
 
-void Scheduler::AddCall(Component& owner, std::string_view name, float delay, float interval, std::function<void()> call)
+void Scheduler::AddCall(Component& owner, std::string_view name, float delay, float interval,
+                        std::function<void()> call)
 {
     calls.push_back({owner, name, std::move(call), Sys().clock.now + delay, interval});
 }
@@ -143,7 +153,8 @@ void Scheduler::Resume(Task& task)
         } else {
             const FrameClock& clock = Sys().clock;
             task.waitFrame = clock.frame;
-            task.wakeTime = (promise.wait.kind == Wait::Kind::Real ? clock.unscaledNow : clock.now) + promise.wait.seconds;
+            task.wakeTime =
+                (promise.wait.kind == Wait::Kind::Real ? clock.unscaledNow : clock.now) + promise.wait.seconds;
             return;
         }
     }
@@ -159,7 +170,8 @@ void Scheduler::End(Task& task)
 
 Scheduler::Task* Scheduler::FindTask(std::uint64_t id) const
 {
-    const auto found = std::lower_bound(tasks.begin(), tasks.end(), id, [](const auto& task, std::uint64_t value) { return task->id < value; });
+    const auto found = std::lower_bound(tasks.begin(), tasks.end(), id,
+                                        [](const auto& task, std::uint64_t value) { return task->id < value; });
     return found != tasks.end() && (*found)->id == id && !(*found)->ended ? found->get() : nullptr;
 }
 

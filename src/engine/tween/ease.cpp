@@ -13,7 +13,9 @@ float OutBounce(float t)
 {
     constexpr float kStiffness = 7.5625F;
     constexpr float kSpan = 2.75F;
-    const auto arc = [t](float peak, float height) { return kStiffness * (t - peak / kSpan) * (t - peak / kSpan) + height; };
+    const auto arc = [t](float peak, float height) {
+        return kStiffness * (t - peak / kSpan) * (t - peak / kSpan) + height;
+    };
     return std::min({arc(0, 0), arc(1.5F, 0.75F), arc(2.25F, 0.9375F), arc(2.625F, 0.984375F)});
 }
 

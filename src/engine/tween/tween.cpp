@@ -4,7 +4,8 @@
 
 namespace hk {
 
-template <class Change> Tween Tween::With(const Change& change) const
+template <class Change>
+Tween Tween::With(const Change& change) const
 {
     if (const std::shared_ptr<TweenState> tween = state.lock()) {
         change(*tween);
@@ -12,9 +13,15 @@ template <class Change> Tween Tween::With(const Change& change) const
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return With([=](TweenState& tween) { tween.ease = ease; }); }
+Tween Tween::SetEase(Ease ease) const
+{
+    return With([=](TweenState& tween) { tween.ease = ease; });
+}
 
-Tween Tween::SetDelay(float seconds) const { return With([=](TweenState& tween) { tween.delay = std::max(seconds, 0.0F); }); }
+Tween Tween::SetDelay(float seconds) const
+{
+    return With([=](TweenState& tween) { tween.delay = std::max(seconds, 0.0F); });
+}
 
 Tween Tween::SetLoops(int count, LoopKind kind) const
 {
@@ -24,7 +31,10 @@ Tween Tween::SetLoops(int count, LoopKind kind) const
     });
 }
 
-Tween Tween::SetUnscaled(bool unscaled) const { return With([=](TweenState& tween) { tween.unscaled = unscaled; }); }
+Tween Tween::SetUnscaled(bool unscaled) const
+{
+    return With([=](TweenState& tween) { tween.unscaled = unscaled; });
+}
 
 Tween Tween::OnStart(Object* owner, std::function<void()> call) const
 {
@@ -42,11 +52,20 @@ bool Tween::IsActive() const
     return tween && tween->IsActive();
 }
 
-void Tween::Kill() const { With([](TweenState& tween) { tween.ended = true; }); }
+void Tween::Kill() const
+{
+    With([](TweenState& tween) { tween.ended = true; });
+}
 
-void Tween::Complete() const { With([](TweenState& tween) { tween.Complete(); }); }
+void Tween::Complete() const
+{
+    With([](TweenState& tween) { tween.Complete(); });
+}
 
-void Tween::Rewind() const { With([](TweenState& tween) { tween.Rewind(); }); }
+void Tween::Rewind() const
+{
+    With([](TweenState& tween) { tween.Rewind(); });
+}
 
 void tween::Kill(const Object& target)
 {

@@ -43,7 +43,8 @@ public:
     void Rewind() const;
 
 private:
-    template <class Change> Tween With(const Change& change) const;
+    template <class Change>
+    Tween With(const Change& change) const;
 
     std::weak_ptr<TweenState> state;
 };

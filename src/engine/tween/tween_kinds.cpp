@@ -20,7 +20,8 @@ constexpr Property kAngles{&Node::Angles, &Node::SetAngles};
 constexpr Property kLocalAngles{&Node::LocalAngles, &Node::SetLocalAngles};
 
 /// From what `get` reads at the start to what `end` makes of that.
-template <class Get, class Set, class End> Tween Between(Object& target, Get get, Set set, End end, float duration)
+template <class Get, class Set, class End>
+Tween Between(Object& target, Get get, Set set, End end, float duration)
 {
     const auto begin = [=](TweenState& state) -> TweenState::Writer {
         const auto from = get();
@@ -33,16 +34,25 @@ template <class Get, class Set, class End> Tween Between(Object& target, Get get
     return Sys().tweens.Add({target, begin, duration});
 }
 
-template <class End> Tween Vector(Node& node, Property property, End end, float duration)
+template <class End>
+Tween Vector(Node& node, Property property, End end, float duration)
 {
-    return Between(node, [=, &node] { return (node.*property.get)(); }, [=, &node](Vec3 value) { (node.*property.set)(value); }, end, duration);
+    return Between(
+        node, [=, &node] { return (node.*property.get)(); }, [=, &node](Vec3 value) { (node.*property.set)(value); },
+        end, duration);
 }
 
-template <class T> auto Fixed(T to) { return [to](const T& /*from*/) { return to; }; }
+template <class T>
+auto Fixed(T to)
+{
+    return [to](const T& /*from*/) { return to; };
+}
 
 auto ShortestWayTo(Vec3 to)
 {
-    return [to](Vec3 from) { return from + Vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z)); };
+    return [to](Vec3 from) {
+        return from + Vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
+    };
 }
 
 Tween Axis(Node& node, Property property, int axis, float to, float duration)
@@ -52,7 +62,8 @@ Tween Axis(Node& node, Property property, int axis, float to, float duration)
         vector[axis] = value;
         (node.*property.set)(vector);
     };
-    return Between(node, [=, &node] { return (node.*property.get)()[axis]; }, set, Fixed(to), duration);
+    return Between(
+        node, [=, &node] { return (node.*property.get)()[axis]; }, set, Fixed(to), duration);
 }
 
 /// Visits `offsets` from the resting value in turn, each swing taking longer than the one before.
@@ -83,7 +94,8 @@ Tween Swing(Node& node, const Property& property, std::vector<Vec3> offsets, flo
 }
 
 /// Offsets that fade out to nothing; `direction` gives each at full strength.
-template <class Direction> std::vector<Vec3> FadingOffsets(float duration, int vibrato, Direction direction)
+template <class Direction>
+std::vector<Vec3> FadingOffsets(float duration, int vibrato, Direction direction)
 {
     const int count = std::max(2, ToInt(static_cast<float>(vibrato) * duration));
     std::vector<Vec3> offsets(count);
@@ -112,12 +124,30 @@ Tween Shake(Node& node, const Property& property, Vec3 strength, float duration,
 
 } // namespace
 
-Tween Move(Node& node, Vec3 to, float duration) { return Vector(node, kPosition, Fixed(to), duration); }
-Tween MoveX(Node& node, float to, float duration) { return Axis(node, kPosition, 0, to, duration); }
-Tween MoveY(Node& node, float to, float duration) { return Axis(node, kPosition, 1, to, duration); }
-Tween LocalMove(Node& node, Vec3 to, float duration) { return Vector(node, kLocalPosition, Fixed(to), duration); }
-Tween LocalMoveX(Node& node, float to, float duration) { return Axis(node, kLocalPosition, 0, to, duration); }
-Tween LocalMoveY(Node& node, float to, float duration) { return Axis(node, kLocalPosition, 1, to, duration); }
+Tween Move(Node& node, Vec3 to, float duration)
+{
+    return Vector(node, kPosition, Fixed(to), duration);
+}
+Tween MoveX(Node& node, float to, float duration)
+{
+    return Axis(node, kPosition, 0, to, duration);
+}
+Tween MoveY(Node& node, float to, float duration)
+{
+    return Axis(node, kPosition, 1, to, duration);
+}
+Tween LocalMove(Node& node, Vec3 to, float duration)
+{
+    return Vector(node, kLocalPosition, Fixed(to), duration);
+}
+Tween LocalMoveX(Node& node, float to, float duration)
+{
+    return Axis(node, kLocalPosition, 0, to, duration);
+}
+Tween LocalMoveY(Node& node, float to, float duration)
+{
+    return Axis(node, kLocalPosition, 1, to, duration);
+}
 
 Tween Jump(Node& node, Vec3 to, float height, int jumps, float duration)
 {
@@ -131,41 +161,84 @@ Tween Jump(Node& node, Vec3 to, float height, int jumps, float duration)
     return Sys().tweens.Add({node, begin, duration});
 }
 
-Tween Scale(Node& node, Vec3 to, float duration) { return Vector(node, kScale, Fixed(to), duration); }
-Tween Scale(Node& node, float to, float duration) { return Scale(node, Vec3(to), duration); }
-Tween ScaleX(Node& node, float to, float duration) { return Axis(node, kScale, 0, to, duration); }
-Tween ScaleY(Node& node, float to, float duration) { return Axis(node, kScale, 1, to, duration); }
+Tween Scale(Node& node, Vec3 to, float duration)
+{
+    return Vector(node, kScale, Fixed(to), duration);
+}
+Tween Scale(Node& node, float to, float duration)
+{
+    return Scale(node, Vec3(to), duration);
+}
+Tween ScaleX(Node& node, float to, float duration)
+{
+    return Axis(node, kScale, 0, to, duration);
+}
+Tween ScaleY(Node& node, float to, float duration)
+{
+    return Axis(node, kScale, 1, to, duration);
+}
 
-Tween Rotate(Node& node, Vec3 to, float duration) { return Vector(node, kAngles, ShortestWayTo(to), duration); }
-Tween LocalRotate(Node& node, Vec3 to, float duration) { return Vector(node, kLocalAngles, ShortestWayTo(to), duration); }
+Tween Rotate(Node& node, Vec3 to, float duration)
+{
+    return Vector(node, kAngles, ShortestWayTo(to), duration);
+}
+Tween LocalRotate(Node& node, Vec3 to, float duration)
+{
+    return Vector(node, kLocalAngles, ShortestWayTo(to), duration);
+}
 
 Tween RotateBy(Node& node, Vec3 angles, float duration)
 {
-    return Vector(node, kLocalAngles, [angles](Vec3 from) { return from + angles; }, duration);
+    return Vector(
+        node, kLocalAngles, [angles](Vec3 from) { return from + angles; }, duration);
 }
 
-Tween PunchPosition(Node& node, Vec3 punch, float duration, int vibrato, float elasticity) { return Punch(node, kLocalPosition, punch, duration, vibrato, elasticity); }
+Tween PunchPosition(Node& node, Vec3 punch, float duration, int vibrato, float elasticity)
+{
+    return Punch(node, kLocalPosition, punch, duration, vibrato, elasticity);
+}
 
-Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity) { return Punch(node, kScale, punch, duration, vibrato, elasticity); }
+Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity)
+{
+    return Punch(node, kScale, punch, duration, vibrato, elasticity);
+}
 
-Tween PunchRotation(Node& node, Vec3 punch, float duration, int vibrato, float elasticity) { return Punch(node, kLocalAngles, punch, duration, vibrato, elasticity); }
+Tween PunchRotation(Node& node, Vec3 punch, float duration, int vibrato, float elasticity)
+{
+    return Punch(node, kLocalAngles, punch, duration, vibrato, elasticity);
+}
 
-Tween ShakePosition(Node& node, Vec3 strength, float duration, int vibrato, float randomness) { return Shake(node, kLocalPosition, strength, duration, vibrato, randomness); }
+Tween ShakePosition(Node& node, Vec3 strength, float duration, int vibrato, float randomness)
+{
+    return Shake(node, kLocalPosition, strength, duration, vibrato, randomness);
+}
 
-Tween ShakeScale(Node& node, Vec3 strength, float duration, int vibrato, float randomness) { return Shake(node, kScale, strength, duration, vibrato, randomness); }
+Tween ShakeScale(Node& node, Vec3 strength, float duration, int vibrato, float randomness)
+{
+    return Shake(node, kScale, strength, duration, vibrato, randomness);
+}
 
-Tween ShakeRotation(Node& node, Vec3 strength, float duration, int vibrato, float randomness) { return Shake(node, kLocalAngles, strength, duration, vibrato, randomness); }
+Tween ShakeRotation(Node& node, Vec3 strength, float duration, int vibrato, float randomness)
+{
+    return Shake(node, kLocalAngles, strength, duration, vibrato, randomness);
+}
 
-Tween Fade(Drawable& drawable, float alpha, float duration) { return Value(drawable, drawable.color.a, alpha, duration); }
+Tween Fade(Drawable& drawable, float alpha, float duration)
+{
+    return Value(drawable, drawable.color.a, alpha, duration);
+}
 
 Tween Tint(Drawable& drawable, Color to, float duration)
 {
-    return Between(drawable, [&drawable] { return drawable.color; }, [&drawable](Color color) { drawable.color = color; }, Fixed(to), duration);
+    return Between(
+        drawable, [&drawable] { return drawable.color; }, [&drawable](Color color) { drawable.color = color; },
+        Fixed(to), duration);
 }
 
 Tween Value(Object& target, float& member, float to, float duration)
 {
-    return Value(target, [&member] { return member; }, [&member](float value) { member = value; }, to, duration);
+    return Value(
+        target, [&member] { return member; }, [&member](float value) { member = value; }, to, duration);
 }
 
 Tween Value(Object& target, std::function<float()> get, std::function<void(float)> set, float to, float duration)

@@ -67,7 +67,10 @@ void TweenState::WriteAt(int lap, float t) const
     write(backwards ? 1 - t : t, loopKind == LoopKind::Incremental ? lap : 0);
 }
 
-Tween TweenRunner::Add(TweenState state) { return Tween(tweens.emplace_back(std::make_shared<TweenState>(std::move(state)))); }
+Tween TweenRunner::Add(TweenState state)
+{
+    return Tween(tweens.emplace_back(std::make_shared<TweenState>(std::move(state))));
+}
 
 void TweenRunner::Update()
 {
@@ -92,7 +95,8 @@ void TweenRunner::Update()
 std::vector<std::shared_ptr<TweenState>> TweenRunner::Of(const Object& target) const
 {
     std::vector<std::shared_ptr<TweenState>> found;
-    std::copy_if(tweens.begin(), tweens.end(), std::back_inserter(found), [&](const auto& tween) { return tween->target.Get() == &target; });
+    std::copy_if(tweens.begin(), tweens.end(), std::back_inserter(found),
+                 [&](const auto& tween) { return tween->target.Get() == &target; });
     return found;
 }
 

@@ -7,9 +7,15 @@ namespace hk {
 
 HK_COMPONENT(Canvas);
 
-void Canvas::Describe(Fields& fields) { HK_FIELDS(fields, sortingLayer, sortingOrder, overrideSorting); }
+void Canvas::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, sortingLayer, sortingOrder, overrideSorting);
+}
 
-void Canvas::OnEnable() { FitToScreen(); }
+void Canvas::OnEnable()
+{
+    FitToScreen();
+}
 
 void Canvas::FitAllToScreen()
 {

@@ -10,7 +10,8 @@ namespace {
 bool AllGroupsAllow(const Node& start, bool InputGroup::*setting)
 {
     for (const Node* node = &start; node != nullptr; node = node->Parent()) {
-        if (const auto* group = node->TryGet<InputGroup>(); group != nullptr && group->IsEnabled() && !(group->*setting)) {
+        if (const auto* group = node->TryGet<InputGroup>();
+            group != nullptr && group->IsEnabled() && !(group->*setting)) {
             return false;
         }
     }
@@ -42,11 +43,20 @@ Node* TopmostAt(Vec2 screenPoint)
 
 HK_COMPONENT(InputGroup);
 
-void Control::Describe(Fields& fields) { HK_FIELDS(fields, interactable); }
+void Control::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, interactable);
+}
 
-bool Control::IsUsable() const { return IsLive() && interactable && AllGroupsAllow(GetNode(), &InputGroup::interactable); }
+bool Control::IsUsable() const
+{
+    return IsLive() && interactable && AllGroupsAllow(GetNode(), &InputGroup::interactable);
+}
 
-void InputGroup::Describe(Fields& fields) { HK_FIELDS(fields, interactable, blocksInput); }
+void InputGroup::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, interactable, blocksInput);
+}
 
 Node* ControlNodeAt(Vec2 screenPoint)
 {
@@ -55,6 +65,9 @@ Node* ControlNodeAt(Vec2 screenPoint)
     return control != nullptr ? &control->GetNode() : nullptr;
 }
 
-bool IsWidgetAt(Vec2 screenPoint) { return TopmostAt(screenPoint) != nullptr; }
+bool IsWidgetAt(Vec2 screenPoint)
+{
+    return TopmostAt(screenPoint) != nullptr;
+}
 
 } // namespace hk

@@ -17,11 +17,20 @@ float WidthOf(const Node& node)
 
 HK_COMPONENT(HorizontalLayout);
 
-void HorizontalLayout::Describe(Fields& fields) { HK_FIELDS(fields, spacing, alignment); }
+void HorizontalLayout::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, spacing, alignment);
+}
 
-void HorizontalLayout::OnEnable() { Arrange(); }
+void HorizontalLayout::OnEnable()
+{
+    Arrange();
+}
 
-void HorizontalLayout::OnAfterFrame() { Arrange(); }
+void HorizontalLayout::OnAfterFrame()
+{
+    Arrange();
+}
 
 void HorizontalLayout::Arrange()
 {

@@ -7,7 +7,10 @@
 namespace hk {
 namespace {
 
-bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+bool StartsCharacter(char byte)
+{
+    return (byte & 0xc0) != 0x80;
+}
 
 void EraseLastCharacter(std::string& text)
 {
@@ -66,7 +69,10 @@ void InputField::OnFrame()
     Show();
 }
 
-void InputField::OnDisable() { focused = false; }
+void InputField::OnDisable()
+{
+    focused = false;
+}
 
 void InputField::Show()
 {

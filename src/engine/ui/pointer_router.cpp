@@ -8,7 +8,8 @@ namespace hk {
 namespace {
 
 /// Which controls are usable is decided first: one that switches itself off does not silence its neighbours.
-template <class Call> void ForUsableControls(const Ref<Node>& node, const Call& call)
+template <class Call>
+void ForUsableControls(const Ref<Node>& node, const Call& call)
 {
     if (!node) {
         return;

@@ -15,9 +15,15 @@ void Slider::Describe(Fields& fields)
     HK_FIELDS(fields, value, minValue, maxValue, wholeNumbers, fill, handle, onValueChanged);
 }
 
-void Slider::OnLoaded() { SetValueSilently(value); }
+void Slider::OnLoaded()
+{
+    SetValueSilently(value);
+}
 
-void Slider::OnPress(Vec2 point) { OnDrag(point); }
+void Slider::OnPress(Vec2 point)
+{
+    OnDrag(point);
+}
 
 void Slider::OnDrag(Vec2 point)
 {
@@ -67,7 +73,8 @@ void Slider::SetMaxValue(float limit)
 
 Tween Slider::TweenValue(float to, float duration)
 {
-    return tween::Value(*this, [this] { return value; }, [this](float next) { SetValue(next); }, to, duration);
+    return tween::Value(
+        *this, [this] { return value; }, [this](float next) { SetValue(next); }, to, duration);
 }
 
 } // namespace hk

@@ -14,7 +14,10 @@ void Text::Describe(Fields& fields)
     style.Describe(fields);
 }
 
-TextMetrics Text::Measure() const { return MeasureText(text, style, GetNode().LocalRect().Size()); }
+TextMetrics Text::Measure() const
+{
+    return MeasureText(text, style, GetNode().LocalRect().Size());
+}
 
 void Text::Draw(Painter& painter)
 {

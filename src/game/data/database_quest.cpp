@@ -38,9 +38,15 @@ bool DataBase::isTobbinRescued()
     return isRescued;
 }
 
-std::string DataBase::QuestStartedText() { return Prefs().GetString("QuestStarted"); }
+std::string DataBase::QuestStartedText()
+{
+    return Prefs().GetString("QuestStarted");
+}
 
-std::string DataBase::QuestFinishText() { return Prefs().GetString(kQuestFinish); }
+std::string DataBase::QuestFinishText()
+{
+    return Prefs().GetString(kQuestFinish);
+}
 
 void DataBase::TobbinRescued_ShowStats()
 {

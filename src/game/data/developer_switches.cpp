@@ -10,12 +10,24 @@ constexpr int kDefaultBots = 4;
 
 } // namespace
 
-bool Switch::IsOn() const { return Prefs().GetInt(key, onByDefault ? 1 : 0) == 1; }
+bool Switch::IsOn() const
+{
+    return Prefs().GetInt(key, onByDefault ? 1 : 0) == 1;
+}
 
-void Switch::Set(bool isOn) const { Prefs().SetInt(key, isOn ? 1 : 0); }
+void Switch::Set(bool isOn) const
+{
+    Prefs().SetInt(key, isOn ? 1 : 0);
+}
 
-int NumberBots() { return Prefs().GetInt(kNumberBots, kDefaultBots); }
+int NumberBots()
+{
+    return Prefs().GetInt(kNumberBots, kDefaultBots);
+}
 
-void SetNumberBots(int count) { Prefs().SetInt(kNumberBots, count); }
+void SetNumberBots(int count)
+{
+    Prefs().SetInt(kNumberBots, count);
+}
 
 } // namespace hk::developer

@@ -48,8 +48,8 @@ bool DefaultView::setTutorials()
     // Only a damaged profile holds levels of bounce with speed still locked, levels bought before their lesson, or the
     // generator taught but not revealed.
     const bool canBuyBounce = DataBase::GetNumUpgrade(ProfileNames::stats::bounce) == 0;
-    const bool canBuySpeed = DataBase::isUnlockStat(ProfileNames::stats::speed) &&
-                             DataBase::GetNumUpgrade(ProfileNames::stats::speed) == 0;
+    const bool canBuySpeed =
+        DataBase::isUnlockStat(ProfileNames::stats::speed) && DataBase::GetNumUpgrade(ProfileNames::stats::speed) == 0;
     const bool canBuyMoney = DataBase::GetNumUpgrade(ProfileNames::specials::money) == 0;
     const Rung ladder[] = {
         {canBuyBounce && IsStepDue(FirstUpg_Description, BounceUpgrade), &DefaultView::ActiveUpgradeTutorial,

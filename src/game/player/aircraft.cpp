@@ -32,9 +32,15 @@ Vec3 OffsetFromHero(Platforms platform)
 
 HK_COMPONENT(Aircraft);
 
-void Aircraft::Describe(Fields& fields) { HK_FIELDS(fields, typePlatform); }
+void Aircraft::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, typePlatform);
+}
 
-void Aircraft::OnCreate() { GetNode().Get<MovingObject>().SetEnabled(false); }
+void Aircraft::OnCreate()
+{
+    GetNode().Get<MovingObject>().SetEnabled(false);
+}
 
 void Aircraft::OnStart()
 {
@@ -42,7 +48,9 @@ void Aircraft::OnStart()
     if (typePlatform != Platforms::HotAirBalloon) {
         Sfx().aircraft_start.Post(node);
     }
-    tween::MoveY(node, node.Position().y + kBobHeight, kBobSeconds).SetEase(Ease::InOutQuad).SetLoops(Tween::kForever, LoopKind::Yoyo);
+    tween::MoveY(node, node.Position().y + kBobHeight, kBobSeconds)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(Tween::kForever, LoopKind::Yoyo);
 }
 
 void Aircraft::OnDestroy()
@@ -52,7 +60,10 @@ void Aircraft::OnDestroy()
     }
 }
 
-void Aircraft::Reposition() { GetNode().SetPosition(Hero().GetNode().Position() + OffsetFromHero(typePlatform)); }
+void Aircraft::Reposition()
+{
+    GetNode().SetPosition(Hero().GetNode().Position() + OffsetFromHero(typePlatform));
+}
 
 void Aircraft::Hide()
 {

@@ -17,9 +17,15 @@ constexpr float kBounceHeight = 10;
 
 HK_COMPONENT(BouncePlayer);
 
-void BouncePlayer::Describe(Fields& fields) { HK_FIELDS(fields, fallForce); }
+void BouncePlayer::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, fallForce);
+}
 
-void BouncePlayer::OnCreate() { body = GetNode().Get<Body>(); }
+void BouncePlayer::OnCreate()
+{
+    body = GetNode().Get<Body>();
+}
 
 void BouncePlayer::OnFrame()
 {

@@ -24,7 +24,10 @@ void PlayerBricksDetection::Init()
     mainCharacter = GetNode().Get<PlayerController>();
 }
 
-bool PlayerBricksDetection::IsGelAround() const { return portal && portal->CheckAroundBubbles(GetNode().Position()); }
+bool PlayerBricksDetection::IsGelAround() const
+{
+    return portal && portal->CheckAroundBubbles(GetNode().Position());
+}
 
 void PlayerBricksDetection::OnFrame()
 {

@@ -121,7 +121,8 @@ void PlayerController::SmashEnemies()
             if (Level().isSmashBoosterUsed) {
                 ++challengeSmashBoosterEnemiesCounter;
                 if (const Ref<AchievesManager> achievements = Game()._achievesManager) {
-                    achievements->boostersFunction(challengeSmashBoosterEnemiesCounter, 0, false, "infinitesmash", false);
+                    achievements->boostersFunction(challengeSmashBoosterEnemiesCounter, 0, false, "infinitesmash",
+                                                   false);
                 }
             }
         }
@@ -262,6 +263,9 @@ void PlayerController::EnablePlayerBricksDetection()
     SetAnimationState(AnimationState::InGame_Portal_OnStay);
 }
 
-void PlayerController::DisablePlayerBricksDetection() { playerBricksDetection->SetEnabled(false); }
+void PlayerController::DisablePlayerBricksDetection()
+{
+    playerBricksDetection->SetEnabled(false);
+}
 
 } // namespace hk

@@ -15,7 +15,10 @@ constexpr float kNearGround = 3;
 constexpr Vec3 kBumpEffectOffset{0, -0.86F, 0};
 constexpr Vec3 kSmashEffectOffset{0, -1.25F, 0};
 
-float GroundY() { return Level().ground->Position().y; }
+float GroundY()
+{
+    return Level().ground->Position().y;
+}
 
 } // namespace
 
@@ -78,7 +81,8 @@ void PlayerController::GroundCollision()
             Vfx().InstantiateParticle(Vfx().Player_Hit_Ground, node.Position() + kBumpEffectOffset);
             SetAnimationState(AnimationState::InGame_Ground);
         }
-        LoseSpeed(isPowerSmashActive ? tuning.SpeedGroundPenaltyWithPowerSmash() : tuning.SpeedGroundPenaltyNoPowerSmash(),
+        LoseSpeed(isPowerSmashActive ? tuning.SpeedGroundPenaltyWithPowerSmash()
+                                     : tuning.SpeedGroundPenaltyNoPowerSmash(),
                   /*flashes=*/true);
     }
     const bool smashed = std::exchange(isPowerSmashActive, false);

@@ -78,7 +78,10 @@ void PlayerController::ShowSmashPowerTutorial()
 }
 
 /// Stores nothing: the results screen does, once the whole first run has been played.
-void PlayerController::SmashPowerTutorialCompleted() { EndFlightTutorial(); }
+void PlayerController::SmashPowerTutorialCompleted()
+{
+    EndFlightTutorial();
+}
 
 Routine PlayerController::FirstCallNewMechanicsTutorial()
 {
@@ -193,8 +196,8 @@ void PlayerController::ResetCharacterRenderPosition()
     dovrik_skeletonAnimation_pivot->SetLocalPosition({});
 }
 
-void PlayerController::ChangeCharacterRender(std::string_view layerName, SortingLayer sortingLayerName, int sortingOrder,
-                                             Color color)
+void PlayerController::ChangeCharacterRender(std::string_view layerName, SortingLayer sortingLayerName,
+                                             int sortingOrder, Color color)
 {
     skeletonAnimation->GetNode().layer = layerName;
     parachuteSkeletonAnimation->GetNode().layer = layerName;

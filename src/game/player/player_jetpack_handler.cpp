@@ -19,7 +19,10 @@ void Tell(const std::vector<Ref<ParticleSystem>>& effects, void (ParticleSystem:
 
 HK_COMPONENT(PlayerJetpackHandler);
 
-void PlayerJetpackHandler::Describe(Fields& fields) { HK_FIELDS(fields, _FireParticles, _FireLoopParticles); }
+void PlayerJetpackHandler::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, _FireParticles, _FireLoopParticles);
+}
 
 void PlayerJetpackHandler::OnDisable()
 {
@@ -33,10 +36,19 @@ void PlayerJetpackHandler::PlaySingleFire()
     Tell(_FireParticles, &ParticleSystem::Play);
 }
 
-void PlayerJetpackHandler::PlayFireLoop() { Tell(_FireLoopParticles, &ParticleSystem::Play); }
+void PlayerJetpackHandler::PlayFireLoop()
+{
+    Tell(_FireLoopParticles, &ParticleSystem::Play);
+}
 
-void PlayerJetpackHandler::StopFire() { Tell(_FireParticles, &ParticleSystem::Stop); }
+void PlayerJetpackHandler::StopFire()
+{
+    Tell(_FireParticles, &ParticleSystem::Stop);
+}
 
-void PlayerJetpackHandler::StopFireLoop() { Tell(_FireLoopParticles, &ParticleSystem::Stop); }
+void PlayerJetpackHandler::StopFireLoop()
+{
+    Tell(_FireLoopParticles, &ParticleSystem::Stop);
+}
 
 } // namespace hk

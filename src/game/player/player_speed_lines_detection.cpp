@@ -16,10 +16,14 @@ HK_COMPONENT(PlayerSpeedLinesDetection);
 
 void PlayerSpeedLinesDetection::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, _SpeedLines, _SimulationSpeedMultiplier, _MinLevelSpeed, _MaxLevelSpeed, _MinEmissionRate, _MaxEmissionRate);
+    HK_FIELDS(fields, _SpeedLines, _SimulationSpeedMultiplier, _MinLevelSpeed, _MaxLevelSpeed, _MinEmissionRate,
+              _MaxEmissionRate);
 }
 
-void PlayerSpeedLinesDetection::OnCreate() { _PlayerController = GetNode().Get<PlayerController>(); }
+void PlayerSpeedLinesDetection::OnCreate()
+{
+    _PlayerController = GetNode().Get<PlayerController>();
+}
 
 void PlayerSpeedLinesDetection::OnFrame()
 {
@@ -27,7 +31,8 @@ void PlayerSpeedLinesDetection::OnFrame()
     ParticleSystem& lines = *_SpeedLines;
     const float speed = Level().currentSpeed;
     const State state = _PlayerController->CurrentState();
-    const bool flies = state == State::NormalState || state == State::RocketEnemyState || state == State::BombEnemyState;
+    const bool flies =
+        state == State::NormalState || state == State::RocketEnemyState || state == State::BombEnemyState;
     const bool isBusy = state == State::None || PlayerController::IsMinigame(state);
     if (speed > _MinLevelSpeed && flies) {
         lines.Play();

@@ -20,7 +20,10 @@ bool IsRunGoingOn()
 
 HK_COMPONENT(RacquetBoosterBehaviour);
 
-void RacquetBoosterBehaviour::Describe(Fields& fields) { HK_FIELDS(fields, RacquetDestroyEffect); }
+void RacquetBoosterBehaviour::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, RacquetDestroyEffect);
+}
 
 void RacquetBoosterBehaviour::OnDestroy()
 {

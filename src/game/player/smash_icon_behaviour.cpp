@@ -11,13 +11,20 @@ namespace hk {
 
 HK_COMPONENT(SmashIconBehaviour);
 
-void SmashIconBehaviour::Describe(Fields& fields) { HK_FIELDS(fields, _Smash, _StayInAir, _SkySurf); }
+void SmashIconBehaviour::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, _Smash, _StayInAir, _SkySurf);
+}
 
-void SmashIconBehaviour::OnCreate() { _Icon = GetNode().Get<Image>(); }
+void SmashIconBehaviour::OnCreate()
+{
+    _Icon = GetNode().Get<Image>();
+}
 
 void SmashIconBehaviour::SelectIcon()
 {
-    _Icon->picture = std::array{_Smash, _StayInAir, _SkySurf}.at(static_cast<std::size_t>(Hero().GetCurrentCharacterMechanic()));
+    _Icon->picture =
+        std::array{_Smash, _StayInAir, _SkySurf}.at(static_cast<std::size_t>(Hero().GetCurrentCharacterMechanic()));
 }
 
 } // namespace hk

@@ -7,7 +7,10 @@ namespace hk {
 
 HK_COMPONENT(TimeController);
 
-void TimeController::Describe(Fields& fields) { HK_FIELDS(fields, difference); }
+void TimeController::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, difference);
+}
 
 void TimeController::OnFrame()
 {

@@ -47,7 +47,8 @@ void CameraControl::UpdatePosition(bool smooth)
     yMin = bottomLeftBounds.y + halfView.y;
     yMax = topRightBounds.y - halfView.y;
     const Vec3 position = GetNode().Position();
-    const Vec3 goal{bottomLeftBounds.x + halfView.x, Clamp(targetFollow->DrawnPosition().y - characterOffset_y, yMin, yMax), position.z};
+    const Vec3 goal{bottomLeftBounds.x + halfView.x,
+                    Clamp(targetFollow->DrawnPosition().y - characterOffset_y, yMin, yMax), position.z};
     GetNode().SetPosition(smooth ? Lerp(position, goal, speed * Time::Delta()) : goal);
 }
 

@@ -13,24 +13,54 @@
 
 namespace hk {
 
-GameControl& Game() { return *GameControl::instance; }
+GameControl& Game()
+{
+    return *GameControl::instance;
+}
 
-LevelManager& Level() { return *Game().levelManager; }
+LevelManager& Level()
+{
+    return *Game().levelManager;
+}
 
-SpawnManager& Spawns() { return *Game().spawnManager; }
+SpawnManager& Spawns()
+{
+    return *Game().spawnManager;
+}
 
-DataBase& Profile() { return *Game().dataBase; }
+DataBase& Profile()
+{
+    return *Game().dataBase;
+}
 
-DataManager& Tuning() { return *Game().dataManager; }
+DataManager& Tuning()
+{
+    return *Game().dataManager;
+}
 
-UIController& Ui() { return *Game().uIController; }
+UIController& Ui()
+{
+    return *Game().uIController;
+}
 
-SFXManager& Sfx() { return *Game().sfxManager; }
+SFXManager& Sfx()
+{
+    return *Game().sfxManager;
+}
 
-VFXManager& Vfx() { return *Game().vfxManager; }
+VFXManager& Vfx()
+{
+    return *Game().vfxManager;
+}
 
-CameraControl& GameCamera() { return *Game().cameraControl; }
+CameraControl& GameCamera()
+{
+    return *Game().cameraControl;
+}
 
-PlayerController& Hero() { return *Level().currentMainCharacter; }
+PlayerController& Hero()
+{
+    return *Level().currentMainCharacter;
+}
 
 } // namespace hk

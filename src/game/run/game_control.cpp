@@ -194,7 +194,10 @@ void GameControl::LoadLaunchView()
     status = GameStatus::BeforeGameStart;
 }
 
-float GameControl::MinutesPlayed() { return Prefs().GetFloat(kMinutesPlayedKey, 1); }
+float GameControl::MinutesPlayed()
+{
+    return Prefs().GetFloat(kMinutesPlayedKey, 1);
+}
 
 Routine GameControl::CountPlayTime()
 {

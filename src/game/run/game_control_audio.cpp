@@ -11,9 +11,15 @@ constexpr char kMusicOffKey[] = "MusicOff";
 
 } // namespace
 
-bool GameControl::IsSoundOff() { return Prefs().GetInt(kSoundOffKey) == 1; }
+bool GameControl::IsSoundOff()
+{
+    return Prefs().GetInt(kSoundOffKey) == 1;
+}
 
-bool GameControl::IsMusicOff() { return Prefs().GetInt(kMusicOffKey) == 1; }
+bool GameControl::IsMusicOff()
+{
+    return Prefs().GetInt(kMusicOffKey) == 1;
+}
 
 void GameControl::checkMusic()
 {
@@ -34,13 +40,25 @@ void GameControl::StoreAudioSwitch(const char* key, bool off)
     checkMusic();
 }
 
-void GameControl::disableMusic() { StoreAudioSwitch(kMusicOffKey, true); }
+void GameControl::disableMusic()
+{
+    StoreAudioSwitch(kMusicOffKey, true);
+}
 
-void GameControl::enableMusic() { StoreAudioSwitch(kMusicOffKey, false); }
+void GameControl::enableMusic()
+{
+    StoreAudioSwitch(kMusicOffKey, false);
+}
 
-void GameControl::disableSound() { StoreAudioSwitch(kSoundOffKey, true); }
+void GameControl::disableSound()
+{
+    StoreAudioSwitch(kSoundOffKey, true);
+}
 
-void GameControl::enableSound() { StoreAudioSwitch(kSoundOffKey, false); }
+void GameControl::enableSound()
+{
+    StoreAudioSwitch(kSoundOffKey, false);
+}
 
 void GameControl::PauseAudio(bool includeMusic)
 {

@@ -61,7 +61,8 @@ void GameControl::GameOver(float gameOverViewDelay)
 
 bool GameControl::OfferRevive()
 {
-    if (uIController->isReviveViewShown || Hero().fightBoss || levelManager->isChallengeModeEnable || !DoesWorldOfferRevive(levelManager->level)) {
+    if (uIController->isReviveViewShown || Hero().fightBoss || levelManager->isChallengeModeEnable ||
+        !DoesWorldOfferRevive(levelManager->level)) {
         return false;
     }
     uIController->gameView->OpenReviveView();

@@ -87,7 +87,8 @@ void LevelManager::SetUpDistances()
     // The flag sets off early enough to reach the hero just as he reaches his record.
     maxDistanceStored = static_cast<float>(DataBase::GetMaxDistance());
     const float flagSpeed = Spawns().suricata_flagPrefab.Prototype().Get<MovingObject>().speed;
-    distanceToCreateSuricataFlag = maxDistanceStored - std::abs(Spawns().safeZone_x - startingCharPosition.x) / flagSpeed;
+    distanceToCreateSuricataFlag =
+        maxDistanceStored - std::abs(Spawns().safeZone_x - startingCharPosition.x) / flagSpeed;
 }
 
 void LevelManager::StartLevel()
@@ -117,7 +118,8 @@ void LevelManager::SpawnEnemies()
 
 bool LevelManager::IsFlightTutorialRunning() const
 {
-    return currentMainCharacter->currentTutorial == DataBase::Tutorials::SmashPower || currentMainCharacter->IsTheNewMechanicsTutorialActive();
+    return currentMainCharacter->currentTutorial == DataBase::Tutorials::SmashPower ||
+           currentMainCharacter->IsTheNewMechanicsTutorialActive();
 }
 
 void LevelManager::SetCloudsDirectionToUpwards(bool freefallAnimationCalled)
@@ -133,7 +135,9 @@ void LevelManager::SetCloudsDirectionToUpwards(bool freefallAnimationCalled)
     PlaceKeepingDepth(*cloudsSpawners, kTumblingCloudsPlace);
     initialCloudsSpeed = currentCloudsSpeed;
     currentCloudsSpeed += kTumblingCloudsBoost;
-    tween::MoveX(*cloudsSpawners, kTumblingCloudsPlace.x - kCloudsSweep, kCloudsSweepDuration).SetEase(Ease::InOutQuad).SetLoops(Tween::kForever, LoopKind::Yoyo);
+    tween::MoveX(*cloudsSpawners, kTumblingCloudsPlace.x - kCloudsSweep, kCloudsSweepDuration)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(Tween::kForever, LoopKind::Yoyo);
 }
 
 void LevelManager::ResetCloudsDirection()

@@ -22,7 +22,8 @@ void OffsetFollower::OnFrame()
     _CanFollow = _CanFollow && TargetPosition;
     if (_CanFollow) {
         Node& node = GetNode();
-        node.SetPosition(SmoothDamp(node.Position(), TargetPosition->DrawnPosition(), _CurrentVelocity, _SmoothTime, _MaxSpeed, Time::Delta()));
+        node.SetPosition(SmoothDamp(node.Position(), TargetPosition->DrawnPosition(), _CurrentVelocity, _SmoothTime,
+                                    _MaxSpeed, Time::Delta()));
     }
 }
 

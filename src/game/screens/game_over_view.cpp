@@ -23,10 +23,18 @@ HK_COMPONENT(GameOverView);
 void GameOverView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, panelView, titleView, distancetitle, totalTitle, distanceContainer, txtDistance, coinsContainter, txtCoinsOnSession, streamingObject, multiStreaming, valueStreaming, totalContainer, txtTotalCoins, alienCoins, CandiesContent, totalCandiesText, buttonsPlay, buttonUpgrades, shareButton, disableRestartButton, achievements);
-    HK_FIELDS(fields, suricataContainer, suricataButton, disableSuricataButton, shineDunekind, noavailable, videoText, cardContainer, cardsSuricata, cardsImagenSuricata, cardTextSuricata, notavailableText, alienCoin, goldCoin);
-    HK_FIELDS(fields, notificationSpecialView, notificationObject, initPosition, endPosition, iconSpecial, nameSpecial, descriptionSpecial, taptoContinueButton, continueText);
-    HK_FIELDS(fields, tutorial_centerWindow_pos, tutorial_HomeButton_pos, vfx_Celebration_pos_1, txtNewRecord, suricata_flag_pos, sharePanel, containerShareMessage, txtShareMessage, comicEndGamePrefab, challengeBoard, dataUserChallengeMode);
+    HK_FIELDS(fields, panelView, titleView, distancetitle, totalTitle, distanceContainer, txtDistance, coinsContainter,
+              txtCoinsOnSession, streamingObject, multiStreaming, valueStreaming, totalContainer, txtTotalCoins,
+              alienCoins, CandiesContent, totalCandiesText, buttonsPlay, buttonUpgrades, shareButton,
+              disableRestartButton, achievements);
+    HK_FIELDS(fields, suricataContainer, suricataButton, disableSuricataButton, shineDunekind, noavailable, videoText,
+              cardContainer, cardsSuricata, cardsImagenSuricata, cardTextSuricata, notavailableText, alienCoin,
+              goldCoin);
+    HK_FIELDS(fields, notificationSpecialView, notificationObject, initPosition, endPosition, iconSpecial, nameSpecial,
+              descriptionSpecial, taptoContinueButton, continueText);
+    HK_FIELDS(fields, tutorial_centerWindow_pos, tutorial_HomeButton_pos, vfx_Celebration_pos_1, txtNewRecord,
+              suricata_flag_pos, sharePanel, containerShareMessage, txtShareMessage, comicEndGamePrefab, challengeBoard,
+              dataUserChallengeMode);
     HK_ACTIONS(fields, RestartGame, OpenUpgradesView, OpenDunekind, goToAchievements, Share, TapContinue);
 }
 
@@ -123,7 +131,8 @@ void GameOverView::getdataInformation()
     ActivateTutorial();
 
     const bool isTeaching = currentTutorial != Tutorials::None;
-    isMaxDistanceReached = level.maxDistanceStored < static_cast<float>(DataBase::GetMaxDistance()) && Spawns().suricataFlag;
+    isMaxDistanceReached =
+        level.maxDistanceStored < static_cast<float>(DataBase::GetMaxDistance()) && Spawns().suricataFlag;
     if (isMaxDistanceReached && level.dunekindsHitCounter == 0 && !isTeaching) {
         level.dunekindsHitCounter = 1;
     }
@@ -147,11 +156,14 @@ void GameOverView::setNotificationSpecial(const std::string& name)
 void GameOverView::ShowSpecialNotification()
 {
     notificationSpecialView->SetActive(true);
-    tween::Move(*notificationObject, initPosition->Position(), kAnnouncementSlideTime).SetDelay(0.1F).SetEase(Ease::OutBack).OnComplete(this, [this] {
-        taptoContinueButton->interactable = true;
-        continueText->GetNode().SetActive(true);
-        specialNotificationShown = true;
-    });
+    tween::Move(*notificationObject, initPosition->Position(), kAnnouncementSlideTime)
+        .SetDelay(0.1F)
+        .SetEase(Ease::OutBack)
+        .OnComplete(this, [this] {
+            taptoContinueButton->interactable = true;
+            continueText->GetNode().SetActive(true);
+            specialNotificationShown = true;
+        });
 }
 
 void GameOverView::TapContinue()
@@ -159,13 +171,15 @@ void GameOverView::TapContinue()
     if (!std::exchange(specialNotificationShown, false)) {
         return;
     }
-    tween::Move(*notificationObject, endPosition->Position(), kAnnouncementSlideTime).SetEase(Ease::InBack).OnComplete(this, [this] {
-        taptoContinueButton->interactable = false;
-        continueText->GetNode().SetActive(false);
-        notificationSpecialView->SetActive(false);
-        ShowGiftOrTallies();
-        unlockNewSpecial = false;
-    });
+    tween::Move(*notificationObject, endPosition->Position(), kAnnouncementSlideTime)
+        .SetEase(Ease::InBack)
+        .OnComplete(this, [this] {
+            taptoContinueButton->interactable = false;
+            continueText->GetNode().SetActive(false);
+            notificationSpecialView->SetActive(false);
+            ShowGiftOrTallies();
+            unlockNewSpecial = false;
+        });
 }
 
 void GameOverView::BackButtonPressed()
@@ -184,7 +198,8 @@ void GameOverView::CloseView()
         amount->text = "---";
     }
     constexpr float kFoldTime = 0.15F;
-    for (const Ref<Node>& part : {shareButton, buttonsPlay, suricataContainer, totalContainer, coinsContainter, distanceContainer, Ref(titleView->GetNode())}) {
+    for (const Ref<Node>& part : {shareButton, buttonsPlay, suricataContainer, totalContainer, coinsContainter,
+                                  distanceContainer, Ref(titleView->GetNode())}) {
         tween::Scale(*part, 0, kFoldTime).SetEase(Ease::InBack);
     }
     tween::ScaleX(*panelView, 0, kFoldTime).SetDelay(0.2F).SetEase(Ease::InQuint);

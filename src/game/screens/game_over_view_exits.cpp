@@ -64,7 +64,8 @@ void GameOverView::CallInterstitial()
     const bool isShortRun = Time::Now() - Level().gameTime_Start <= kShortestRunWithAd;
     const bool hasWon = Level().isFinalStageBossFight && DataBase::IsBossDefeated();
     const bool isRatingNext = loadUpgradeScene && Game().activateRateUsNotification;
-    if (isShortRun || hasWon || isRatingNext || isTutorialActivated || !TryShowInterstitial(AdManager::videoPlacement::Interstitial_In_Game, GetNode())) {
+    if (isShortRun || hasWon || isRatingNext || isTutorialActivated ||
+        !TryShowInterstitial(AdManager::videoPlacement::Interstitial_In_Game, GetNode())) {
         ContinueLoadingScene();
     }
 }
@@ -93,9 +94,12 @@ void GameOverView::ActivateRateUsNotification()
         return;
     }
     const DateTime installed = DateTime::FromTicks(DataBase::GetDateGameInstalled());
-    const bool isReminderDay = std::any_of(kReminderDays.begin(), kReminderDays.end(), [&](int days) { return installed.AddDays(days).DayOfYear() == today; });
-    const bool isGoodMoment = Level().level >= 2 && isMaxDistanceReached && Time::Now() - Game().generalGameTime_Start > kPlayTimeBeforeReminder;
-    if (dayShown == 0 ? DataBase::GetGamesSessionsFullyCompleted() >= kRunsBeforeFirstRating : isReminderDay && isGoodMoment) {
+    const bool isReminderDay = std::any_of(kReminderDays.begin(), kReminderDays.end(),
+                                           [&](int days) { return installed.AddDays(days).DayOfYear() == today; });
+    const bool isGoodMoment = Level().level >= 2 && isMaxDistanceReached &&
+                              Time::Now() - Game().generalGameTime_Start > kPlayTimeBeforeReminder;
+    if (dayShown == 0 ? DataBase::GetGamesSessionsFullyCompleted() >= kRunsBeforeFirstRating
+                      : isReminderDay && isGoodMoment) {
         Game().activateRateUsNotification = true;
     }
 }
@@ -120,7 +124,8 @@ Routine GameOverView::ShareCoroutine()
     message.SetLocalPosition(message.LocalPosition() + Vec3(kMessageDistance, 0, 0));
 
     const float pixelsPerUnit = Screen::Size().y / GetNode().LocalRect().Size().y * sharePanel->LocalScale().y;
-    const Vec2 size(message.LocalPosition().x + message.LocalRect().max.x + kMessageMargin, sharePanel->LocalRect().Size().y);
+    const Vec2 size(message.LocalPosition().x + message.LocalRect().max.x + kMessageMargin,
+                    sharePanel->LocalRect().Size().y);
 
     sharePanel->SetActive(true);
     panelView->SetActive(false);

@@ -5,12 +5,12 @@
 #include "engine/ui/text.h"
 #include "game/run/game_control.h"
 #include "game/screens/behaviours/button_beats.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/effects/vfx_manager.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/online.h"
 #include "game/screens/ui_controller.h"
 #include "game/screens/ui_tweens.h"
-#include "game/screens/dunekind_view.h"
 #include "game/services/audio/sfx_manager.h"
 
 namespace hk {
@@ -93,7 +93,8 @@ void GameOverView::showCards()
     suricataButton->SetActive(false);
 }
 
-void GameOverView::SetCardValues(int position, const std::string& amount, Picture image, ProfileNames::dunekindGift type)
+void GameOverView::SetCardValues(int position, const std::string& amount, Picture image,
+                                 ProfileNames::dunekindGift type)
 {
     if (type == ProfileNames::dunekindGift::Empty) {
         notavailableText->GetNode().SetActive(true);

@@ -48,10 +48,15 @@ HK_COMPONENT(GameView);
 void GameView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, txtVelocity, prefijoText, speedNeedle, txtCoins, velocityLimitReachedColor, baseSpeedUnit, smashPowerBar, smashCircle, cooldownInputSliderBar, cooldownInputFillBar, cooldownInProgressColor, cooldownCompletedColor, smashFire, flashOverlay, flashDuration, flashColor, tutorial_SmashPower_pos_1, tutorial_SmashPower_pos_2);
-    HK_FIELDS(fields, distanceBar, distanceBar_BG, maxDistanceCheckPoint, maxDistanceCheckPoint_betweenWorlds, worlds, worldInSlider, bar, crownTobbin, botSlider, botSliderPrefab);
+    HK_FIELDS(fields, txtVelocity, prefijoText, speedNeedle, txtCoins, velocityLimitReachedColor, baseSpeedUnit,
+              smashPowerBar, smashCircle, cooldownInputSliderBar, cooldownInputFillBar, cooldownInProgressColor,
+              cooldownCompletedColor, smashFire, flashOverlay, flashDuration, flashColor, tutorial_SmashPower_pos_1,
+              tutorial_SmashPower_pos_2);
+    HK_FIELDS(fields, distanceBar, distanceBar_BG, maxDistanceCheckPoint, maxDistanceCheckPoint_betweenWorlds, worlds,
+              worldInSlider, bar, crownTobbin, botSlider, botSliderPrefab);
     HK_FIELDS(fields, bossBarParent, bossBar, bossBarRed, stayInAirBar, stayInAirBarFill, skySurfBar, skySurfBarFill);
-    HK_FIELDS(fields, information, actionButton, timerText, timerContainer, buttonVideo, cuerdaL, cuerdaR, buttonContainer);
+    HK_FIELDS(fields, information, actionButton, timerText, timerContainer, buttonVideo, cuerdaL, cuerdaR,
+              buttonContainer);
     HK_ACTIONS(fields, PauseGame, OpenResetView, ShowVideo);
 }
 
@@ -195,7 +200,9 @@ void GameView::HideMechanicBars()
 {
     for (const Ref<Node>& mechanicBar : {stayInAirBar, skySurfBar}) {
         if (mechanicBar->IsActiveSelf()) {
-            PunchAndRewind(*mechanicBar, kBarPunch, 0.2F).OnComplete(this, [mechanicBar] { mechanicBar->SetActive(false); });
+            PunchAndRewind(*mechanicBar, kBarPunch, 0.2F).OnComplete(this, [mechanicBar] {
+                mechanicBar->SetActive(false);
+            });
         }
     }
 }

@@ -34,9 +34,13 @@ HK_COMPONENT(LaunchView);
 void LaunchView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, gaugeContainer, arrow, greenGraphic, yellowGraphic, lights, redLightColor, yellowLightColor, greenLightColor, arrowSpeed, redLightSpeedIncrement, yellowLightSpeedIncrement, greenLightSpeedIncrement, vfxPositon, punteroTobbin);
-    HK_FIELDS(fields, parentBoosters, raquetButton, cameraButton, infiniteSmashButton, boostertext, lockBooster, lockFrame, disableBooster, BeatActive);
-    HK_FIELDS(fields, tutorial_gauge_pos, tutorial_gaugeHand_pos, tutorial_booster_Raquet_pos, tutorial_booster_Camera_pos, tutorial_booster_InfiniteSmash_pos, tutorial_newMechanics_pos);
+    HK_FIELDS(fields, gaugeContainer, arrow, greenGraphic, yellowGraphic, lights, redLightColor, yellowLightColor,
+              greenLightColor, arrowSpeed, redLightSpeedIncrement, yellowLightSpeedIncrement, greenLightSpeedIncrement,
+              vfxPositon, punteroTobbin);
+    HK_FIELDS(fields, parentBoosters, raquetButton, cameraButton, infiniteSmashButton, boostertext, lockBooster,
+              lockFrame, disableBooster, BeatActive);
+    HK_FIELDS(fields, tutorial_gauge_pos, tutorial_gaugeHand_pos, tutorial_booster_Raquet_pos,
+              tutorial_booster_Camera_pos, tutorial_booster_InfiniteSmash_pos, tutorial_newMechanics_pos);
     HK_ACTIONS(fields, PauseGame, OpenResetView, SelectBooster);
 }
 
@@ -127,7 +131,8 @@ LaunchView::Zone LaunchView::ZoneAt(float angle) const
 void LaunchView::SpendOpportunity()
 {
     const bool isGaugeTutorial = currentTutorial == Tutorials::Gauge;
-    if ((isGaugeTutorial && !Ui().normalTutorial->IsOpen()) || IsBoosterTutorialActive() || IsTheNewMechanicsTutorialActive() || miniGameFinished || numOpportunity == kLights) {
+    if ((isGaugeTutorial && !Ui().normalTutorial->IsOpen()) || IsBoosterTutorialActive() ||
+        IsTheNewMechanicsTutorialActive() || miniGameFinished || numOpportunity == kLights) {
         return;
     }
     LightNextLamp(ZoneAt(arrow->LocalAngles().z));
@@ -159,7 +164,8 @@ void LaunchView::LightNextLamp(Zone zone)
         arrowSpeed *= grade.speedIncrement;
         Sfx().PlaySoundLights(GetNode(), static_cast<int>(zone), numOpportunity);
     }
-    Vfx().InstantiateParticle(Vfx().UI_Meter_Flash, lamp.GetNode().Position()).Get<ParticleSystem>().startColor = grade.color;
+    Vfx().InstantiateParticle(Vfx().UI_Meter_Flash, lamp.GetNode().Position()).Get<ParticleSystem>().startColor =
+        grade.color;
 }
 
 void LaunchView::MiniGameFinished()
@@ -186,7 +192,9 @@ Routine LaunchView::AutomaticallyPressTheRedLightCoroutine()
 void LaunchView::InstantiateText()
 {
     const int rating = 1 + static_cast<int>(totalScore >= kGoodScore) + static_cast<int>(totalScore >= kAmazingScore);
-    Vfx().InstantiatePunchOutTextUINotification(vfxPositon->Position(), InGameText(fmt::format("IG_TE_Launch{}", rating)), /*delay=*/0.2F, /*lifetime=*/2, /*startSize=*/1);
+    Vfx().InstantiatePunchOutTextUINotification(vfxPositon->Position(),
+                                                InGameText(fmt::format("IG_TE_Launch{}", rating)), /*delay=*/0.2F,
+                                                /*lifetime=*/2, /*startSize=*/1);
 }
 
 void LaunchView::LadridoTobbin()

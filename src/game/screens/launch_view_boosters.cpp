@@ -32,9 +32,15 @@ struct LaunchView::Booster {
 };
 
 const std::array<LaunchView::Booster, LaunchView::kBoosters> LaunchView::kBoosterTable{{
-    {"UI_BU_ButtonRaquet", DataBase::booster::raquetBoost, &LevelManager::isRaquetBoosterUsed, Tutorials::Booster_RaquetBuy, Tutorials::Booster_ActivateRaquet, &LaunchView::raquetButton, &LaunchView::tutorial_booster_Raquet_pos},
-    {"UI_BU_ButtonCamera", DataBase::booster::cameraBoost, &LevelManager::isCameraBoosterUsed, Tutorials::Booster_CameraBuy, Tutorials::Booster_ActivateCamera, &LaunchView::cameraButton, &LaunchView::tutorial_booster_Camera_pos},
-    {"UI_BU_ButtonSmash", DataBase::booster::smashBoost, &LevelManager::isSmashBoosterUsed, Tutorials::Booster_SmashBuy, Tutorials::Booster_ActivateSmash, &LaunchView::infiniteSmashButton, &LaunchView::tutorial_booster_InfiniteSmash_pos},
+    {"UI_BU_ButtonRaquet", DataBase::booster::raquetBoost, &LevelManager::isRaquetBoosterUsed,
+     Tutorials::Booster_RaquetBuy, Tutorials::Booster_ActivateRaquet, &LaunchView::raquetButton,
+     &LaunchView::tutorial_booster_Raquet_pos},
+    {"UI_BU_ButtonCamera", DataBase::booster::cameraBoost, &LevelManager::isCameraBoosterUsed,
+     Tutorials::Booster_CameraBuy, Tutorials::Booster_ActivateCamera, &LaunchView::cameraButton,
+     &LaunchView::tutorial_booster_Camera_pos},
+    {"UI_BU_ButtonSmash", DataBase::booster::smashBoost, &LevelManager::isSmashBoosterUsed, Tutorials::Booster_SmashBuy,
+     Tutorials::Booster_ActivateSmash, &LaunchView::infiniteSmashButton,
+     &LaunchView::tutorial_booster_InfiniteSmash_pos},
 }};
 
 void LaunchView::GetBoosterInformation()
@@ -114,7 +120,8 @@ bool LaunchView::TryStartBoosterTutorial()
     for (const int index : kTutorialOrder) {
         const Booster& booster = kBoosterTable[index];
         // The tutorial only ends when the booster is switched on, so there has to be one.
-        if (DataBase::IsTutorialDone(booster.bought) && !DataBase::IsTutorialDone(booster.activated) && DataBase::GetBoost(booster.type) > 0) {
+        if (DataBase::IsTutorialDone(booster.bought) && !DataBase::IsTutorialDone(booster.activated) &&
+            DataBase::GetBoost(booster.type) > 0) {
             currentTutorial = booster.activated;
             StartRoutine(BoostersTutorialCoroutine());
             return true;
@@ -138,7 +145,9 @@ void LaunchView::ShowBoostersTutorial()
     const Booster& booster = kBoosterTable[TutorialBooster()];
     boosterButton = this->*booster.button;
     tutorialInGame& overlay = *Ui().normalTutorial;
-    overlay.SetDataTutorial(EnumName(currentTutorial), (this->*booster.dialogueAnchor).Get(), DataBase::handPostion::middleRight, DataBase::handAnimation::pointer, kHandOffset, /*activateBackPanel=*/true, nullptr);
+    overlay.SetDataTutorial(EnumName(currentTutorial), (this->*booster.dialogueAnchor).Get(),
+                            DataBase::handPostion::middleRight, DataBase::handAnimation::pointer, kHandOffset,
+                            /*activateBackPanel=*/true, nullptr);
     overlay.MoveHandTo(*boosterButton, {boosterButton->LocalRect().min.x, 0, 0});
     Ui().OpenTutorial(overlay, /*pauseGameplay=*/true, /*stopSFX=*/false);
     Ui().MoveObjectFrontTutorial(*boosterButton);

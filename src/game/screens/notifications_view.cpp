@@ -18,7 +18,9 @@ HK_COMPONENT(NotificationsView);
 void NotificationsView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, noConnectionView, expireCuponView, rateUsview, exitView, noconnectionText, acceptButton, expireCuponText, acceptButtonExpire, rateUsTitle, rateUsDescription, yesText, notText, exitTitle, exitDescription, yesExit, noExit, window, panelWindow, closeButton);
+    HK_FIELDS(fields, noConnectionView, expireCuponView, rateUsview, exitView, noconnectionText, acceptButton,
+              expireCuponText, acceptButtonExpire, rateUsTitle, rateUsDescription, yesText, notText, exitTitle,
+              exitDescription, yesExit, noExit, window, panelWindow, closeButton);
     HK_ACTIONS(fields, NoConnection, ExpireCupon, RateUS, Exit);
 }
 

@@ -50,7 +50,8 @@ void AdvanceInterstitialLock(float extraSeconds)
         return;
     }
     game.interstitialLockedProgressTime += Time::Now() - Level().gameTime_Start;
-    const float lock = game.isTheFirstInterstitialAdBlocking ? kFirstLockSeconds : static_cast<float>(game.interstitialLockedTime);
+    const float lock =
+        game.isTheFirstInterstitialAdBlocking ? kFirstLockSeconds : static_cast<float>(game.interstitialLockedTime);
     if (game.interstitialLockedProgressTime > lock + extraSeconds) {
         game.isInterstitialLockedByTime = false;
         game.isTheFirstInterstitialAdBlocking = false;
@@ -61,7 +62,8 @@ bool TryShowInterstitial(AdManager::videoPlacement placement, Node& screen)
 {
     GameControl& game = Game();
     const bool hasPaid = Level().isReviveRacquetConsumed || DataBase::GetSpendByWeek() != 0;
-    if (!game.allowDataCollection || game.isInterstitialLockedByTime || game.disable_Interstitials_Remotely || hasPaid || !CanReachServices()) {
+    if (!game.allowDataCollection || game.isInterstitialLockedByTime || game.disable_Interstitials_Remotely ||
+        hasPaid || !CanReachServices()) {
         return false;
     }
     game.isInterstitialLockedByTime = true;

@@ -21,7 +21,8 @@ void PauseView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
     HK_FIELDS(fields, continueButton, disableHomeButton, achievementsButton);
-    HK_ACTIONS(fields, ClosePauseView, ResetGame, OpenUpgradesView, OpenSettingsView, goToAchievements, OpenDevelopersView);
+    HK_ACTIONS(fields, ClosePauseView, ResetGame, OpenUpgradesView, OpenSettingsView, goToAchievements,
+               OpenDevelopersView);
 }
 
 void PauseView::OnStart()

@@ -21,7 +21,8 @@ HK_COMPONENT(ReviveView);
 void ReviveView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, titleView, five, fourth, three, two, one, disableButton, alienButton, alienCostText, contadorImage, timeText, window, closeButton, panelWindow, time, stepFill, alienCost);
+    HK_FIELDS(fields, titleView, five, fourth, three, two, one, disableButton, alienButton, alienCostText,
+              contadorImage, timeText, window, closeButton, panelWindow, time, stepFill, alienCost);
     HK_ACTIONS(fields, alienPay);
 }
 
@@ -73,7 +74,8 @@ void ReviveView::alienPay()
         return;
     }
     DataBase::SpendAlienCoins(alienCost);
-    Game().GA_getBooster(alienCost, static_cast<int>(kBooster), std::string(EnumName(kBooster)), DataBase::GetMaxDistance(), DataBase::GetGamesPlayed());
+    Game().GA_getBooster(alienCost, static_cast<int>(kBooster), std::string(EnumName(kBooster)),
+                         DataBase::GetMaxDistance(), DataBase::GetGamesPlayed());
     payforContinue = true;
     BackButtonPressed();
 }
@@ -90,7 +92,8 @@ void ReviveView::BackButtonPressed()
     }
     Level().isReviveRacquetUsed = true;
     Level().ActivateBoss();
-    Game().GA_boosterUsed(DataBase::GetMaxDistance(), DataBase::GetGamesPlayed(), static_cast<int>(kBooster), std::string(EnumName(kBooster)));
+    Game().GA_boosterUsed(DataBase::GetMaxDistance(), DataBase::GetGamesPlayed(), static_cast<int>(kBooster),
+                          std::string(EnumName(kBooster)));
     Game().GameOver(0);
 }
 

@@ -6,9 +6,12 @@
 #include "engine/ui/image.h"
 #include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/default_view.h"
+#include "game/meta/gifts/gift_view.h"
 #include "game/meta/header_behaviour.h"
+#include "game/meta/idle/idle_generator_view.h"
 #include "game/meta/settings/settings_view_ui.h"
 #include "game/run/game_control.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"
 #include "game/screens/launch_view.h"
@@ -16,9 +19,6 @@
 #include "game/screens/pause_view.h"
 #include "game/screens/revive_view.h"
 #include "game/screens/tutorials/special_tutorial.h"
-#include "game/meta/gifts/gift_view.h"
-#include "game/meta/idle/idle_generator_view.h"
-#include "game/screens/dunekind_view.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
 
 namespace hk {

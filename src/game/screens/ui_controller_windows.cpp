@@ -3,14 +3,14 @@
 #include "game/data/database.h"
 #include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/default_view.h"
+#include "game/meta/gifts/gift_view.h"
 #include "game/meta/header_behaviour.h"
+#include "game/meta/idle/idle_generator_view.h"
 #include "game/meta/settings/settings_view_ui.h"
 #include "game/run/game_control.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/notifications_view.h"
 #include "game/screens/online.h"
-#include "game/meta/gifts/gift_view.h"
-#include "game/meta/idle/idle_generator_view.h"
-#include "game/screens/dunekind_view.h"
 #include "game/screens/ui_controller.h"
 
 namespace hk {

@@ -7,7 +7,10 @@
 namespace hk::settings_window {
 namespace {
 
-SettingsViewUI* Find() { return Game().uIController ? Ui().SettingsViewUI.Get() : nullptr; }
+SettingsViewUI* Find()
+{
+    return Game().uIController ? Ui().SettingsViewUI.Get() : nullptr;
+}
 
 } // namespace
 

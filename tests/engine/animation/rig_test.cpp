@@ -17,7 +17,8 @@ clips:
   Lower: {length: 0.5, next: Idle, bones: {arm: {angle: [[0, 0], [0.5, 90]]}}, show: {Torch: [[0, false], [0.2, true]]}}
 triggers: {Drop: Lower}
 )"},
-              {"templates/arm.yaml", "{name: a, components: {Probe: , Rig: {rig: arm, selfAdvancing: false}}, children: [{name: Torch}]}"}});
+              {"templates/arm.yaml",
+               "{name: a, components: {Probe: , Rig: {rig: arm, selfAdvancing: false}}, children: [{name: Torch}]}"}});
         rig = Template::Find("arm").Instantiate().Get<Rig>();
         Diary();
     }

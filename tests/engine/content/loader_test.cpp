@@ -62,7 +62,8 @@ TEST_F(Loader, MistakesNameTheirFileAndLineAndLeaveNothingBehind)
             ADD_FAILURE() << line;
         } catch (const ContentError& error) {
             const std::string message = error.what();
-            EXPECT_TRUE(message.starts_with("templates/bad.yaml:2: ") && message.find(complaint) != std::string::npos) << message;
+            EXPECT_TRUE(message.starts_with("templates/bad.yaml:2: ") && message.find(complaint) != std::string::npos)
+                << message;
         }
         EXPECT_EQ(Node::Count(), 0);
     }

@@ -27,7 +27,8 @@ TEST_F(Lifecycle, AFrameRunsItsStagesInOrder)
     tween::MoveX(ticker.GetNode(), 1, 0).OnComplete(&ticker, [&] { ticker.Note("tween"); });
     ticker.on["frame"] = [&] { ticker.GetNode().Destroy(); };
     engine->RunFrame(0.025F);
-    EXPECT_EQ(Diary(), (Lines{"a create", "a enable", "a start", "a physics", "a frame", "a routine", "a call", "a tween", "a after", "a drawn", "a disable", "a destroy"}));
+    EXPECT_EQ(Diary(), (Lines{"a create", "a enable", "a start", "a physics", "a frame", "a routine", "a call",
+                              "a tween", "a after", "a drawn", "a disable", "a destroy"}));
 }
 
 TEST_F(Lifecycle, CreationWaitsForTheFirstActivation)
@@ -96,7 +97,8 @@ TEST_F(Lifecycle, EventsFireOverASnapshotAndSkipTheDead)
 
 TEST_F(Lifecycle, ScenesLoadWholeAndSpareMarkedNodes)
 {
-    Boot({{"scenes/One.yaml", "nodes: [{name: late, components: {Probe: }}, {name: boss, components: {Probe: {first: true}}}]"},
+    Boot({{"scenes/One.yaml",
+           "nodes: [{name: late, components: {Probe: }}, {name: boss, components: {Probe: {first: true}}}]"},
           {"scenes/Two.yaml", "nodes: [{name: two}]"}});
     Scenes::Load("One");
     Frames();

@@ -48,7 +48,9 @@ TEST_F(Widgets, TheTopmostGraphicThatTakesInputWins)
         {"components: {Canvas: {sortingOrder: -1, overrideSorting: false}, Image: {takesInput: true}}", {}},
     };
     for (const auto& [cover, clicks] : cases) {
-        BootCanvas("{name: under, size: 200, components: {Probe: , Image: , Button: {onClick: Ping}}}, {name: cover, size: 100, " + cover + "}");
+        BootCanvas("{name: under, size: 200, components: {Probe: , Image: , Button: {onClick: Ping}}}, {name: cover, "
+                   "size: 100, " +
+                   cover + "}");
         EXPECT_EQ(Tap(), clicks) << cover;
         EXPECT_TRUE(Input::Pressed() && Input::Released() && Input::IsPointerOverWidget());
     }
@@ -61,7 +63,9 @@ TEST_F(Widgets, TheTopmostGraphicThatTakesInputWins)
 TEST_F(Widgets, AnchorsFollowTheScreenFromNarrowToWide)
 {
     for (const Vec2 screen : {Vec2(1024, 768), Vec2(2520, 1080)}) {
-        BootCanvas("{name: corner, size: 100, anchor: TopRight, pivot: TopRight, components: {Probe: , Image: , Button: {onClick: Ping}}}", screen);
+        BootCanvas("{name: corner, size: 100, anchor: TopRight, pivot: TopRight, components: {Probe: , Image: , "
+                   "Button: {onClick: Ping}}}",
+                   screen);
         EXPECT_EQ(Tap(screen - 2.0F), Lines{"corner ping"});
         const Vec2 canvas = Node::Find("canvas")->LocalRect().Size();
         EXPECT_LT(glm::distance(canvas, screen.x == 1024 ? Vec2(1920, 1440) : screen), 0.01);

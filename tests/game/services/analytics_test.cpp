@@ -146,17 +146,18 @@ TEST_F(Analytics, EachSinkGetsItsOwnNamesKindsAndOrder)
     Game().GA_getCurrency(3, 1, "HC", 500, 7);
     Game().GA_UA_Hit_wingsuit();
 
-    EXPECT_EQ(Events("analytics.jsonl"),
-              (Texts{"UA_FirstOpen {}", "OpenReward {MaxDistance:500,GamePlayTimes:7,Item:1,ItemName:Coins,IsFree:true}",
-                     "GetBooster {MaxDistance:500,GamePlayTimes:7,Cost:30,BoosterID:1,Booster:raquetBoost}",
-                     "FinishGame {MaxDistance:500,GamePlayTimes:7,CurrentDistance:123,softCurrencyWon:40,hardCurrencyWon:3}",
-                     "GetCurrency {MaxDistance:500,GamePlayTimes:7,Amount:3,BoosterID:1,Booster:HC}",
-                     "UA_Hit_wingsuit {}"}));
-    EXPECT_EQ(Events("cloud-analytics.jsonl"),
-              (Texts{"UA_FirstOpen {}", "Roulette {MaxDistance:500,GamePlayTimes:7,Item:1,IsFree:1,ItemName:Coins}",
-                     "GetBooster {MaxDistance:500,GamePlayTimes:7,Cost:30,Booster:raquetBoost,BoosterID:1}",
-                     "FinishGame {MaxDistance:500,GamePlayTimes:7,CurrentDistance:123,SoftCurrencyWon:40,HardCurrencyWon:3}",
-                     "UA_Hit_wingsuit {}"}));
+    EXPECT_EQ(
+        Events("analytics.jsonl"),
+        (Texts{"UA_FirstOpen {}", "OpenReward {MaxDistance:500,GamePlayTimes:7,Item:1,ItemName:Coins,IsFree:true}",
+               "GetBooster {MaxDistance:500,GamePlayTimes:7,Cost:30,BoosterID:1,Booster:raquetBoost}",
+               "FinishGame {MaxDistance:500,GamePlayTimes:7,CurrentDistance:123,softCurrencyWon:40,hardCurrencyWon:3}",
+               "GetCurrency {MaxDistance:500,GamePlayTimes:7,Amount:3,BoosterID:1,Booster:HC}", "UA_Hit_wingsuit {}"}));
+    EXPECT_EQ(
+        Events("cloud-analytics.jsonl"),
+        (Texts{"UA_FirstOpen {}", "Roulette {MaxDistance:500,GamePlayTimes:7,Item:1,IsFree:1,ItemName:Coins}",
+               "GetBooster {MaxDistance:500,GamePlayTimes:7,Cost:30,Booster:raquetBoost,BoosterID:1}",
+               "FinishGame {MaxDistance:500,GamePlayTimes:7,CurrentDistance:123,SoftCurrencyWon:40,HardCurrencyWon:3}",
+               "UA_Hit_wingsuit {}"}));
 }
 
 TEST_F(Analytics, AFailedDependencyCheckLeavesOnlyTheFirstSink)

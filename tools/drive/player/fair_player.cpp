@@ -15,22 +15,29 @@ using State = PlayerController::CharacterState;
 
 /// In the states that are not here, there is nothing for a player to do.
 const std::map<State, std::unique_ptr<Skill> (*)()> kSkills{
-    {State::FirstLaunchState, MakeLaunchSkill},
-    {State::NormalState, MakeSmashSkill},
-    {State::SpiderMinigameState, MakeSpiderSkill},
-    {State::SpaceshipMinigameState, MakeSpaceshipSkill},
-    {State::WingsuitMinigameState, MakeWingsuitSkill},
-    {State::JetpackMinigameState, MakeJetpackSkill},
+    {State::FirstLaunchState, MakeLaunchSkill},        {State::NormalState, MakeSmashSkill},
+    {State::SpiderMinigameState, MakeSpiderSkill},     {State::SpaceshipMinigameState, MakeSpaceshipSkill},
+    {State::WingsuitMinigameState, MakeWingsuitSkill}, {State::JetpackMinigameState, MakeJetpackSkill},
     {State::PlaneMinigameState, MakePlaneSkill},
 };
 
-bool IsInRun() { return GameControl::instance && Game().levelManager && Level().currentMainCharacter && !Game().isLoadingScene; }
+bool IsInRun()
+{
+    return GameControl::instance && Game().levelManager && Level().currentMainCharacter && !Game().isLoadingScene;
+}
 
-template <class View> bool IsShowing() { return IsInRun() && dynamic_cast<const View*>(Ui().GetCurrentView()) != nullptr; }
+template <class View>
+bool IsShowing()
+{
+    return IsInRun() && dynamic_cast<const View*>(Ui().GetCurrentView()) != nullptr;
+}
 
 } // namespace
 
-bool FairPlayer::PlayRun(double seconds) { return PlayUntil(IsShowing<GameOverView>, seconds); }
+bool FairPlayer::PlayRun(double seconds)
+{
+    return PlayUntil(IsShowing<GameOverView>, seconds);
+}
 
 bool FairPlayer::PlayUntil(const std::function<bool()>& condition, double seconds)
 {
@@ -61,7 +68,8 @@ void FairPlayer::Fly()
         hero = Hero();
         state = hero->CurrentState();
         const auto known = kSkills.find(state);
-        skill = known != kSkills.end() && (!onlyLaunches || state == State::FirstLaunchState) ? known->second() : nullptr;
+        skill =
+            known != kSkills.end() && (!onlyLaunches || state == State::FirstLaunchState) ? known->second() : nullptr;
     }
     if (skill) {
         sight.Look();

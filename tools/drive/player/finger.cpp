@@ -11,11 +11,20 @@ constexpr Vec2 kOpenSky{0.5F, 0.4F};
 
 } // namespace
 
-void Finger::Tap() { Hold(kTapSeconds); }
+void Finger::Tap()
+{
+    Hold(kTapSeconds);
+}
 
-void Finger::Hold(float seconds) { Plan(kReaction, seconds); }
+void Finger::Hold(float seconds)
+{
+    Plan(kReaction, seconds);
+}
 
-void Finger::Drum() { Plan(kDrumPause, kTapSeconds); }
+void Finger::Drum()
+{
+    Plan(kDrumPause, kTapSeconds);
+}
 
 void Finger::LetGo()
 {

@@ -35,7 +35,9 @@ float CostFrom(const FlightPlan& plan, float gravity, Moment now, bool taps)
     now.speed += gravity * FlightPlan::kStep;
     ++now.step;
     const float cost = plan.cost(kLag + static_cast<float>(now.step) * FlightPlan::kStep, now.y);
-    return now.step == kSteps ? cost : cost + std::min(CostFrom(plan, gravity, now, true), CostFrom(plan, gravity, now, false));
+    return now.step == kSteps
+               ? cost
+               : cost + std::min(CostFrom(plan, gravity, now, true), CostFrom(plan, gravity, now, false));
 }
 
 } // namespace
@@ -48,7 +50,8 @@ bool FlightPlan::WantsTap() const
         return false;
     }
     const int stepsSinceTap = static_cast<int>(((body.velocity.y - push) / gravity + kLag) / kStep);
-    const Moment landing{0, stepsSinceTap >= 0 ? -stepsSinceTap : -kTapGap, HeroHeightIn(kLag), body.velocity.y + gravity * kLag};
+    const Moment landing{0, stepsSinceTap >= 0 ? -stepsSinceTap : -kTapGap, HeroHeightIn(kLag),
+                         body.velocity.y + gravity * kLag};
     return CostFrom(*this, gravity, landing, true) < CostFrom(*this, gravity, landing, false);
 }
 

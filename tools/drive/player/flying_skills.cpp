@@ -18,10 +18,16 @@ constexpr float kDanger = 50;
 /// The weight of staying near a height while nothing is at stake.
 constexpr float kHabit = 0.02F;
 
-float Square(float value) { return value * value; }
+float Square(float value)
+{
+    return value * value;
+}
 
 /// Grows quickly as `value` falls short of `least`.
-float Shortfall(float value, float least) { return kDanger * Square(std::max(least - value, 0.0F)); }
+float Shortfall(float value, float least)
+{
+    return kDanger * Square(std::max(least - value, 0.0F));
+}
 
 /// Times his dives so as to meet each ring in sight at its middle.
 class WingsuitSkill final : public Skill {
@@ -77,15 +83,17 @@ public:
         }
 
         const JetpackMinigameState& jetpack = *Hero().jetpackMinigameState;
-        const FlightPlan plan{.push = jetpack.force, .highestTap = jetpack.yLimit - kTapMargin, .cost = [&](float seconds, float y) {
-                                  const Vec2 target = ace.CenterIn(seconds);
-                                  const bool isClose = ace.node && target.x - start.x < kClosingIn;
-                                  float cost = (isClose ? 1 : kHabit) * Square(y - (ace.node ? ace.bounds.center.y : start.y)) + Shortfall(y, kLowestSafe);
-                                  for (const Seen& bolt : bolts) {
-                                      cost += Shortfall(glm::distance(bolt.CenterIn(seconds), {start.x, y}), kBoltBerth);
-                                  }
-                                  return cost;
-                              }};
+        const FlightPlan plan{
+            .push = jetpack.force, .highestTap = jetpack.yLimit - kTapMargin, .cost = [&](float seconds, float y) {
+                const Vec2 target = ace.CenterIn(seconds);
+                const bool isClose = ace.node && target.x - start.x < kClosingIn;
+                float cost = (isClose ? 1 : kHabit) * Square(y - (ace.node ? ace.bounds.center.y : start.y)) +
+                             Shortfall(y, kLowestSafe);
+                for (const Seen& bolt : bolts) {
+                    cost += Shortfall(glm::distance(bolt.CenterIn(seconds), {start.x, y}), kBoltBerth);
+                }
+                return cost;
+            }};
         if (!finger.IsBusy() && plan.WantsTap()) {
             finger.Tap();
         }
@@ -104,10 +112,19 @@ public:
 
 } // namespace
 
-std::unique_ptr<Skill> MakeWingsuitSkill() { return std::make_unique<WingsuitSkill>(); }
+std::unique_ptr<Skill> MakeWingsuitSkill()
+{
+    return std::make_unique<WingsuitSkill>();
+}
 
-std::unique_ptr<Skill> MakeJetpackSkill() { return std::make_unique<JetpackSkill>(); }
+std::unique_ptr<Skill> MakeJetpackSkill()
+{
+    return std::make_unique<JetpackSkill>();
+}
 
-std::unique_ptr<Skill> MakePlaneSkill() { return std::make_unique<PlaneSkill>(); }
+std::unique_ptr<Skill> MakePlaneSkill()
+{
+    return std::make_unique<PlaneSkill>();
+}
 
 } // namespace hk

@@ -12,9 +12,9 @@ namespace {
 
 /// What a level of each upgrade is worth to him, against one of luck.
 const std::map<std::string, float> kWorth{
-    {"speed", 3},       {"coins", 2},     {"shield", 1.5F},  {"bounce", 1},       {"luck", 1},
-    {"bomb", 1},        {"rainbow", 1},   {"money", 0.8F},   {"gauge", 0.6F},     {"wingsuit", 0.4F},
-    {"spider", 0.4F},   {"jetPack", 0.4F}, {"spaceship", 0.4F}, {"airplane", 0.4F},
+    {"speed", 3},     {"coins", 2},      {"shield", 1.5F},    {"bounce", 1},      {"luck", 1},
+    {"bomb", 1},      {"rainbow", 1},    {"money", 0.8F},     {"gauge", 0.6F},    {"wingsuit", 0.4F},
+    {"spider", 0.4F}, {"jetPack", 0.4F}, {"spaceship", 0.4F}, {"airplane", 0.4F},
 };
 /// The first level of a stat unlocks the next stat, and that of a special satisfies his curiosity.
 constexpr float kWorthOfFirstLevel = 3;

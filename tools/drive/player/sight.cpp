@@ -18,9 +18,11 @@ void Sight::Look()
             continue;
         }
         Seen seen{collider->GetNode(), collider->GetBounds()};
-        const auto last = std::find_if(before.begin(), before.end(), [&](const Seen& old) { return old.node == seen.node; });
+        const auto last =
+            std::find_if(before.begin(), before.end(), [&](const Seen& old) { return old.node == seen.node; });
         if (last != before.end()) {
-            seen.velocity = Time::Delta() > 0 ? Vec2(seen.bounds.center - last->bounds.center) / Time::Delta() : last->velocity;
+            seen.velocity =
+                Time::Delta() > 0 ? Vec2(seen.bounds.center - last->bounds.center) / Time::Delta() : last->velocity;
         }
         things.push_back(seen);
     }

@@ -167,8 +167,8 @@ void RewardCardBehaviour::ResetView()
     if (!shine) {
         return; // The scene is unloading.
     }
-    for (Node* part :
-         {shine.Get(), &nameGift->GetNode(), &ImageGifts->GetNode(), &amountGift->GetNode(), &discountText->GetNode()}) {
+    for (Node* part : {shine.Get(), &nameGift->GetNode(), &ImageGifts->GetNode(), &amountGift->GetNode(),
+                       &discountText->GetNode()}) {
         HideAtOnce(*part);
     }
     tween::Kill(*tagDiscount);

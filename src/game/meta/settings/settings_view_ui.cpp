@@ -26,9 +26,15 @@ namespace {
 
 constexpr float kLanguageScaleTime = 0.1F;
 
-Tween Nudge(Node& languageWindow) { return tween::PunchScale(languageWindow, Vec3(0.08F), 0.05F, 8); }
+Tween Nudge(Node& languageWindow)
+{
+    return tween::PunchScale(languageWindow, Vec3(0.08F), 0.05F, 8);
+}
 
-Tween PunchButton(Node& button) { return PunchAndRewind(button, -0.15F, 0.3F, 8).SetEase(Ease::InCubic); }
+Tween PunchButton(Node& button)
+{
+    return PunchAndRewind(button, -0.15F, 0.3F, 8).SetEase(Ease::InCubic);
+}
 
 } // namespace
 
@@ -37,12 +43,20 @@ HK_COMPONENT(SettingsViewUI);
 void SettingsViewUI::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, titleSettings, termText, rateUsText, connectionText, exitText, musicText, soundText, languajeText, shareText, commentsText, defaultLanguaje, languajeTitle, ticketTitle, codeTitle, placeHolderCode, resultCode);
-    HK_FIELDS(fields, musicSlider, sfxSlider, inputCode, checkCodeButton, inputCodeObject, codeObject, connectionButton, shareObject, ticketContainer, languajeObjetc, languajeWindow, toogleSpanish, toogleEnglish, window, closeButton, panelWindow);
-    HK_ACTIONS(fields, UpdateSlider, OnOffMusic, OnOffSounds, openLanguaje, CloseLanguaje, selectLanguaje, redeemCode, connectGameCenter, RateUsOpen, ExitGame, ShowTermsandConditions, showTicket, OpenFB, OpenIG);
+    HK_FIELDS(fields, titleSettings, termText, rateUsText, connectionText, exitText, musicText, soundText, languajeText,
+              shareText, commentsText, defaultLanguaje, languajeTitle, ticketTitle, codeTitle, placeHolderCode,
+              resultCode);
+    HK_FIELDS(fields, musicSlider, sfxSlider, inputCode, checkCodeButton, inputCodeObject, codeObject, connectionButton,
+              shareObject, ticketContainer, languajeObjetc, languajeWindow, toogleSpanish, toogleEnglish, window,
+              closeButton, panelWindow);
+    HK_ACTIONS(fields, UpdateSlider, OnOffMusic, OnOffSounds, openLanguaje, CloseLanguaje, selectLanguaje, redeemCode,
+               connectGameCenter, RateUsOpen, ExitGame, ShowTermsandConditions, showTicket, OpenFB, OpenIG);
 }
 
-void SettingsViewUI::OnEnable() { WindowAnimation(*window, *closeButton, *panelWindow); }
+void SettingsViewUI::OnEnable()
+{
+    WindowAnimation(*window, *closeButton, *panelWindow);
+}
 
 void SettingsViewUI::OnStart()
 {
@@ -70,13 +84,27 @@ void SettingsViewUI::checkAllowData()
 
 void SettingsViewUI::LocalizationText()
 {
-    Localize({{titleSettings, "TI_Settings"}, {termText, "BU_Terms"}, {rateUsText, "BU_Rate"}, {exitText, "BU_Exit"}, {musicText, "TE_Music"}, {soundText, "TE_Sound"},
-              {languajeText, "TE_Languaje"}, {shareText, "TE_FollowUs"}, {commentsText, "TE_Comments"}, {defaultLanguaje, "Te_LanguajeName"}, {languajeTitle, "TE_Languaje"},
-              {ticketTitle, "TE_Ticket"}, {codeTitle, "TE_DE_WriteCodeDown"}, {placeHolderCode, "TE_DE_WriteCode"}});
+    Localize({{titleSettings, "TI_Settings"},
+              {termText, "BU_Terms"},
+              {rateUsText, "BU_Rate"},
+              {exitText, "BU_Exit"},
+              {musicText, "TE_Music"},
+              {soundText, "TE_Sound"},
+              {languajeText, "TE_Languaje"},
+              {shareText, "TE_FollowUs"},
+              {commentsText, "TE_Comments"},
+              {defaultLanguaje, "Te_LanguajeName"},
+              {languajeTitle, "TE_Languaje"},
+              {ticketTitle, "TE_Ticket"},
+              {codeTitle, "TE_DE_WriteCodeDown"},
+              {placeHolderCode, "TE_DE_WriteCode"}});
     ShowSignedIn(SocialManager::IsSignedIn());
 }
 
-void SettingsViewUI::CloseView() { CloseAnimationView(*window, *panelWindow, /*noHaveMoney=*/false); }
+void SettingsViewUI::CloseView()
+{
+    CloseAnimationView(*window, *panelWindow, /*noHaveMoney=*/false);
+}
 
 void SettingsViewUI::BackButtonPressed()
 {
@@ -102,9 +130,15 @@ void SettingsViewUI::UpdateSlider(bool isMusic)
     (isMusic ? musicSlider : sfxSlider)->SetValue(remembered);
 }
 
-void SettingsViewUI::OnOffMusic(Slider& music) { music.Value() != 0 ? Game().enableMusic() : Game().disableMusic(); }
+void SettingsViewUI::OnOffMusic(Slider& music)
+{
+    music.Value() != 0 ? Game().enableMusic() : Game().disableMusic();
+}
 
-void SettingsViewUI::OnOffSounds(Slider& sound) { sound.Value() != 0 ? Game().enableSound() : Game().disableSound(); }
+void SettingsViewUI::OnOffSounds(Slider& sound)
+{
+    sound.Value() != 0 ? Game().enableSound() : Game().disableSound();
+}
 
 void SettingsViewUI::openLanguaje()
 {
@@ -118,7 +152,9 @@ void SettingsViewUI::CloseLanguaje()
     Sfx().windowCloseEvent.Post(GetNode());
     tween::Kill(*languajeWindow);
     Nudge(*languajeWindow).OnComplete(this, [this] {
-        tween::Scale(*languajeWindow, 0, kLanguageScaleTime).OnComplete(this, [this] { languajeObjetc->SetActive(false); });
+        tween::Scale(*languajeWindow, 0, kLanguageScaleTime).OnComplete(this, [this] {
+            languajeObjetc->SetActive(false);
+        });
     });
 }
 
@@ -138,7 +174,10 @@ void SettingsViewUI::connectGameCenter()
     }
 }
 
-void SettingsViewUI::ShowSignedIn(bool signedIn) { connectionText->text = InGameText(signedIn ? "BU_Disconnect" : "BU_Connect"); }
+void SettingsViewUI::ShowSignedIn(bool signedIn)
+{
+    connectionText->text = InGameText(signedIn ? "BU_Disconnect" : "BU_Connect");
+}
 
 void SettingsViewUI::RateUsOpen(Button& btn)
 {

@@ -74,7 +74,9 @@ void SettingsViewUI::ShowCodeResult(std::string_view key, Color color)
 
 void SettingsViewUI::ShakeOffCodeInput()
 {
-    const auto setInteractable = [this](bool value) { checkCodeButton->interactable = inputCode->interactable = value; };
+    const auto setInteractable = [this](bool value) {
+        checkCodeButton->interactable = inputCode->interactable = value;
+    };
     setInteractable(false);
     tween::PunchPosition(*inputCodeObject, {30, 0, 0}, 0.5F, 9).OnComplete(this, [=] { setInteractable(true); });
 }

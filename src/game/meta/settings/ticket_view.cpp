@@ -22,7 +22,8 @@ HK_COMPONENT(TicketView);
 void TicketView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, region, dateStart, dateEnd, timeSession, gameSesions, gameComplete, idUser, titleCongrats, panelWindow, shine, shine2, window, buttondownload, buttonlater);
+    HK_FIELDS(fields, region, dateStart, dateEnd, timeSession, gameSesions, gameComplete, idUser, titleCongrats,
+              panelWindow, shine, shine2, window, buttondownload, buttonlater);
     HK_ACTIONS(fields, Share, openInfo);
 }
 
@@ -35,8 +36,10 @@ void TicketView::setData()
     timeSession->text = fmt::format("{} hrs", CeilToInt(GameControl::MinutesPlayed() / kMinutesInAnHour));
     gameSesions->text = std::to_string(DataBase::GetGamesPlayed());
     gameComplete->text = fmt::format("{} %", DataBase::overalProgress());
-    idUser->text = fmt::format("{} aln {} r {} d {} s {}", Device().UniqueId(), DataBase::GetAlienCoins(), DataBase::GetBoost(DataBase::booster::raquetBoost),
-                               DataBase::GetBoost(DataBase::booster::cameraBoost), DataBase::GetBoost(DataBase::booster::smashBoost));
+    idUser->text = fmt::format("{} aln {} r {} d {} s {}", Device().UniqueId(), DataBase::GetAlienCoins(),
+                               DataBase::GetBoost(DataBase::booster::raquetBoost),
+                               DataBase::GetBoost(DataBase::booster::cameraBoost),
+                               DataBase::GetBoost(DataBase::booster::smashBoost));
 }
 
 void TicketView::OnEnable()
@@ -74,7 +77,10 @@ Routine TicketView::Shine()
     }
 }
 
-void TicketView::CloseView() { CloseAnimationView(*window, *panelWindow, /*noHaveMoney=*/false); }
+void TicketView::CloseView()
+{
+    CloseAnimationView(*window, *panelWindow, /*noHaveMoney=*/false);
+}
 
 void TicketView::BackButtonPressed()
 {
@@ -100,7 +106,8 @@ Routine TicketView::ShareCoroutine()
     const CameraView view = CameraView::Interface();
     const Rect pixels{view.WorldToScreen(Vec3(card.min, 0)), view.WorldToScreen(Vec3(card.max, 0))};
     auto picture = std::make_shared<Bitmap>(Engine::Current().GetDisplay().Capture(pixels));
-    co_await ShareController::TakeSSAndShare("Hollowkite raffle ticket", Device().UniqueId(), /*includeURLStore=*/false, std::move(picture));
+    co_await ShareController::TakeSSAndShare("Hollowkite raffle ticket", Device().UniqueId(), /*includeURLStore=*/false,
+                                             std::move(picture));
     BackButtonPressed();
 }
 

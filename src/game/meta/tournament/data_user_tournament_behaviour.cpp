@@ -7,7 +7,10 @@ namespace hk {
 
 HK_COMPONENT(DataUserTournamentBehaviour);
 
-void DataUserTournamentBehaviour::Describe(Fields& fields) { HK_FIELDS(fields, userName, amountCandies, positionText); }
+void DataUserTournamentBehaviour::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, userName, amountCandies, positionText);
+}
 
 void DataUserTournamentBehaviour::SetData(std::string name, int amount, int position)
 {

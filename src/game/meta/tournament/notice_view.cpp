@@ -29,7 +29,10 @@ constexpr auto kCupData = std::to_array<Tier>({
     {1000, {99}},
 });
 
-int Rank() { return Game()._socialManager->currentLocalUser.ranking; }
+int Rank()
+{
+    return Game()._socialManager->currentLocalUser.ranking;
+}
 
 std::optional<std::size_t> TierOf(int rank)
 {
@@ -48,13 +51,18 @@ HK_COMPONENT(NoticeView);
 void NoticeView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, titleView, information, restTimeText, startButton, claimButton, rewardText, positionUser, window, closeButton, startCButton, claimRewards, panelWindow, cupImage, rewards, timer, giftsContent, amounts, gifts, cupColors);
+    HK_FIELDS(fields, titleView, information, restTimeText, startButton, claimButton, rewardText, positionUser, window,
+              closeButton, startCButton, claimRewards, panelWindow, cupImage, rewards, timer, giftsContent, amounts,
+              gifts, cupColors);
     HK_ACTIONS(fields, startTournament, ClaimTournament);
 }
 
 void NoticeView::OnStart()
 {
-    Localize({{rewardText, "TI_Claim"}, {titleView, "TI_SeasonEvent_stPatrick's"}, {startButton, "BU_StartEvent"}, {claimButton, "BU_Claim"}});
+    Localize({{rewardText, "TI_Claim"},
+              {titleView, "TI_SeasonEvent_stPatrick's"},
+              {startButton, "BU_StartEvent"},
+              {claimButton, "BU_Claim"}});
 }
 
 void NoticeView::OnEnable()

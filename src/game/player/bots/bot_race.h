@@ -28,14 +28,16 @@ public:
     void Bots_EnableDistanceReference(bool enable);
     void Bots_LeaveTheAircraft();
     void Bots_ReachMainCharacterAnimation();
-    void Bots_SetAnimationState(PlayerController::AnimationState animationState, bool queuesAnimation, bool resetRotation);
+    void Bots_SetAnimationState(PlayerController::AnimationState animationState, bool queuesAnimation,
+                                bool resetRotation);
     void Bots_OpenParachuetAnimation();
     void Bots_UpdateFramesReduction();
     void Bots_ReportFirstLaunchStats();
 
     /// Sorts the hero's speed into a band, and tells the bots when that changes.
     void UpdatePlayerPerformanceStatus();
-    void Bots_UpdateSpeedByPlayerPerformance(PlayerController::CharacterPerformance characterPerformance, bool ignoreCurrentState);
+    void Bots_UpdateSpeedByPlayerPerformance(PlayerController::CharacterPerformance characterPerformance,
+                                             bool ignoreCurrentState);
 
     /// The hero is through: the race is over.
     void Bots_WorldPortalOpen();

@@ -76,9 +76,15 @@ void PlayerController::Bot_SetUp()
     SetAnimationState(AnimationState::Acro_Idle);
 }
 
-Bounds PlayerController::GetBounds() const { return myHitCircle->GetBounds(); }
+Bounds PlayerController::GetBounds() const
+{
+    return myHitCircle->GetBounds();
+}
 
-void PlayerController::Bot_LeaveTheAircraft() { GetNode().SetParent(Level().bots_parent.Get()); }
+void PlayerController::Bot_LeaveTheAircraft()
+{
+    GetNode().SetParent(Level().bots_parent.Get());
+}
 
 void PlayerController::Bot_ReachMainCharacterAnimation()
 {
@@ -99,7 +105,8 @@ void PlayerController::Bot_CalculateDistance()
     bot_distanceReference->Translate({kDistancePerSpeed * bot_currentSpeed * Time::Delta(), 0, 0});
     bot_distance = glm::length(bot_distanceReference->Position());
     GetNode().SetX(Hero().GetNode().Position().x + bot_distance - level.GetCharacterDistance());
-    Ui().gameView->UpdateDistanceBarBot(bot_id, (bot_distance - level.currentWorldInitialDistance) / level.currentWorldTotalDistance);
+    Ui().gameView->UpdateDistanceBarBot(bot_id, (bot_distance - level.currentWorldInitialDistance) /
+                                                    level.currentWorldTotalDistance);
     if (bot_distance > level.portalDistance) {
         Bot_GoalReached(false);
     }
@@ -157,13 +164,17 @@ void PlayerController::Bot_ActivateFlag()
     const std::optional<float> angle = AngleTowards(GetBounds(), view);
     bot_flag->SetActive(angle.has_value());
     if (angle) {
-        const Vec2 spot = glm::clamp(Vec2(GetNode().DrawnPosition()), Vec2(view.Min()) + kFlagMargin, Vec2(view.Max()) - kFlagMargin);
+        const Vec2 spot =
+            glm::clamp(Vec2(GetNode().DrawnPosition()), Vec2(view.Min()) + kFlagMargin, Vec2(view.Max()) - kFlagMargin);
         bot_flag->SetPosition({spot, GetNode().Position().z});
         bot_pivotFlag->SetAngles({0, 0, *angle});
     }
 }
 
-void PlayerController::Bot_DeactivateFlag() { bot_flag->SetActive(false); }
+void PlayerController::Bot_DeactivateFlag()
+{
+    bot_flag->SetActive(false);
+}
 
 void PlayerController::Bot_StartAutomaticPowerSmash()
 {
@@ -172,7 +183,10 @@ void PlayerController::Bot_StartAutomaticPowerSmash()
     }
 }
 
-void PlayerController::Bot_StopAutomaticPowerSmash() { bot_AutomaticSmashCoroutine.Stop(); }
+void PlayerController::Bot_StopAutomaticPowerSmash()
+{
+    bot_AutomaticSmashCoroutine.Stop();
+}
 
 Routine PlayerController::Bot_AutomaticPowerSmash()
 {

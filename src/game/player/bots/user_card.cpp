@@ -22,7 +22,10 @@ void SetLocalX(Node& node, float x)
 
 HK_COMPONENT(UserCard);
 
-void UserCard::Describe(Fields& fields) { HK_FIELDS(fields, user_Name, user_flag, background, back_borders, flagOffset); }
+void UserCard::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, user_Name, user_flag, background, back_borders, flagOffset);
+}
 
 void UserCard::SetData(std::string_view country, const std::string& name)
 {
@@ -44,10 +47,19 @@ void UserCard::SetData(std::string_view country, const std::string& name)
     }
 }
 
-const std::string& UserCard::GetName() const { return user_Name->text; }
+const std::string& UserCard::GetName() const
+{
+    return user_Name->text;
+}
 
-Picture UserCard::GetFlag() const { return user_flag->picture; }
+Picture UserCard::GetFlag() const
+{
+    return user_flag->picture;
+}
 
-Picture UserCard::FlagOf(std::string_view country) { return Picture::Find(fmt::format("Flags_Test/{}", country)); }
+Picture UserCard::FlagOf(std::string_view country)
+{
+    return Picture::Find(fmt::format("Flags_Test/{}", country));
+}
 
 } // namespace hk

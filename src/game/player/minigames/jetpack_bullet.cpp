@@ -21,7 +21,10 @@ constexpr float kPace = 3;
 
 HK_COMPONENT(JetpackBullet);
 
-void JetpackBullet::Describe(Fields& fields) { HK_FIELDS(fields, _Bullet); }
+void JetpackBullet::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, _Bullet);
+}
 
 void JetpackBullet::SetBullePosition(Node& point)
 {

@@ -53,12 +53,16 @@ void JetpackEnemy::Hit()
     SetFirstEncounter();
 }
 
-void JetpackEnemy::Rotate() { myAnimator->SetTrigger("Rotate"); }
+void JetpackEnemy::Rotate()
+{
+    myAnimator->SetTrigger("Rotate");
+}
 
 void JetpackEnemy::CreateBulletPool()
 {
     for (int index = 0; index < kBoltCount; ++index) {
-        bulletPool.emplace_back(bulletPrefab.Instantiate(bulletSpawner.Get()).Get<JetpackBullet>())->SetLifeTime(kBoltLifeTime);
+        bulletPool.emplace_back(bulletPrefab.Instantiate(bulletSpawner.Get()).Get<JetpackBullet>())
+            ->SetLifeTime(kBoltLifeTime);
     }
 }
 
@@ -69,7 +73,8 @@ void JetpackEnemy::Attack()
     if (distance <= kLeastThrowDistance) {
         return;
     }
-    const auto spare = std::find_if(bulletPool.begin(), bulletPool.end(), [](const auto& bolt) { return !bolt->GetNode().IsActiveSelf(); });
+    const auto spare = std::find_if(bulletPool.begin(), bulletPool.end(),
+                                    [](const auto& bolt) { return !bolt->GetNode().IsActiveSelf(); });
     if (spare != bulletPool.end()) {
         JetpackBullet& bolt = **spare;
         Sfx().throwBoltEvent.Post(GetNode());
@@ -110,7 +115,10 @@ void JetpackEnemy::Dissapear()
     CallLater("DieCoolDown", kLeaveSeconds, [this] { DieCoolDown(); });
 }
 
-void JetpackEnemy::DieCoolDown() { Die(&Hero(), TypeNPCDie::ByPlayer, /*deactivateEnemy=*/true); }
+void JetpackEnemy::DieCoolDown()
+{
+    Die(&Hero(), TypeNPCDie::ByPlayer, /*deactivateEnemy=*/true);
+}
 
 void JetpackEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy)
 {

@@ -48,9 +48,15 @@ constexpr float kCameraOffset = 0.5F;
 
 HK_COMPONENT(JetpackMinigameState);
 
-void JetpackMinigameState::Describe(Fields& fields) { HK_FIELDS(fields, force, yLimit); }
+void JetpackMinigameState::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, force, yLimit);
+}
 
-void JetpackMinigameState::OnCreate() { jetpackHandler = GetNode().FindInChildren<PlayerJetpackHandler>(); }
+void JetpackMinigameState::OnCreate()
+{
+    jetpackHandler = GetNode().FindInChildren<PlayerJetpackHandler>();
+}
 
 void JetpackMinigameState::OnStartState()
 {

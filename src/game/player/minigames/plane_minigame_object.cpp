@@ -38,10 +38,15 @@ void PlaneMinigameObject::Hit()
 void PlaneMinigameObject::HidePlane()
 {
     tween::Kill(GetNode());
-    tween::Move(GetNode(), kHiddenPosition, kDepartureSeconds).SetEase(Ease::Linear).OnComplete(this, [this] { DieCoolDown(); });
+    tween::Move(GetNode(), kHiddenPosition, kDepartureSeconds).SetEase(Ease::Linear).OnComplete(this, [this] {
+        DieCoolDown();
+    });
 }
 
-void PlaneMinigameObject::DieCoolDown() { myCollider2D->SetEnabled(true); }
+void PlaneMinigameObject::DieCoolDown()
+{
+    myCollider2D->SetEnabled(true);
+}
 
 void PlaneMinigameObject::Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy)
 {

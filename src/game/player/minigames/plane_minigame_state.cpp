@@ -43,7 +43,10 @@ constexpr float kCameraOffset = -2;
 
 HK_COMPONENT(PlaneMinigameState);
 
-void PlaneMinigameState::Describe(Fields& fields) { HK_FIELDS(fields, halfPosX, endXPosition, minigameTime, minTapTime); }
+void PlaneMinigameState::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, halfPosX, endXPosition, minigameTime, minTapTime);
+}
 
 void PlaneMinigameState::OnStartState()
 {

@@ -21,7 +21,8 @@ SpaceshipEnemy::SpaceshipEnemy() : MinigamePickup(ProfileNames::encounters::spac
 void SpaceshipEnemy::Describe(Fields& fields)
 {
     MinigamePickup::Describe(fields);
-    HK_FIELDS(fields, phaseSpeed, finalBounce, glass, enemy, laser_pivot, propulsorVFX, thrusterVFX, electricityVFX, glass_break, enemy_fake);
+    HK_FIELDS(fields, phaseSpeed, finalBounce, glass, enemy, laser_pivot, propulsorVFX, thrusterVFX, electricityVFX,
+              glass_break, enemy_fake);
 }
 
 void SpaceshipEnemy::HideEnemy(Node& parent)

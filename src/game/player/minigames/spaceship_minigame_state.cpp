@@ -46,7 +46,8 @@ HK_COMPONENT(SpaceshipMinigameState);
 
 void SpaceshipMinigameState::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, playerEnemyPosition, battery, battery_Dis_x, battery_Dis_y, speedRotationIncrement, initialSpeedRotation, fallingMinigameSystemSpeed, speedFallingSpaceship, speedTeleport);
+    HK_FIELDS(fields, playerEnemyPosition, battery, battery_Dis_x, battery_Dis_y, speedRotationIncrement,
+              initialSpeedRotation, fallingMinigameSystemSpeed, speedFallingSpaceship, speedTeleport);
 }
 
 void SpaceshipMinigameState::OnStartState()
@@ -64,7 +65,8 @@ void SpaceshipMinigameState::OnStartState()
 
     CameraControl& camera = GameCamera();
     camera.SetCharacterOffset_Y(0, /*smooth=*/true);
-    camera.Zoom(camera.isAspectRatio_Low ? kWideViewOnNarrowScreen : kWideView, kZoomOutRate, /*enableZoomCameraAndReset=*/false);
+    camera.Zoom(camera.isAspectRatio_Low ? kWideViewOnNarrowScreen : kWideView, kZoomOutRate,
+                /*enableZoomCameraAndReset=*/false);
     Introduce();
     CreateMinigameSystem();
     Sfx().enterSpaceshipEvent.Post(hero);
@@ -104,7 +106,9 @@ void SpaceshipMinigameState::StartRotation()
     GetNode().SetParent(pivotCharacterRotation.Get());
     const float angle = Rng().Int(0, 2) == 1 ? -kSwingAngle : kSwingAngle;
     Tilt(*pivotCharacterRotation, angle, speedRotation / 2).OnComplete(this, [this, angle] {
-        Tilt(*pivotCharacterRotation, -angle, speedRotation).SetLoops(kSwingLegs, LoopKind::Yoyo).OnComplete(this, [this] { SwingBackToLevel(); });
+        Tilt(*pivotCharacterRotation, -angle, speedRotation)
+            .SetLoops(kSwingLegs, LoopKind::Yoyo)
+            .OnComplete(this, [this] { SwingBackToLevel(); });
     });
 }
 

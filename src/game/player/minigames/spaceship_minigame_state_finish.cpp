@@ -149,7 +149,9 @@ Routine SpaceshipMinigameState::FinishGameCoolDown()
     const float extraBoost = share * kBurstSpeed;
     const float speedTransition = share * kBurstDrain;
     Suspend(mainCharacter->GetBody());
-    tween::MoveY(hero, hero.Position().y + kBob, kBobSeconds).SetEase(Ease::InOutQuad).SetLoops(Tween::kForever, LoopKind::Yoyo);
+    tween::MoveY(hero, hero.Position().y + kBob, kBobSeconds)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(Tween::kForever, LoopKind::Yoyo);
     tween::MoveX(hero, hero.Position().x + share * kBurstAdvance, extraBoost / speedTransition);
     spaceshipEnemy->EnableThrusters();
     co_await SpeedBurst(extraBoost, speedTransition, speedTransition);

@@ -46,9 +46,9 @@ HK_COMPONENT(WingsuitMinigameState);
 
 void WingsuitMinigameState::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, fallForce, rewardForce, finalElevationReward, ringPrefab, coinPrefab, coinsPath_Initial, coinsPath,
-              limitHeight, maxHeight, minHeight, startRingPos, ringsDistance, minVel, initialGravity, finalGravity,
-              minTapHeightEnable);
+    HK_FIELDS(fields, fallForce, rewardForce, finalElevationReward, ringPrefab, coinPrefab, coinsPath_Initial,
+              coinsPath, limitHeight, maxHeight, minHeight, startRingPos, ringsDistance, minVel, initialGravity,
+              finalGravity, minTapHeightEnable);
 }
 
 void WingsuitMinigameState::OnStartState()
@@ -100,11 +100,15 @@ void WingsuitMinigameState::CreateRings()
     initScale = rings.front()->GetNode().LocalScale();
 }
 
-void WingsuitMinigameState::DrawNextRingPosition() { spawnRingPos = {startRingPos, Rng().Float(minHeight, maxHeight)}; }
+void WingsuitMinigameState::DrawNextRingPosition()
+{
+    spawnRingPos = {startRingPos, Rng().Float(minHeight, maxHeight)};
+}
 
 void WingsuitMinigameState::ActivateRing()
 {
-    const auto spare = std::find_if(rings.begin(), rings.end(), [](const auto& ring) { return !ring->GetNode().IsActive(); });
+    const auto spare =
+        std::find_if(rings.begin(), rings.end(), [](const auto& ring) { return !ring->GetNode().IsActive(); });
     if (currentRing >= kRingCount || endMiniGame || spare == rings.end()) {
         return;
     }
@@ -124,7 +128,10 @@ void WingsuitMinigameState::ActivateRing()
     }
 }
 
-float WingsuitMinigameState::CoinSpacing() const { return ringsDistance / static_cast<float>(coinsPath + 1); }
+float WingsuitMinigameState::CoinSpacing() const
+{
+    return ringsDistance / static_cast<float>(coinsPath + 1);
+}
 
 void WingsuitMinigameState::CreateCoinPath(Vec2 start, Vec2 end, RingBeheavior& parent, int count) const
 {

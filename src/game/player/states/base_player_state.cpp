@@ -22,7 +22,10 @@ constexpr float kPrizeCoinScale = 1.8F;
 
 } // namespace
 
-void BasePlayerState::OnStartState() { mainCharacter = GetNode().Get<PlayerController>(); }
+void BasePlayerState::OnStartState()
+{
+    mainCharacter = GetNode().Get<PlayerController>();
+}
 
 void BasePlayerState::StartRotation()
 {
@@ -30,7 +33,10 @@ void BasePlayerState::StartRotation()
     mainCharacter->isRotating = true;
 }
 
-void BasePlayerState::StopRotation() { mainCharacter->ResetRotation(); }
+void BasePlayerState::StopRotation()
+{
+    mainCharacter->ResetRotation();
+}
 
 void BasePlayerState::Impulse(float bounceForce, bool usePhysics)
 {
@@ -38,7 +44,9 @@ void BasePlayerState::Impulse(float bounceForce, bool usePhysics)
         mainCharacter->EnablePhysics(false);
         mainCharacter->Bounce(bounceForce);
     } else {
-        tween::MoveY(GetNode(), bounceForce, kGlideSeconds).OnComplete(this, [this] { mainCharacter->EnablePhysics(false); });
+        tween::MoveY(GetNode(), bounceForce, kGlideSeconds).OnComplete(this, [this] {
+            mainCharacter->EnablePhysics(false);
+        });
         StartRotation();
     }
 }
@@ -74,7 +82,8 @@ void BasePlayerState::GetSC(float baseValue, float exponent, float multiplicator
 {
     // A geometric series of `multiplicator` terms, from the one for the number of upgrades owned.
     const double owned = DataBase::GetUpgradesOwner();
-    const double sum = (std::pow(exponent, owned) - std::pow(exponent, owned + multiplicator)) / (1 - exponent) * baseValue;
+    const double sum =
+        (std::pow(exponent, owned) - std::pow(exponent, owned + multiplicator)) / (1 - exponent) * baseValue;
     const int coins = ToInt(static_cast<float>(std::ceil(sum)) * percentageItemsCollected);
     if (coins >= 1) {
         Level().AddCoins(coins);

@@ -18,7 +18,10 @@ constexpr float kCeilingMargin = 1;
 
 HK_COMPONENT(RocketEnemyState);
 
-void RocketEnemyState::Describe(Fields& fields) { HK_FIELDS(fields, playerEnemyPosition, timeBeforeInstantiateDieParticle); }
+void RocketEnemyState::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, playerEnemyPosition, timeBeforeInstantiateDieParticle);
+}
 
 void RocketEnemyState::OnStartState()
 {

@@ -57,7 +57,8 @@ void SuricataState::OnFinishState(PlayerStateFinishType finishType)
 Routine SuricataState::Soar()
 {
     mainCharacter->EnablePhysics(false);
-    mainCharacter->ExecuteEnemyAbility(GetNode().Position().y + suricata->Height(), suricata->Coins(), suricata->Velocity());
+    mainCharacter->ExecuteEnemyAbility(GetNode().Position().y + suricata->Height(), suricata->Coins(),
+                                       suricata->Velocity());
     mainCharacter->OpenPlusParachuteAnimation();
     if (!mainCharacter->isBot) {
         Sfx().parachute_open.Post(GetNode());

@@ -11,7 +11,10 @@ namespace hk {
 
 HK_COMPONENT(Candy);
 
-void Candy::Describe(Fields& fields) { HK_FIELDS(fields, tier, sprite, pictures); }
+void Candy::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, tier, sprite, pictures);
+}
 
 void Candy::OnEnable()
 {
@@ -23,9 +26,12 @@ void Candy::OnEnable()
 int Candy::Points() const
 {
     switch (tier) {
-    case TypeCandyTier::Low: return ToInt(Tuning().candiesLowTier.points);
-    case TypeCandyTier::Mid: return ToInt(Tuning().candiesMidTier.points);
-    case TypeCandyTier::High: return ToInt(Tuning().candiesHighTier.points);
+    case TypeCandyTier::Low:
+        return ToInt(Tuning().candiesLowTier.points);
+    case TypeCandyTier::Mid:
+        return ToInt(Tuning().candiesMidTier.points);
+    case TypeCandyTier::High:
+        return ToInt(Tuning().candiesHighTier.points);
     }
     return 1;
 }

@@ -20,7 +20,10 @@ constexpr float kArrivalDistance = 0.7F;
 
 HK_COMPONENT(Coin);
 
-void Coin::Describe(Fields& fields) { HK_FIELDS(fields, typeCoin, followCharacter, acceleration, coinsToAdd, speed); }
+void Coin::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, typeCoin, followCharacter, acceleration, coinsToAdd, speed);
+}
 
 void Coin::OnStart()
 {

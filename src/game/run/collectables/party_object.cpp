@@ -16,7 +16,10 @@ void PartyObject::Movement()
     FollowCharacter();
 }
 
-void PartyObject::FollowCharacter() { DriftToHeroHeight(GetNode()); }
+void PartyObject::FollowCharacter()
+{
+    DriftToHeroHeight(GetNode());
+}
 
 void PartyObject::ObjectCollected()
 {

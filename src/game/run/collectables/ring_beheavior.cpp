@@ -20,7 +20,10 @@ constexpr float kCoolDownSeconds = 0.1F;
 
 HK_COMPONENT(RingBeheavior);
 
-void RingBeheavior::Describe(Fields& fields) { HK_FIELDS(fields, myCollider, ring); }
+void RingBeheavior::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, myCollider, ring);
+}
 
 void RingBeheavior::SetPlayer(Node& _player)
 {
@@ -53,17 +56,22 @@ void RingBeheavior::OnFrame()
         }
         activeRing = false;
     }
-    if (!isLastRing && !activateNextRing && glm::distance(position, Vec2(player->spawnRingPos)) > player->ringsDistance) {
+    if (!isLastRing && !activateNextRing &&
+        glm::distance(position, Vec2(player->spawnRingPos)) > player->ringsDistance) {
         player->ActivateRing();
         activateNextRing = true;
     }
 }
 
-void RingBeheavior::AddCoin(Coin& _coin) { coins.emplace_back(_coin); }
+void RingBeheavior::AddCoin(Coin& _coin)
+{
+    coins.emplace_back(_coin);
+}
 
 Coin& RingBeheavior::SetAlienCoin(int coinValue, float xOffset)
 {
-    alienCoin = BasePlayerState::InstantiateAlienCoin(GetNode().Position() + Vec3(xOffset, 0, 0), &GetNode(), coinValue, /*followCharacter=*/false);
+    alienCoin = BasePlayerState::InstantiateAlienCoin(GetNode().Position() + Vec3(xOffset, 0, 0), &GetNode(), coinValue,
+                                                      /*followCharacter=*/false);
     return *alienCoin;
 }
 

@@ -15,7 +15,10 @@ void ScrollingPickup::Initialization()
     myMovingObject->ClampToLevelSpeedRange();
 }
 
-void ScrollingPickup::Movement() { myMovingObject->LeaveAtGameOver(); }
+void ScrollingPickup::Movement()
+{
+    myMovingObject->LeaveAtGameOver();
+}
 
 void ScrollingPickup::OnContact(Collider& other)
 {

@@ -22,7 +22,9 @@ void FakeEnemy::ThrowEnemy()
     Vec3 target = node.Position();
     target.x = GameCamera().bottomLeftBounds.x - kBeyondEdge;
     tween::RotateBy(node, {0, 0, 360}, kSpinSeconds);
-    tween::Jump(node, target, kThrowHeight, 1, kThrowSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] { GetNode().Destroy(); });
+    tween::Jump(node, target, kThrowHeight, 1, kThrowSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 } // namespace hk

@@ -10,14 +10,21 @@ namespace hk {
 
 HK_COMPONENT(Fright);
 
-void Fright::Describe(Fields& fields) { HK_FIELDS(fields, calmClip, scaredClip, distance); }
+void Fright::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, calmClip, scaredClip, distance);
+}
 
-void Fright::OnCreate() { rig = GetNode().Get<Rig>(); }
+void Fright::OnCreate()
+{
+    rig = GetNode().Get<Rig>();
+}
 
 void Fright::OnFrame()
 {
     const Ref<PlayerController>& hero = Level().currentMainCharacter;
-    const bool isNear = hero && hero->GetCharacterTypeDie() == TypeNPCDie::None && glm::distance(Vec2(hero->GetNode().Position()), Vec2(GetNode().Position())) < distance;
+    const bool isNear = hero && hero->GetCharacterTypeDie() == TypeNPCDie::None &&
+                        glm::distance(Vec2(hero->GetNode().Position()), Vec2(GetNode().Position())) < distance;
     if (rig->CurrentClip() == (isNear ? calmClip : scaredClip)) {
         rig->Play(isNear ? scaredClip : calmClip);
     }

@@ -17,9 +17,15 @@ void MoneyEnemy::Describe(Fields& fields)
     HK_FIELDS(fields, _SplatterColor);
 }
 
-float MoneyEnemy::Height() const { return Tuning().moneyEnemyHeight; }
+float MoneyEnemy::Height() const
+{
+    return Tuning().moneyEnemyHeight;
+}
 
-int MoneyEnemy::Coins() const { return ToInt(Tuning().moneyEnemy_Coins); }
+int MoneyEnemy::Coins() const
+{
+    return ToInt(Tuning().moneyEnemy_Coins);
+}
 
 void MoneyEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy)
 {
@@ -39,7 +45,8 @@ void MoneyEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, boo
 
 void MoneyEnemy::GeneralDie()
 {
-    CountKill(Level().moneyEnemiesHitCounter, &GameControl::GA_UA_Hit_Moneymonster, "jackbilletes", isEnemyBombExplosion ? kBombBlast : kNoBlast);
+    CountKill(Level().moneyEnemiesHitCounter, &GameControl::GA_UA_Hit_Moneymonster, "jackbilletes",
+              isEnemyBombExplosion ? kBombBlast : kNoBlast);
     isEnemyBombExplosion = false;
 }
 

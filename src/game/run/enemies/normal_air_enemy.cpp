@@ -18,11 +18,20 @@ void NormalAirEnemy::Describe(Fields& fields)
     HK_FIELDS(fields, _SplatterColor);
 }
 
-float NormalAirEnemy::Height() const { return Tuning().normalAirEnemyHeight; }
+float NormalAirEnemy::Height() const
+{
+    return Tuning().normalAirEnemyHeight;
+}
 
-int NormalAirEnemy::Coins() const { return ToInt(Tuning().normalAirEnemyRewardCoins); }
+int NormalAirEnemy::Coins() const
+{
+    return ToInt(Tuning().normalAirEnemyRewardCoins);
+}
 
-float NormalAirEnemy::Velocity() const { return Tuning().normalAirEnemy_Speed; }
+float NormalAirEnemy::Velocity() const
+{
+    return Tuning().normalAirEnemy_Speed;
+}
 
 void NormalAirEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie, bool deactivateEnemy)
 {
@@ -41,7 +50,8 @@ void NormalAirEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie,
 
 void NormalAirEnemy::GeneralDie()
 {
-    CountKill(Level().orangeEnemiesHitCounter, &GameControl::GA_UA_Hit_Orange, "volador", isEnemyRainbowExplosion ? kRainbowBlast : kNoBlast);
+    CountKill(Level().orangeEnemiesHitCounter, &GameControl::GA_UA_Hit_Orange, "volador",
+              isEnemyRainbowExplosion ? kRainbowBlast : kNoBlast);
     isEnemyRainbowExplosion = false;
 }
 

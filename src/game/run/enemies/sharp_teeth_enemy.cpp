@@ -25,19 +25,34 @@ struct Grade {
 
 /// In the order of `DataBase::Enemies`.
 constexpr std::array<Grade, 3> kGrades{{
-    {&DataManager::teethEnemyHeight, &DataManager::TeethEnemyPenaltySpeed, DataBase::encounters::sharpTeeth, &VFXManager::Monster_SharpTeeth_Normal_BitePlayer, &LevelManager::biter_NormalEnemiesHitCounter, "mordelon", &GameControl::GA_UA_Hit_Blue},
-    {&DataManager::silverTeethEnemyHeight, &DataManager::SilverTeethEnemyPenaltySpeed, DataBase::encounters::silverTeeth, &VFXManager::Monster_SharpTeeth_Silver_BitePlayer, &LevelManager::biter_SilverEnemiesHitCounter, "mordelonesplateados", &GameControl::GA_UA_Hit_BlueStrong},
-    {&DataManager::kingTeethEnemyHeight, &DataManager::KingTeethEnemyPenaltySpeed, DataBase::encounters::kingTeeth, &VFXManager::Monster_SharpTeeth_King_BitePlayer, &LevelManager::biter_KingEnemiesHitCounter, "mordelonesrey", &GameControl::GA_UA_Hit_BlueKing},
+    {&DataManager::teethEnemyHeight, &DataManager::TeethEnemyPenaltySpeed, DataBase::encounters::sharpTeeth,
+     &VFXManager::Monster_SharpTeeth_Normal_BitePlayer, &LevelManager::biter_NormalEnemiesHitCounter, "mordelon",
+     &GameControl::GA_UA_Hit_Blue},
+    {&DataManager::silverTeethEnemyHeight, &DataManager::SilverTeethEnemyPenaltySpeed,
+     DataBase::encounters::silverTeeth, &VFXManager::Monster_SharpTeeth_Silver_BitePlayer,
+     &LevelManager::biter_SilverEnemiesHitCounter, "mordelonesplateados", &GameControl::GA_UA_Hit_BlueStrong},
+    {&DataManager::kingTeethEnemyHeight, &DataManager::KingTeethEnemyPenaltySpeed, DataBase::encounters::kingTeeth,
+     &VFXManager::Monster_SharpTeeth_King_BitePlayer, &LevelManager::biter_KingEnemiesHitCounter, "mordelonesrey",
+     &GameControl::GA_UA_Hit_BlueKing},
 }};
 
 constexpr Vec3 kBiteOffset{0, 1.5F, 0};
 
-int GradeIndex(DataBase::Enemies type) { return static_cast<int>(type) - static_cast<int>(DataBase::Enemies::Biter_normal); }
+int GradeIndex(DataBase::Enemies type)
+{
+    return static_cast<int>(type) - static_cast<int>(DataBase::Enemies::Biter_normal);
+}
 
-const Grade* GradeAt(int index) { return index >= 0 && index < std::ssize(kGrades) ? &kGrades[index] : nullptr; }
+const Grade* GradeAt(int index)
+{
+    return index >= 0 && index < std::ssize(kGrades) ? &kGrades[index] : nullptr;
+}
 
 /// Null for a type that is no biter's, which makes a harmless one.
-const Grade* GradeOf(DataBase::Enemies type) { return GradeAt(GradeIndex(type)); }
+const Grade* GradeOf(DataBase::Enemies type)
+{
+    return GradeAt(GradeIndex(type));
+}
 
 } // namespace
 
@@ -97,7 +112,10 @@ void SharpTeethEnemy::LoseAttackAbility()
     }
 }
 
-void SharpTeethEnemy::ShowBite() { InstantiateBiterParticle(GradeIndex(typeSharpTeeth)); }
+void SharpTeethEnemy::ShowBite()
+{
+    InstantiateBiterParticle(GradeIndex(typeSharpTeeth));
+}
 
 void SharpTeethEnemy::InstantiateBiterParticle(int particle)
 {
@@ -127,7 +145,8 @@ void SharpTeethEnemy::Die(PlayerController* playerController, TypeNPCDie typeDie
 void SharpTeethEnemy::GeneralDie()
 {
     if (const Grade* grade = GradeOf(typeSharpTeeth)) {
-        CountKill(Level().*grade->counter, grade->firstHit, grade->achievementWord, isEnemyBombExplosion ? kBombBlast : kNoBlast);
+        CountKill(Level().*grade->counter, grade->firstHit, grade->achievementWord,
+                  isEnemyBombExplosion ? kBombBlast : kNoBlast);
     }
     isEnemyBombExplosion = false;
 }

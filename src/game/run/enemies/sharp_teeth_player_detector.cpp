@@ -11,9 +11,15 @@ namespace hk {
 
 HK_COMPONENT(SharpTeethPlayerDetector);
 
-void SharpTeethPlayerDetector::Describe(Fields& fields) { HK_FIELDS(fields, sharpTeethEnemy); }
+void SharpTeethPlayerDetector::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, sharpTeethEnemy);
+}
 
-void SharpTeethPlayerDetector::OnCreate() { myCollider2D = GetNode().Get<Collider>(); }
+void SharpTeethPlayerDetector::OnCreate()
+{
+    myCollider2D = GetNode().Get<Collider>();
+}
 
 void SharpTeethPlayerDetector::OnContact(Collider& other)
 {
@@ -23,8 +29,14 @@ void SharpTeethPlayerDetector::OnContact(Collider& other)
     }
 }
 
-void SharpTeethPlayerDetector::OnDisable() { EnableDetector(); }
+void SharpTeethPlayerDetector::OnDisable()
+{
+    EnableDetector();
+}
 
-void SharpTeethPlayerDetector::EnableDetector() { myCollider2D->SetEnabled(true); }
+void SharpTeethPlayerDetector::EnableDetector()
+{
+    myCollider2D->SetEnabled(true);
+}
 
 } // namespace hk

@@ -25,11 +25,20 @@ void SickEnemy::Describe(Fields& fields)
     HK_ACTIONS(fields, Sneeze);
 }
 
-float SickEnemy::Height() const { return Tuning().sickAirEnemyHeight; }
+float SickEnemy::Height() const
+{
+    return Tuning().sickAirEnemyHeight;
+}
 
-int SickEnemy::Coins() const { return currentState == SickEnemyState::Attack ? 0 : ToInt(Tuning().sickAirEnemyRewardCoins); }
+int SickEnemy::Coins() const
+{
+    return currentState == SickEnemyState::Attack ? 0 : ToInt(Tuning().sickAirEnemyRewardCoins);
+}
 
-float SickEnemy::Velocity() const { return Tuning().SickAirEnemyPenaltySpeed(); }
+float SickEnemy::Velocity() const
+{
+    return Tuning().SickAirEnemyPenaltySpeed();
+}
 
 void SickEnemy::OnEnable()
 {
@@ -38,9 +47,15 @@ void SickEnemy::OnEnable()
     ValidateEncounter();
 }
 
-void SickEnemy::ValidateEncounter() { WarnUntilMet(ProfileNames::encounters::sick); }
+void SickEnemy::ValidateEncounter()
+{
+    WarnUntilMet(ProfileNames::encounters::sick);
+}
 
-void SickEnemy::SetFirstEncounter() { RecordMeeting(ProfileNames::encounters::sick); }
+void SickEnemy::SetFirstEncounter()
+{
+    RecordMeeting(ProfileNames::encounters::sick);
+}
 
 void SickEnemy::AwaitSneeze(float seconds)
 {
@@ -62,7 +77,10 @@ void SickEnemy::DeactivateAttack()
     AwaitSneeze(sneezeTime);
 }
 
-void SickEnemy::Sneeze() { Vfx().Monster_Sick_Sneeze.Instantiate(GetNode().Position() + kSneezeOffset, &GetNode()); }
+void SickEnemy::Sneeze()
+{
+    Vfx().Monster_Sick_Sneeze.Instantiate(GetNode().Position() + kSneezeOffset, &GetNode());
+}
 
 void SickEnemy::DieAfterPlayerDamage(PlayerController& playerController)
 {

@@ -13,28 +13,40 @@ struct Pose {
 };
 
 /// In the order of `AnimationState`.
-constexpr std::array<Pose, 5> kPoses{{{"Idle_01"}, {"Idle_Flag"}, {"InGame_Hit", false, 1.5F}, {"InGame_idle"}, {"InGame_lose"}}};
+constexpr std::array<Pose, 5> kPoses{
+    {{"Idle_01"}, {"Idle_Flag"}, {"InGame_Hit", false, 1.5F}, {"InGame_idle"}, {"InGame_lose"}}};
 
 } // namespace
 
 HK_COMPONENT(SuricataAnimationController);
 
-void SuricataAnimationController::Describe(Fields& fields) { HK_FIELDS(fields, skeletonAnimation, pivot_gift, pivot_balloon); }
+void SuricataAnimationController::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, skeletonAnimation, pivot_gift, pivot_balloon);
+}
 
-TrackEntry* SuricataAnimationController::SetAnimationState(AnimationState animationState, bool queuesAnimation, float delayQueuesAnimation)
+TrackEntry* SuricataAnimationController::SetAnimationState(AnimationState animationState, bool queuesAnimation,
+                                                           float delayQueuesAnimation)
 {
     const auto index = static_cast<std::size_t>(animationState);
     if (index >= kPoses.size()) {
         return nullptr;
     }
     const Pose& pose = kPoses[index];
-    TrackEntry& entry = queuesAnimation ? skeletonAnimation->Queue(pose.clip, pose.loop, delayQueuesAnimation) : skeletonAnimation->Play(pose.clip, pose.loop);
+    TrackEntry& entry = queuesAnimation ? skeletonAnimation->Queue(pose.clip, pose.loop, delayQueuesAnimation)
+                                        : skeletonAnimation->Play(pose.clip, pose.loop);
     entry.timeScale = pose.timeScale;
     return &entry;
 }
 
-void SuricataAnimationController::ChangeLayer(SortingLayer layer) { skeletonAnimation->sortingLayer = layer; }
+void SuricataAnimationController::ChangeLayer(SortingLayer layer)
+{
+    skeletonAnimation->sortingLayer = layer;
+}
 
-void SuricataAnimationController::ChangeSortingOrder(int sortingOrder) { skeletonAnimation->sortingOrder = sortingOrder; }
+void SuricataAnimationController::ChangeSortingOrder(int sortingOrder)
+{
+    skeletonAnimation->sortingOrder = sortingOrder;
+}
 
 } // namespace hk

@@ -56,14 +56,18 @@ void SuricataFlag::OnFrame()
 
 void SuricataFlag::AnnounceRecord()
 {
-    Vfx().InstantiatePunchOutTextNotification(GetNode().Position() + kTextOffset, Profile().getInGameText("IG_TE_NewRecord"), /*delay=*/0, kTextSeconds, kTextSize, &GetNode());
+    Vfx().InstantiatePunchOutTextNotification(GetNode().Position() + kTextOffset,
+                                              Profile().getInGameText("IG_TE_NewRecord"), /*delay=*/0, kTextSeconds,
+                                              kTextSize, &GetNode());
     newRecordInstantiated = true;
 }
 
 void SuricataFlag::Hide()
 {
     SetEnabled(false);
-    tween::MoveY(GetNode(), GameCamera().topRightBounds.y, kLeaveSeconds).OnComplete(this, [this] { GetNode().SetActive(false); });
+    tween::MoveY(GetNode(), GameCamera().topRightBounds.y, kLeaveSeconds).OnComplete(this, [this] {
+        GetNode().SetActive(false);
+    });
 }
 
 void SuricataFlag::MoveDown(float /*startPosition_Y*/, float time)
@@ -78,7 +82,9 @@ void SuricataFlag::MoveDown(float /*startPosition_Y*/, float time)
     node.SetPosition({hero.x, GameCamera().GetCameraBoundsMaxY() + kDropAboveCamera, node.Position().z});
     suricataAnimControl->ChangeLayer(SortingLayer::Player);
     suricataAnimControl->ChangeSortingOrder(1);
-    tween::MoveY(node, hero.y + kDropAboveHero, time).OnComplete(this, [this] { Vfx().Suricata_Confetti.Instantiate(GetNode().Position()); });
+    tween::MoveY(node, hero.y + kDropAboveHero, time).OnComplete(this, [this] {
+        Vfx().Suricata_Confetti.Instantiate(GetNode().Position());
+    });
 }
 
 } // namespace hk

@@ -32,7 +32,9 @@ HK_COMPONENT(MovingObject);
 
 void MovingObject::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, speed, useRandomSpeed, minSpeed, maxSpeed, useClampLevelSpeed, minClampLevelSpeed, maxClampLevelSpeed, acceleration, direction, directionCanBeChangedBySpawner, useLevelSpeed, boundsBasedOn, recycle, destroyDistanceBehindBounds);
+    HK_FIELDS(fields, speed, useRandomSpeed, minSpeed, maxSpeed, useClampLevelSpeed, minClampLevelSpeed,
+              maxClampLevelSpeed, acceleration, direction, directionCanBeChangedBySpawner, useLevelSpeed, boundsBasedOn,
+              recycle, destroyDistanceBehindBounds);
 }
 
 void MovingObject::OnCreate()
@@ -74,7 +76,10 @@ float MovingObject::GetBaseSpeed() const
     return Clamp(Level().currentSpeed, isGameOver ? 0 : minClampLevelSpeed, maxClampLevelSpeed);
 }
 
-float MovingObject::GetOverriddenBaseSpeed() const { return kUnitBaseSpeed; }
+float MovingObject::GetOverriddenBaseSpeed() const
+{
+    return kUnitBaseSpeed;
+}
 
 void MovingObject::ClampToLevelSpeedRange()
 {
@@ -113,7 +118,10 @@ void MovingObject::Recycle()
     }
 }
 
-void MovingObject::Pool() { GetNode().SetActive(false); }
+void MovingObject::Pool()
+{
+    GetNode().SetActive(false);
+}
 
 void MovingObject::LeaveAtGameOver()
 {

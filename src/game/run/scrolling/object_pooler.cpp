@@ -13,7 +13,10 @@ Node& FindOrCreate(const std::string& name)
 
 } // namespace
 
-void ObjectPooler::Describe(Fields& fields) { HK_FIELDS(fields, parentObjectPooler, MutualizeWaitingPools, NestWaitingPool); }
+void ObjectPooler::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, parentObjectPooler, MutualizeWaitingPools, NestWaitingPool);
+}
 
 void ObjectPooler::OnCreate()
 {

@@ -6,6 +6,9 @@ namespace hk {
 
 HK_COMPONENT(OutOfBoundsRecycle);
 
-void OutOfBoundsRecycle::Describe(Fields& fields) { HK_FIELDS(fields, DestroyDistanceBehindBounds); }
+void OutOfBoundsRecycle::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, DestroyDistanceBehindBounds);
+}
 
 } // namespace hk

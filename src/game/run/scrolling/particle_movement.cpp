@@ -35,7 +35,10 @@ void ParticleMovement::OnFrame()
     }
 }
 
-float ParticleMovement::GetOverriddenBaseSpeed() const { return Level().currentParticlesSpeed; }
+float ParticleMovement::GetOverriddenBaseSpeed() const
+{
+    return Level().currentParticlesSpeed;
+}
 
 void ParticleMovement::MoveParticleWithPortalSpeed()
 {

@@ -7,6 +7,9 @@ namespace hk {
 
 HK_COMPONENT(Watershark);
 
-void Watershark::Describe(Fields& fields) { HK_FIELDS(fields, Explosion, _explosionAnimator); }
+void Watershark::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, Explosion, _explosionAnimator);
+}
 
 } // namespace hk

@@ -18,8 +18,10 @@ HK_COMPONENT(DistanceSpawner);
 void DistanceSpawner::Describe(Fields& fields)
 {
     Spawner::Describe(fields);
-    HK_FIELDS(fields, GapOrigin, MinimumGap, MaximumGap, MinimumYClamp, MaximumYClamp, MinimumZClamp, MaximumZClamp, SpawnRotatedToDirection);
-    HK_FIELDS(fields, delay, minElementsBeforeDelay, maxElementsBeforeDelay, distanceDelayMinX, distanceDelayMaxX, firstEnemyDistance_Min, firstEnemyDistance_Max);
+    HK_FIELDS(fields, GapOrigin, MinimumGap, MaximumGap, MinimumYClamp, MaximumYClamp, MinimumZClamp, MaximumZClamp,
+              SpawnRotatedToDirection);
+    HK_FIELDS(fields, delay, minElementsBeforeDelay, maxElementsBeforeDelay, distanceDelayMinX, distanceDelayMaxX,
+              firstEnemyDistance_Min, firstEnemyDistance_Max);
 }
 
 void DistanceSpawner::OnStart()
@@ -79,7 +81,8 @@ void DistanceSpawner::PlaceBehindLastObject(MovingObject& mover)
     Node& object = mover.GetNode();
 
     object.SetPosition(node.Position());
-    const float touching = node.InverseTransformPoint(last.Position()).x + (last.Get<MovingObject>().Size.x + mover.Size.x) / 2;
+    const float touching =
+        node.InverseTransformPoint(last.Position()).x + (last.Get<MovingObject>().Size.x + mover.Size.x) / 2;
     object.Translate(node.Right() * touching);
 
     const Vec3 gap = NextGap();

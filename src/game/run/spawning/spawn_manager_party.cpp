@@ -35,7 +35,8 @@ void SpawnManager::CalculateFirstPartyModeOptionDistance()
         return;
     }
     if (!IsEarlyWorld()) {
-        partyMode.firstDistance = Level().currentWorldInitialDistance + Rng().Float(partyMode.realDistance_Min, partyMode.realDistance_Max);
+        partyMode.firstDistance =
+            Level().currentWorldInitialDistance + Rng().Float(partyMode.realDistance_Min, partyMode.realDistance_Max);
         maxPartyModeMapDistance = CalculateRealDistance(partyMode.mapPercentage_Max_Maps_345);
         partyMode.showInScene = partyMode.showInScene || partyMode.firstDistance < maxPartyModeMapDistance;
         return;
@@ -57,7 +58,9 @@ void SpawnManager::CheckDistancePartyModeOption()
 Routine SpawnManager::CheckDistancePartyModeOptionCoroutine()
 {
     const auto planNext = [this] {
-        partyMode.firstDistance = IsEarlyWorld() ? Level().GetCharacterDistance() + kCatchUpDistance : DistanceAhead(partyMode.realDistance_Min, partyMode.realDistance_Max);
+        partyMode.firstDistance = IsEarlyWorld()
+                                      ? Level().GetCharacterDistance() + kCatchUpDistance
+                                      : DistanceAhead(partyMode.realDistance_Min, partyMode.realDistance_Max);
         return partyMode.firstDistance <= maxPartyModeMapDistance;
     };
 
@@ -83,9 +86,12 @@ Routine SpawnManager::CheckDistancePartyModeOptionCoroutine()
 bool SpawnManager::IsPartyOfferDue() const
 {
     const LevelManager& level = Level();
-    const bool isFlagging = !Hero().isRunningMinigame && level.currentSpeed < level.maximumSpeed * partyMode.speedPercentage_min;
-    const bool isOnStreak = level.notMinigamesEnemiesConsecutivelyHit >= kStreakForOffer && level.currentSpeed > level.maximumSpeed * partyMode.speedPercentage_max;
-    return level.GetCharacterDistance() > partyMode.firstDistance && (isFlagging || isOnStreak || level.isGeneralMinigameFinished);
+    const bool isFlagging =
+        !Hero().isRunningMinigame && level.currentSpeed < level.maximumSpeed * partyMode.speedPercentage_min;
+    const bool isOnStreak = level.notMinigamesEnemiesConsecutivelyHit >= kStreakForOffer &&
+                            level.currentSpeed > level.maximumSpeed * partyMode.speedPercentage_max;
+    return level.GetCharacterDistance() > partyMode.firstDistance &&
+           (isFlagging || isOnStreak || level.isGeneralMinigameFinished);
 }
 
 void SpawnManager::ShowPartyModeOption()

@@ -67,7 +67,8 @@ Routine SpawnManager::SpawnEnemyCoroutine()
 
 bool SpawnManager::AreGiftsAllowed()
 {
-    return DataBase::IsTutorialDone(DataBase::GetLastMandatoryTutorial()) && Game().allowDataCollection && !Level().isChallengeModeEnable;
+    return DataBase::IsTutorialDone(DataBase::GetLastMandatoryTutorial()) && Game().allowDataCollection &&
+           !Level().isChallengeModeEnable;
 }
 
 bool SpawnManager::IsEarlyWorld()
@@ -87,14 +88,16 @@ void SpawnManager::CalculateFirstDunekindDistance()
     }
     if (!IsEarlyWorld()) {
         dunekind.showInScene = true;
-        dunekind.firstDistance = Level().currentWorldInitialDistance + Rng().Float(dunekind.realDistance_Min, dunekind.realDistance_Max);
+        dunekind.firstDistance =
+            Level().currentWorldInitialDistance + Rng().Float(dunekind.realDistance_Min, dunekind.realDistance_Max);
         return;
     }
     // Until the player has caught his first, one always comes.
     dunekind.showInScene = !DataBase::IsTutorialDone(DataBase::Tutorials::Notif_Dunekind_Collected) ||
                            DrawForEarlyWorld(dunekind.probabilityLevel_1, dunekind.probabilityLevel_2);
     if (dunekind.showInScene) {
-        dunekind.firstDistance = CalculateRealDistance(dunekind.percentageDistance_Min, dunekind.percentageDistance_Max);
+        dunekind.firstDistance =
+            CalculateRealDistance(dunekind.percentageDistance_Min, dunekind.percentageDistance_Max);
     }
 }
 

@@ -13,7 +13,8 @@ HK_COMPONENT(Spawner);
 
 void Spawner::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, MinimumSize, MaximumSize, PreserveRatio, MinimumRotation, MaximumRotation, Spawning, OnlySpawnWhileGameInProgress, InitialDelay);
+    HK_FIELDS(fields, MinimumSize, MaximumSize, PreserveRatio, MinimumRotation, MaximumRotation, Spawning,
+              OnlySpawnWhileGameInProgress, InitialDelay);
 }
 
 void Spawner::OnCreate()
@@ -37,9 +38,11 @@ Node* Spawner::Spawn(Vec3 spawnPosition, bool /*triggerObjectActivation*/)
         return nullptr;
     }
     if (object->TryGet<MovingObject>() == nullptr) {
-        throw std::logic_error(GetNode().name + " is trying to spawn objects that don't have a MovingObject component.");
+        throw std::logic_error(GetNode().name +
+                               " is trying to spawn objects that don't have a MovingObject component.");
     }
-    object->SetLocalScale(PreserveRatio ? Vec3(Rng().Float(MinimumSize.x, MaximumSize.x)) : DrawBetween(MinimumSize, MaximumSize));
+    object->SetLocalScale(PreserveRatio ? Vec3(Rng().Float(MinimumSize.x, MaximumSize.x))
+                                        : DrawBetween(MinimumSize, MaximumSize));
     object->SetPosition(spawnPosition);
     object->SetAngles(DrawBetween(MinimumRotation, MaximumRotation));
     object->SetActive(true);

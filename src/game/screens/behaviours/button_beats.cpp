@@ -39,7 +39,9 @@ Routine ButtonBeats::BeatAfterDelay()
 
 void ButtonBeats::beat()
 {
-    tween::PunchScale(GetNode(), {punchScale, punchScale, 0}, duration, 6).SetDelay(kRestBetweenBeats).OnComplete(this, [this] { nextBeat(); });
+    tween::PunchScale(GetNode(), {punchScale, punchScale, 0}, duration, 6)
+        .SetDelay(kRestBetweenBeats)
+        .OnComplete(this, [this] { nextBeat(); });
 }
 
 void ButtonBeats::nextBeat()

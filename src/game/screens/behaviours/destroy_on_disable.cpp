@@ -8,8 +8,7 @@ HK_COMPONENT(DestroyOnDisable);
 
 void DestroyOnDisable::OnDisable()
 {
-GetNode().Destroy();
+    GetNode().Destroy();
 }
-
 
 } // namespace hk

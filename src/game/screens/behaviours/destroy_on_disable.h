@@ -7,7 +7,7 @@ namespace hk {
 /// Destroys its node when that is deactivated.
 class DestroyOnDisable : public Component {
 public:
-void OnDisable() override;
+    void OnDisable() override;
 };
 
 } // namespace hk

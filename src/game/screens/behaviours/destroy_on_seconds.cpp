@@ -8,13 +8,12 @@ HK_COMPONENT(DestroyOnSeconds);
 
 void DestroyOnSeconds::Describe(Fields& fields)
 {
-HK_FIELDS(fields, _DestroyTime);
+    HK_FIELDS(fields, _DestroyTime);
 }
 
 void DestroyOnSeconds::OnCreate()
 {
-GetNode().DestroyAfter(_DestroyTime);
+    GetNode().DestroyAfter(_DestroyTime);
 }
-
 
 } // namespace hk

@@ -7,11 +7,11 @@ namespace hk {
 /// Destroys its node some scaled seconds after its creation.
 class DestroyOnSeconds : public Component {
 public:
-void Describe(Fields& fields) override;
-void OnCreate() override;
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
 
 private:
-float _DestroyTime = 0;
+    float _DestroyTime = 0;
 };
 
 } // namespace hk

@@ -11,14 +11,13 @@ HK_COMPONENT(Rotate);
 
 void Rotate::OnCreate()
 {
-angle = GetNode().Angles();
+    angle = GetNode().Angles();
 }
 
 void Rotate::OnFrame()
 {
-angle.y += kDegreesPerSecond * Time::Delta();
-GetNode().SetAngles(angle);
+    angle.y += kDegreesPerSecond * Time::Delta();
+    GetNode().SetAngles(angle);
 }
-
 
 } // namespace hk

@@ -8,11 +8,11 @@ namespace hk {
 /// Spins its node about y, like a coin on its edge.
 class Rotate : public Component {
 public:
-void OnCreate() override;
-void OnFrame() override;
+    void OnCreate() override;
+    void OnFrame() override;
 
 private:
-Vec3 angle{};
+    Vec3 angle{};
 };
 
 } // namespace hk

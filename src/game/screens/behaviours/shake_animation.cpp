@@ -45,7 +45,9 @@ Routine ShakeAnimation::ShakeAfterDelay()
 
 void ShakeAnimation::shake()
 {
-    tween::PunchRotation(GetNode(), kWobble, duration, 7).SetDelay(starAnimation).OnComplete(this, [this] { nextshake(); });
+    tween::PunchRotation(GetNode(), kWobble, duration, 7).SetDelay(starAnimation).OnComplete(this, [this] {
+        nextshake();
+    });
 }
 
 void ShakeAnimation::nextshake()

@@ -8,15 +8,14 @@ HK_COMPONENT(SortingLayerExposer);
 
 void SortingLayerExposer::Describe(Fields& fields)
 {
-HK_FIELDS(fields, _SortingLayerName, _SortingOrder);
+    HK_FIELDS(fields, _SortingLayerName, _SortingOrder);
 }
 
 void SortingLayerExposer::SortObject()
 {
-auto& drawable = GetNode().Get<Drawable>();
-drawable.sortingLayer = _SortingLayerName;
-drawable.sortingOrder = _SortingOrder;
+    auto& drawable = GetNode().Get<Drawable>();
+    drawable.sortingLayer = _SortingLayerName;
+    drawable.sortingOrder = _SortingOrder;
 }
-
 
 } // namespace hk

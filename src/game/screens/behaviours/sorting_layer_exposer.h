@@ -8,14 +8,14 @@ namespace hk {
 /// Sets the draw order of what its node draws.
 class SortingLayerExposer : public Component {
 public:
-void SortObject();
+    void SortObject();
 
-void Describe(Fields& fields) override;
-void OnCreate() override { SortObject(); }
+    void Describe(Fields& fields) override;
+    void OnCreate() override { SortObject(); }
 
 private:
-SortingLayer _SortingLayerName = SortingLayer::Default;
-int _SortingOrder = 0;
+    SortingLayer _SortingLayerName = SortingLayer::Default;
+    int _SortingOrder = 0;
 };
 
 } // namespace hk

@@ -12,34 +12,34 @@ HK_COMPONENT(UIElementCharacterFollower);
 
 void UIElementCharacterFollower::Describe(Fields& fields)
 {
-HK_FIELDS(fields, _PositionOffset, _SmoothTime, _MaxSpeed);
+    HK_FIELDS(fields, _PositionOffset, _SmoothTime, _MaxSpeed);
 }
 
 void UIElementCharacterFollower::OnCreate()
 {
-GetComponents();
-StartPosition();
+    GetComponents();
+    StartPosition();
 }
 
 void UIElementCharacterFollower::GetComponents()
 {
-parentCanvas = GetNode().FindInParents<Canvas>();
+    parentCanvas = GetNode().FindInParents<Canvas>();
 }
 
 Vec3 UIElementCharacterFollower::Target() const
 {
-return Vfx().WorldToUISpace(*parentCanvas, Hero().GetNode().DrawnPosition() + _PositionOffset);
+    return Vfx().WorldToUISpace(*parentCanvas, Hero().GetNode().DrawnPosition() + _PositionOffset);
 }
 
 void UIElementCharacterFollower::StartPosition()
 {
-GetNode().SetPosition(Target());
+    GetNode().SetPosition(Target());
 }
 
 void UIElementCharacterFollower::UpdatePosition()
 {
-GetNode().SetPosition(SmoothDamp(GetNode().Position(), Target(), _CurrentVelocity, _SmoothTime, _MaxSpeed, Time::Delta()));
+    GetNode().SetPosition(
+        SmoothDamp(GetNode().Position(), Target(), _CurrentVelocity, _SmoothTime, _MaxSpeed, Time::Delta()));
 }
-
 
 } // namespace hk

@@ -27,8 +27,20 @@ struct UpgradeRow {
 };
 
 constexpr auto kUpgradeRows = std::to_array<UpgradeRow>({
-    {"speed", "Speed"}, {"bounce", "Bounce"}, {"luck", "Luck"}, {"coins", "Coins"}, {"shield", "Shield"}, {"gauge", "Guage"}, {"money", "Money"},
-    {"bomb", "Bomb"}, {"rainbow", "Rainbow"}, {"spider", "Spider"}, {"jetPack", "Jetpack"}, {"wingsuit", "Wingsuit"}, {"spaceship", "Spaceship"}, {"airplane", "Airplane"},
+    {"speed", "Speed"},
+    {"bounce", "Bounce"},
+    {"luck", "Luck"},
+    {"coins", "Coins"},
+    {"shield", "Shield"},
+    {"gauge", "Guage"},
+    {"money", "Money"},
+    {"bomb", "Bomb"},
+    {"rainbow", "Rainbow"},
+    {"spider", "Spider"},
+    {"jetPack", "Jetpack"},
+    {"wingsuit", "Wingsuit"},
+    {"spaceship", "Spaceship"},
+    {"airplane", "Airplane"},
 });
 
 void ShowMechanic(Toggle& toggle, CharacterMechanic mechanic)
@@ -49,10 +61,16 @@ HK_COMPONENT(ResetView);
 
 void ResetView::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, upgradeItems, normalCoinsInput, alienCoinsInput, candiesInput, rankingInput, languageInput, botsInput, txtMessage);
-    HK_FIELDS(fields, enableSpaceshipMinigame, enableSpaceshipSecondMechanic, enableSpiderMinigame, enableWingsuitMinigame, enableJetpackMinigame, enableBossTesting, enableMultiplayer, enableRecordSession, enableCreateBoss);
-    HK_ACTIONS(fields, ChangeToggleEnableMultiplayer, ChangeToggleEnableMinigameSpaceship, ChangeToggleEnableSecondMechanicSpaceship, ChangeToggleRecordSession, ChangeToggleEnableBossTesting, ChangeToggleEnableMinigameSpider, ChangeToggleEnableMinigameWingsuit, ChangeToggleEnableMinigameJetpack);
-    HK_ACTIONS(fields, SaveNumberBots, AddNormalCoins, AddAlienCoins, AddCandies, SaveRanking, SaveLanguage, ResetGame, DeleteAllPrefs, Video, Notification, CancelNotification, CloseView);
+    HK_FIELDS(fields, upgradeItems, normalCoinsInput, alienCoinsInput, candiesInput, rankingInput, languageInput,
+              botsInput, txtMessage);
+    HK_FIELDS(fields, enableSpaceshipMinigame, enableSpaceshipSecondMechanic, enableSpiderMinigame,
+              enableWingsuitMinigame, enableJetpackMinigame, enableBossTesting, enableMultiplayer, enableRecordSession,
+              enableCreateBoss);
+    HK_ACTIONS(fields, ChangeToggleEnableMultiplayer, ChangeToggleEnableMinigameSpaceship,
+               ChangeToggleEnableSecondMechanicSpaceship, ChangeToggleRecordSession, ChangeToggleEnableBossTesting,
+               ChangeToggleEnableMinigameSpider, ChangeToggleEnableMinigameWingsuit, ChangeToggleEnableMinigameJetpack);
+    HK_ACTIONS(fields, SaveNumberBots, AddNormalCoins, AddAlienCoins, AddCandies, SaveRanking, SaveLanguage, ResetGame,
+               DeleteAllPrefs, Video, Notification, CancelNotification, CloseView);
 }
 
 void ResetView::OpenView()
@@ -69,7 +87,10 @@ void ResetView::OpenView()
     messageInitialColor = txtMessage->color;
 }
 
-void ResetView::CloseView() { Game().UnpauseGameFromResetView(); }
+void ResetView::CloseView()
+{
+    Game().UnpauseGameFromResetView();
+}
 
 void ResetView::UpdateSlidersUIStatus()
 {
@@ -91,11 +112,20 @@ void ResetView::UpdateToggleSpacechipMinigameStatus()
     enableSpaceshipSecondMechanic->SetOnSilently(developer::kSecondSpaceshipMechanic.IsOn());
 }
 
-void ResetView::UpdateToggleSpiderMinigameStatus() { ShowMechanic(*enableSpiderMinigame, CharacterMechanic::StayInAir); }
+void ResetView::UpdateToggleSpiderMinigameStatus()
+{
+    ShowMechanic(*enableSpiderMinigame, CharacterMechanic::StayInAir);
+}
 
-void ResetView::UpdateToggleWingsuitMinigameStatus() { ShowMechanic(*enableWingsuitMinigame, CharacterMechanic::SkySurf); }
+void ResetView::UpdateToggleWingsuitMinigameStatus()
+{
+    ShowMechanic(*enableWingsuitMinigame, CharacterMechanic::SkySurf);
+}
 
-void ResetView::UpdateToggleJetpackMinigameStatus() { ShowMechanic(*enableJetpackMinigame, CharacterMechanic::Default); }
+void ResetView::UpdateToggleJetpackMinigameStatus()
+{
+    ShowMechanic(*enableJetpackMinigame, CharacterMechanic::Default);
+}
 
 void ResetView::UpdateToggleRecordSessionStatus()
 {
@@ -103,19 +133,40 @@ void ResetView::UpdateToggleRecordSessionStatus()
     enableCreateBoss->SetOnSilently(!developer::kRecordSession.IsOn());
 }
 
-void ResetView::UpdateToggleBossTestingStatus() { enableBossTesting->SetOnSilently(Game().isBossTestingActivated); }
+void ResetView::UpdateToggleBossTestingStatus()
+{
+    enableBossTesting->SetOnSilently(Game().isBossTestingActivated);
+}
 
-void ResetView::UpdateToggleMultiplayerStatus() { enableMultiplayer->SetOnSilently(developer::kMultiplayer.IsOn()); }
+void ResetView::UpdateToggleMultiplayerStatus()
+{
+    enableMultiplayer->SetOnSilently(developer::kMultiplayer.IsOn());
+}
 
-void ResetView::UpdateOverrideRankingStatus() { rankingInput->SetText(std::to_string(DataBase::GetOverrideRanking())); }
+void ResetView::UpdateOverrideRankingStatus()
+{
+    rankingInput->SetText(std::to_string(DataBase::GetOverrideRanking()));
+}
 
-void ResetView::UpdateNumberBotsStatus() { botsInput->SetText(std::to_string(developer::NumberBots())); }
+void ResetView::UpdateNumberBotsStatus()
+{
+    botsInput->SetText(std::to_string(developer::NumberBots()));
+}
 
-void ResetView::ChangeToggleEnableMultiplayer(bool isOn) { developer::kMultiplayer.Set(isOn); }
+void ResetView::ChangeToggleEnableMultiplayer(bool isOn)
+{
+    developer::kMultiplayer.Set(isOn);
+}
 
-void ResetView::ChangeToggleEnableMinigameSpaceship(bool isOn) { developer::kSpaceshipMinigame.Set(isOn); }
+void ResetView::ChangeToggleEnableMinigameSpaceship(bool isOn)
+{
+    developer::kSpaceshipMinigame.Set(isOn);
+}
 
-void ResetView::ChangeToggleEnableSecondMechanicSpaceship(bool isOn) { developer::kSecondSpaceshipMechanic.Set(isOn); }
+void ResetView::ChangeToggleEnableSecondMechanicSpaceship(bool isOn)
+{
+    developer::kSecondSpaceshipMechanic.Set(isOn);
+}
 
 void ResetView::ChangeToggleRecordSession(bool isOn)
 {
@@ -129,11 +180,20 @@ void ResetView::ChangeToggleEnableBossTesting(bool isOn)
     Level().isBossTesting = isOn;
 }
 
-void ResetView::ChangeToggleEnableMinigameSpider(bool isOn) { ChooseMechanic(isOn, CharacterMechanic::StayInAir); }
+void ResetView::ChangeToggleEnableMinigameSpider(bool isOn)
+{
+    ChooseMechanic(isOn, CharacterMechanic::StayInAir);
+}
 
-void ResetView::ChangeToggleEnableMinigameWingsuit(bool isOn) { ChooseMechanic(isOn, CharacterMechanic::SkySurf); }
+void ResetView::ChangeToggleEnableMinigameWingsuit(bool isOn)
+{
+    ChooseMechanic(isOn, CharacterMechanic::SkySurf);
+}
 
-void ResetView::ChangeToggleEnableMinigameJetpack(bool isOn) { ChooseMechanic(isOn, CharacterMechanic::Default); }
+void ResetView::ChangeToggleEnableMinigameJetpack(bool isOn)
+{
+    ChooseMechanic(isOn, CharacterMechanic::Default);
+}
 
 void ResetView::SaveNumberBots()
 {
@@ -163,7 +223,8 @@ void ResetView::AddCandies()
 {
     if (const std::optional<int> amount = NumberIn(*candiesInput)) {
         DataBase::SetCurrentCollectableItems(SaturatingAdd(DataBase::GetCurrentCollectableItems(), *amount));
-        ShowMessage(fmt::format("Total: {}, Current: {}", DataBase::GetTotalCollectableItems(), DataBase::GetCurrentCollectableItems()));
+        ShowMessage(fmt::format("Total: {}, Current: {}", DataBase::GetTotalCollectableItems(),
+                                DataBase::GetCurrentCollectableItems()));
     }
 }
 
@@ -208,7 +269,10 @@ void ResetView::DeleteAllPrefs()
     Game().RestartGame();
 }
 
-void ResetView::Video() { Game()._scoreReportmanager->ShowTS(); }
+void ResetView::Video()
+{
+    Game()._scoreReportmanager->ShowTS();
+}
 
 void ResetView::Notification()
 {
@@ -216,7 +280,10 @@ void ResetView::Notification()
     notification_id = CloudServices::SendScheduleLocalMessage("Hollowkite", InGameText("Notif_Story_1"), kSecondsAhead);
 }
 
-void ResetView::CancelNotification() { CloudServices::CancelNotification(notification_id); }
+void ResetView::CancelNotification()
+{
+    CloudServices::CancelNotification(notification_id);
+}
 
 std::optional<int> ResetView::NumberIn(const InputField& field)
 {

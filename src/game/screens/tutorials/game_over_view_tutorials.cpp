@@ -1,4 +1,5 @@
-// The results screen's tutorials: at most one step a run, as a dialogue before the tallies, a pointer after them, or both.
+// The results screen's tutorials: at most one step a run, as a dialogue before the tallies, a pointer after them, or
+// both.
 #include "engine/prelude.h"
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
@@ -17,7 +18,8 @@ constexpr Vec3 kGiftHandOffset{-210, 0, 0};
 void PointAt(const Node& anchor, DataBase::handPostion from, Vec3 offset, Node& button)
 {
     tutorialInGame& overlay = *Ui().normalTutorial;
-    overlay.SetDataTutorial("Simple", &anchor, from, DataBase::handAnimation::pointer, offset, /*activateBackPanel=*/true, nullptr);
+    overlay.SetDataTutorial("Simple", &anchor, from, DataBase::handAnimation::pointer, offset,
+                            /*activateBackPanel=*/true, nullptr);
     Ui().OpenTutorial(overlay, /*pauseGameplay=*/false, /*stopSFX=*/false);
     Ui().MoveObjectFrontTutorial(button);
 }
@@ -25,7 +27,8 @@ void PointAt(const Node& anchor, DataBase::handPostion from, Vec3 offset, Node& 
 /// The steps that close the runs which the mandatory tutorials make the player play.
 bool EndsForcedRun(ProfileNames::Tutorials step)
 {
-    return step == FirstUpg_Description || step == SecondUpg_Description || step == Notif_Booster_SmashReady || step == Notif_Special_Upgrade;
+    return step == FirstUpg_Description || step == SecondUpg_Description || step == Notif_Booster_SmashReady ||
+           step == Notif_Special_Upgrade;
 }
 
 } // namespace
@@ -88,7 +91,9 @@ void GameOverView::ShowLostGameTutorial()
 void GameOverView::ShowCenterDialogTutorial()
 {
     tutorialInGame& overlay = *Ui().normalTutorial;
-    overlay.SetDataTutorial(EnumName(currentTutorial), tutorial_centerWindow_pos.Get(), DataBase::handPostion::empty, DataBase::handAnimation::empty, {}, /*activateBackPanel=*/true, [this] { ContinueCenterDialogTutorial(); });
+    overlay.SetDataTutorial(EnumName(currentTutorial), tutorial_centerWindow_pos.Get(), DataBase::handPostion::empty,
+                            DataBase::handAnimation::empty, {}, /*activateBackPanel=*/true,
+                            [this] { ContinueCenterDialogTutorial(); });
     Ui().OpenTutorial(overlay, /*pauseGameplay=*/true, /*stopSFX=*/false);
 }
 

@@ -94,7 +94,10 @@ void HandAnimation::Restart()
 void HandAnimation::PointToObject()
 {
     tween::Kill(*parts.hand);
-    tween::PunchPosition(*parts.hand, {xposition, yposition, 0}, timeAnimation, 8).SetDelay(delayTime).SetUnscaled(inGame).OnComplete(this, [this] { PointToObject(); });
+    tween::PunchPosition(*parts.hand, {xposition, yposition, 0}, timeAnimation, 8)
+        .SetDelay(delayTime)
+        .SetUnscaled(inGame)
+        .OnComplete(this, [this] { PointToObject(); });
 }
 
 void HandAnimation::TapAnimation()

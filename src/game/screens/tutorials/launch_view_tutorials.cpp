@@ -63,7 +63,9 @@ Routine LaunchView::ClearScreenForTutorial()
 void LaunchView::ShowGaugeTutorial()
 {
     tutorialInGame& overlay = *Ui().normalTutorial;
-    overlay.SetDataTutorial(StepText(currentTutorial, tutorialPhases++), tutorial_gauge_pos.Get(), DataBase::handPostion::middleLeft, DataBase::handAnimation::pointer, {}, /*activateBackPanel=*/true, [this] { ContinueGaugeTutorial(); });
+    overlay.SetDataTutorial(StepText(currentTutorial, tutorialPhases++), tutorial_gauge_pos.Get(),
+                            DataBase::handPostion::middleLeft, DataBase::handAnimation::pointer, {},
+                            /*activateBackPanel=*/true, [this] { ContinueGaugeTutorial(); });
     overlay.MoveHandTo(*tutorial_gaugeHand_pos);
     Ui().OpenTutorial(overlay, /*pauseGameplay=*/true, /*stopSFX=*/false);
     canEvaluateGreenArea = false;
@@ -103,7 +105,10 @@ void LaunchView::ShowTheNewMechanicsTutorial()
     }
     const int step = tutorialPhases++;
     tutorialInGame& overlay = *Ui().normalTutorial;
-    overlay.SetDataTutorial(StepText(currentTutorial, step), tutorial_newMechanics_pos.Get(), DataBase::handPostion::empty, DataBase::handAnimation::empty, {}, /*activateBackPanel=*/true, [this, step] { StartRoutine(ContinueTheNewMechanicsTutorial(step == 1)); });
+    overlay.SetDataTutorial(StepText(currentTutorial, step), tutorial_newMechanics_pos.Get(),
+                            DataBase::handPostion::empty, DataBase::handAnimation::empty, {},
+                            /*activateBackPanel=*/true,
+                            [this, step] { StartRoutine(ContinueTheNewMechanicsTutorial(step == 1)); });
     Ui().OpenTutorial(overlay, /*pauseGameplay=*/true, /*stopSFX=*/false);
 }
 

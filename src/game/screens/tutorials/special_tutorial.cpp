@@ -44,7 +44,8 @@ void SpecialTutorial::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
     parts.Describe(fields);
-    HK_FIELDS(fields, actionText, objectiveText, objectiveImage, nameSpecial, specialImage, initPosition, endPosition, cardObject, buttonTapText, tapButton, spriteGame);
+    HK_FIELDS(fields, actionText, objectiveText, objectiveImage, nameSpecial, specialImage, initPosition, endPosition,
+              cardObject, buttonTapText, tapButton, spriteGame);
 }
 
 void SpecialTutorial::SetInformation(Tutorials specialType)
@@ -53,7 +54,8 @@ void SpecialTutorial::SetInformation(Tutorials specialType)
     const std::string id(EnumName(specialType));
     // The tutorial's keys, unlike the special's, spell the jetpack in lower case.
     const std::string word = specialType == Tutorials::jetPack ? "jetpack" : id;
-    Localize({{nameSpecial, "SP_NA_" + id}, {actionText, "TU_Control_" + word}, {objectiveText, "TU_Objective_" + word}});
+    Localize(
+        {{nameSpecial, "SP_NA_" + id}, {actionText, "TU_Control_" + word}, {objectiveText, "TU_Objective_" + word}});
     specialImage->picture = Picture::Find("Upgrades/Especiales/Tarjeta_" + id);
     objectiveImage->picture = spriteGame.at(ObjectivePictureOf(specialType));
 }
@@ -62,7 +64,11 @@ void SpecialTutorial::OnEnable()
 {
     buttonTapText->text = InGameText("TE_TapContinue");
     parts.Reset();
-    tween::Move(*cardObject, endPosition->Position(), kSlideTime).SetDelay(kSlideDelay).SetEase(Ease::OutBack).SetUnscaled().OnComplete(this, [this] { StartRoutine(AnimateHand()); });
+    tween::Move(*cardObject, endPosition->Position(), kSlideTime)
+        .SetDelay(kSlideDelay)
+        .SetEase(Ease::OutBack)
+        .SetUnscaled()
+        .OnComplete(this, [this] { StartRoutine(AnimateHand()); });
 }
 
 void SpecialTutorial::OnDisable()
@@ -97,7 +103,10 @@ void SpecialTutorial::CloseView()
     };
     if (BeginClose(end)) {
         tween::Kill(*cardObject);
-        tween::Move(*cardObject, initPosition->Position(), kSlideTime).SetEase(Ease::InBack).SetUnscaled().OnComplete(this, [this] { FinishClose(); });
+        tween::Move(*cardObject, initPosition->Position(), kSlideTime)
+            .SetEase(Ease::InBack)
+            .SetUnscaled()
+            .OnComplete(this, [this] { FinishClose(); });
     }
 }
 

@@ -16,7 +16,9 @@ void TouchingHand::Describe(Fields& fields)
 
 Tween TouchingHand::Tilt(bool down) const
 {
-    return tween::LocalRotate(*hand, {down ? kTiltAngle : 0, 0, 0}, kTiltTime).SetEase(Ease::OutQuart).SetUnscaled(unscaled);
+    return tween::LocalRotate(*hand, {down ? kTiltAngle : 0, 0, 0}, kTiltTime)
+        .SetEase(Ease::OutQuart)
+        .SetUnscaled(unscaled);
 }
 
 void TouchingHand::Tap(const Ripple& small, const Ripple& big) const

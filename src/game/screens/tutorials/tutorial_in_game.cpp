@@ -14,11 +14,14 @@ HK_COMPONENT(tutorialInGame);
 void tutorialInGame::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, information, DialogueContainer, handPositions, handImage, tapButton, newPosition, handPostion, timeToDetectHoldEvent);
+    HK_FIELDS(fields, information, DialogueContainer, handPositions, handImage, tapButton, newPosition, handPostion,
+              timeToDetectHoldEvent);
     HK_ACTIONS(fields, ContinueTutorial);
 }
 
-void tutorialInGame::SetDataTutorial(std::string_view type, const Node* tutorialPosition, ProfileNames::handPostion hp, ProfileNames::handAnimation typeAnimation, Vec3 handOffset, bool activateBackPanel, TutorialCallback OnContinueTutorial)
+void tutorialInGame::SetDataTutorial(std::string_view type, const Node* tutorialPosition, ProfileNames::handPostion hp,
+                                     ProfileNames::handAnimation typeAnimation, Vec3 handOffset, bool activateBackPanel,
+                                     TutorialCallback OnContinueTutorial)
 {
     currentTypeAnimation = typeAnimation;
     const bool isHandOnly = type == "Simple";

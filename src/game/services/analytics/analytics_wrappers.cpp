@@ -14,7 +14,6 @@ constexpr int kGiftItem = 0;
 constexpr int kIdleGeneratorItem = 1;
 constexpr std::string_view kAcquisitionsKey = "OverallProgress";
 
-
 } // namespace
 
 AnalyticsEvents* AnalyticsWrappers::Send(std::string_view event, const EventParameters& parameters) const

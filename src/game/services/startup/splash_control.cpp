@@ -36,7 +36,8 @@ void SplashControl::Describe(Fields& fields)
 {
     LoadingScreen::Describe(fields);
     HK_FIELDS(fields, titleWindow, description1, description2, description3, description4, politicText, termsText,
-              buttonNoText, buttonNoPlayText, buttonYesText, buttonYesPlayText, overallProgressText, policyWindow, cloudServices);
+              buttonNoText, buttonNoPlayText, buttonYesText, buttonYesPlayText, overallProgressText, policyWindow,
+              cloudServices);
     HK_ACTIONS(fields, AgreePolicy, NoAgreePolicy, policityLink, termLink, loadGame);
 }
 
