@@ -38,7 +38,13 @@ bool IsAtHome()
     throw std::runtime_error(fmt::format("{}: {}", why, WholeState(game).dump()));
 }
 
-void Observe(RunRecord& run)
+/// What the record needs from the frame before.
+struct Watch {
+    bool launched = false;
+    float speed = 0;
+};
+
+void Observe(RunRecord& run, Watch& watch)
 {
     if (!IsRunAhead() || !Level().currentMainCharacter) {
         return;
@@ -47,7 +53,13 @@ void Observe(RunRecord& run)
     if (Hero().GetCharacterTypeDie() == TypeNPCDie::None && !Hero().fightBoss) {
         run.lastSpeed = Level().currentSpeed;
         run.topSpeed = std::max(run.topSpeed, run.lastSpeed);
+        // The launch sets the speed at once, and the first rise after it counts.
+        if (watch.launched && run.lastSpeed > watch.speed) {
+            run.topSpeedAfterLaunch = std::max(run.topSpeedAfterLaunch, run.lastSpeed);
+        }
+        watch.speed = run.lastSpeed;
     }
+    watch.launched = watch.launched || Hero().CurrentState() == PlayerController::CharacterState::NormalState;
     if (PlayerController::IsMinigame(Hero().CurrentState())) {
         run.minigames.insert(Hero().CurrentState());
     }
@@ -68,6 +80,7 @@ void to_json(nlohmann::json& json, const RunRecord& run)
             {"metBoss", run.metBoss},
             {"ending", EnumName(run.ending)},
             {"topSpeed", run.topSpeed},
+            {"topSpeedAfterLaunch", run.topSpeedAfterLaunch},
             {"lastSpeed", run.lastSpeed}};
     for (const auto minigame : run.minigames) {
         json["minigames"].push_back(EnumName(minigame));
@@ -86,10 +99,11 @@ RunRecord Campaign::PlayRun()
 RunRecord Campaign::Fly()
 {
     RunRecord run;
+    Watch watch;
     const double start = game.Elapsed();
     FairPlayer(game).PlayUntil(
-        [&run] {
-            Observe(run);
+        [&run, &watch] {
+            Observe(run, watch);
             return GameControl::instance && Game().levelManager && Level().isFullyGameOver;
         },
         kLongestRun);

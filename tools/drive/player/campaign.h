@@ -25,6 +25,8 @@ struct RunRecord {
     bool metBoss = false;
     TypeNPCDie ending = TypeNPCDie::None;
     float topSpeed = 0;
+    /// The highest speed that he gained after the launch, from a boost, a smash or a finished minigame.
+    float topSpeedAfterLaunch = 0;
     /// At the moment of his death, or of meeting the boss.
     float lastSpeed = 0;
 };
