@@ -46,8 +46,8 @@ MEASURES = {
     "luck": ("coins per unit of distance", coins_per_distance),
     "money": ("coins", of_run("coins")),
     **{name: ("top speed", of_run("topSpeed")) for name in ["bomb", "rainbow"]},
-    # A finished minigame adds far less than the launch gives, so only what he gains after it shows the upgrade.
-    **{name: ("top speed after the launch", of_run("topSpeedAfterLaunch")) for name in MINIGAMES},
+    # A finished minigame adds far less than the launch gives, so only what it gains him shows the upgrade.
+    **{name: ("speed gained by the minigame", of_run("bestMinigameGain")) for name in MINIGAMES},
 }
 
 

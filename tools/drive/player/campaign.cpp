@@ -38,10 +38,12 @@ bool IsAtHome()
     throw std::runtime_error(fmt::format("{}: {}", why, WholeState(game).dump()));
 }
 
-/// What the record needs from the frame before.
+/// What the record needs from the frames before.
 struct Watch {
-    bool launched = false;
     float speed = 0;
+    bool inMinigame = false;
+    float speedBeforeMinigame = 0;
+    int minigamesLeft = 0;
 };
 
 void Observe(RunRecord& run, Watch& watch)
@@ -50,19 +52,25 @@ void Observe(RunRecord& run, Watch& watch)
         return;
     }
     run.mechanic = Hero().GetCurrentCharacterMechanic();
-    if (Hero().GetCharacterTypeDie() == TypeNPCDie::None && !Hero().fightBoss) {
-        run.lastSpeed = Level().currentSpeed;
-        run.topSpeed = std::max(run.topSpeed, run.lastSpeed);
-        // The launch sets the speed at once, and the first rise after it counts.
-        if (watch.launched && run.lastSpeed > watch.speed) {
-            run.topSpeedAfterLaunch = std::max(run.topSpeedAfterLaunch, run.lastSpeed);
-        }
-        watch.speed = run.lastSpeed;
-    }
-    watch.launched = watch.launched || Hero().CurrentState() == PlayerController::CharacterState::NormalState;
-    if (PlayerController::IsMinigame(Hero().CurrentState())) {
+    const bool inMinigame = PlayerController::IsMinigame(Hero().CurrentState());
+    if (inMinigame) {
         run.minigames.insert(Hero().CurrentState());
     }
+    if (Hero().GetCharacterTypeDie() != TypeNPCDie::None || Hero().fightBoss) {
+        return;
+    }
+    const float speed = Level().currentSpeed;
+    run.lastSpeed = speed;
+    run.topSpeed = std::max(run.topSpeed, speed);
+    // Some minigames take the speed away as they begin, so the frame before them counts.
+    if (inMinigame && !watch.inMinigame) {
+        watch.speedBeforeMinigame = watch.speed;
+    } else if (!inMinigame && watch.inMinigame) {
+        const float gain = speed - watch.speedBeforeMinigame;
+        run.bestMinigameGain = watch.minigamesLeft++ == 0 ? gain : std::max(run.bestMinigameGain, gain);
+    }
+    watch.speed = speed;
+    watch.inMinigame = inMinigame;
 }
 
 } // namespace
@@ -80,7 +88,7 @@ void to_json(nlohmann::json& json, const RunRecord& run)
             {"metBoss", run.metBoss},
             {"ending", EnumName(run.ending)},
             {"topSpeed", run.topSpeed},
-            {"topSpeedAfterLaunch", run.topSpeedAfterLaunch},
+            {"bestMinigameGain", run.bestMinigameGain},
             {"lastSpeed", run.lastSpeed}};
     for (const auto minigame : run.minigames) {
         json["minigames"].push_back(EnumName(minigame));
