@@ -38,19 +38,39 @@ bool IsAtHome()
     throw std::runtime_error(fmt::format("{}: {}", why, WholeState(game).dump()));
 }
 
-void Observe(RunRecord& run)
+/// What the record needs from the frames before.
+struct Watch {
+    float speed = 0;
+    bool inMinigame = false;
+    float speedBeforeMinigame = 0;
+    int minigamesLeft = 0;
+};
+
+void Observe(RunRecord& run, Watch& watch)
 {
     if (!IsRunAhead() || !Level().currentMainCharacter) {
         return;
     }
     run.mechanic = Hero().GetCurrentCharacterMechanic();
-    if (Hero().GetCharacterTypeDie() == TypeNPCDie::None && !Hero().fightBoss) {
-        run.lastSpeed = Level().currentSpeed;
-        run.topSpeed = std::max(run.topSpeed, run.lastSpeed);
-    }
-    if (PlayerController::IsMinigame(Hero().CurrentState())) {
+    const bool inMinigame = PlayerController::IsMinigame(Hero().CurrentState());
+    if (inMinigame) {
         run.minigames.insert(Hero().CurrentState());
     }
+    if (Hero().GetCharacterTypeDie() != TypeNPCDie::None || Hero().fightBoss) {
+        return;
+    }
+    const float speed = Level().currentSpeed;
+    run.lastSpeed = speed;
+    run.topSpeed = std::max(run.topSpeed, speed);
+    // Some minigames take the speed away as they begin, so the frame before them counts.
+    if (inMinigame && !watch.inMinigame) {
+        watch.speedBeforeMinigame = watch.speed;
+    } else if (!inMinigame && watch.inMinigame) {
+        const float gain = speed - watch.speedBeforeMinigame;
+        run.bestMinigameGain = watch.minigamesLeft++ == 0 ? gain : std::max(run.bestMinigameGain, gain);
+    }
+    watch.speed = speed;
+    watch.inMinigame = inMinigame;
 }
 
 } // namespace
@@ -68,6 +88,7 @@ void to_json(nlohmann::json& json, const RunRecord& run)
             {"metBoss", run.metBoss},
             {"ending", EnumName(run.ending)},
             {"topSpeed", run.topSpeed},
+            {"bestMinigameGain", run.bestMinigameGain},
             {"lastSpeed", run.lastSpeed}};
     for (const auto minigame : run.minigames) {
         json["minigames"].push_back(EnumName(minigame));
@@ -86,10 +107,11 @@ RunRecord Campaign::PlayRun()
 RunRecord Campaign::Fly()
 {
     RunRecord run;
+    Watch watch;
     const double start = game.Elapsed();
     FairPlayer(game).PlayUntil(
-        [&run] {
-            Observe(run);
+        [&run, &watch] {
+            Observe(run, watch);
             return GameControl::instance && Game().levelManager && Level().isFullyGameOver;
         },
         kLongestRun);

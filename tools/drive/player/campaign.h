@@ -25,6 +25,8 @@ struct RunRecord {
     bool metBoss = false;
     TypeNPCDie ending = TypeNPCDie::None;
     float topSpeed = 0;
+    /// The most speed that a minigame left him with over what he had before it, and 0 without a minigame.
+    float bestMinigameGain = 0;
     /// At the moment of his death, or of meeting the boss.
     float lastSpeed = 0;
 };

@@ -87,6 +87,24 @@ float Outlook::WorthOfExactDive(float delay, float height) const
     return worthOfNearest;
 }
 
+int Outlook::RidesWithin(float seconds) const
+{
+    const float heroY = Hero().GetNode().Position().y;
+    int rides = 0;
+    for (const auto& [seen, worth] : targets) {
+        const float reach = seen->bounds.extents.x + heroRadius;
+        const float now = seen->bounds.center.x - heroX;
+        const float then = seen->CenterIn(seconds).x - heroX;
+        if (seen->bounds.center.y < heroY && (std::min(std::abs(now), std::abs(then)) < reach || now * then < 0)) {
+            if (worth < 0) {
+                return 0;
+            }
+            ++rides;
+        }
+    }
+    return rides;
+}
+
 float Outlook::WorthOfGround(float seconds) const
 {
     return seconds < groundForesight ? kWorthOfGround : 0;

@@ -16,6 +16,8 @@ public:
     float FlightSeconds() const { return flightSeconds; }
     /// Of a dive from that height after `delay`, allowing for a finger that is a little early or late.
     float WorthOfDive(float delay, float height) const;
+    /// How many below him that do no harm come under him within these seconds, and 0 if one that bites does.
+    int RidesWithin(float seconds) const;
 
 private:
     struct Target {

@@ -15,9 +15,12 @@ constexpr float kHoldLag = kPressLag + 0.27F;
 /// Long enough to use either mechanic up.
 constexpr float kWholeHold = 2.1F;
 constexpr float kPlanningStep = 0.04F;
+/// A surf pays by what it rides, and a tap does better than a short one.
+constexpr int kWorthyRides = 3;
 
 /// Smashes when the dive will land on an enemy that does no harm, and holds out for a better one that he can see
-/// coming. With the board he surfs whenever he has the time, and with the big parachute he hovers over bare ground.
+/// coming. With the board he surfs when he has the time and sees a row to ride, for as long as it lasts, and with the
+/// big parachute he hovers over bare ground.
 class SmashSkill final : public Skill {
 public:
     void Play(const Sight& sight, Finger& finger) override
@@ -26,6 +29,8 @@ public:
         if (finger.IsBusy()) {
             if (mechanic == CharacterMechanic::StayInAir) {
                 Hover(sight, finger);
+            } else if (mechanic == CharacterMechanic::SkySurf) {
+                Surf(sight, finger);
             }
             return;
         }
@@ -34,7 +39,7 @@ public:
         }
         const Outlook outlook(sight);
         const bool canHold = outlook.FlightSeconds() > kHoldLag + kPlanningStep;
-        if (mechanic == CharacterMechanic::SkySurf && canHold) {
+        if (mechanic == CharacterMechanic::SkySurf && canHold && outlook.RidesWithin(kWholeHold) >= kWorthyRides) {
             if (IsTheMoment(outlook, kHoldLag)) {
                 finger.Hold(kWholeHold);
             }
@@ -69,6 +74,19 @@ private:
         const float rise = height - std::exchange(lastHeight, height);
         if (Hero().GetBody().gravityScale == 0 && Time::Delta() > 0 &&
             Outlook(sight).WorthOfDive(kPressLag, height + std::max(rise, 0.0F) / Time::Delta() * kPressLag) > 0) {
+            finger.LetGo();
+        }
+    }
+
+    /// Rides the board while harmless enemies come under it, and jumps off before a biter or when none is left.
+    static void Surf(const Sight& sight, Finger& finger)
+    {
+        if (Hero().GetBody().gravityScale != 0) {
+            return;
+        }
+        const Outlook outlook(sight);
+        if ((outlook.WorthOfFlight() < 0 && outlook.FlightSeconds() < kReleaseLag + kPlanningStep) ||
+            outlook.RidesWithin(kReleaseLag) == 0) {
             finger.LetGo();
         }
     }
