@@ -19,36 +19,12 @@ void ButtonBeats::OnEnable()
     punchScale = punchScaleOverride != 0 ? punchScaleOverride : punchScale;
     duration = durationOverride != 0 ? durationOverride : duration;
     delay = delayOverride != 0 ? delayOverride : delay;
-    StartRoutine(BeatAfterDelay());
+    StartAfter(delay);
 }
 
-void ButtonBeats::OnDisable()
+Tween ButtonBeats::Punch()
 {
-    StopAllRoutines();
-    beatOn = false;
-    tween::Complete(GetNode());
-}
-
-Routine ButtonBeats::BeatAfterDelay()
-{
-    co_await Seconds(delay);
-    if (!std::exchange(beatOn, true)) {
-        beat();
-    }
-}
-
-void ButtonBeats::beat()
-{
-    tween::PunchScale(GetNode(), {punchScale, punchScale, 0}, duration, 6)
-        .SetDelay(kRestBetweenBeats)
-        .OnComplete(this, [this] { nextBeat(); });
-}
-
-void ButtonBeats::nextBeat()
-{
-    if (beatOn) {
-        beat();
-    }
+    return tween::PunchScale(GetNode(), {punchScale, punchScale, 0}, duration, 6).SetDelay(kRestBetweenBeats);
 }
 
 } // namespace hk

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/screens/behaviours/repeated_punch.h"
 
 namespace hk {
 
 /// Makes a button beat, again and again, to draw the eye.
-class ButtonBeats : public Component {
+class ButtonBeats : public RepeatedPunch {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    Routine BeatAfterDelay();
-    void beat();
-    void nextBeat();
+    Tween Punch() override;
 
     float punchScale = 0.033F;
     float duration = 1;
@@ -23,7 +20,6 @@ private:
     float punchScaleOverride = 0;
     float durationOverride = 0;
     float delayOverride = 0;
-    bool beatOn = false;
 };
 
 } // namespace hk

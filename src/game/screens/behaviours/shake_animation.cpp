@@ -20,41 +20,12 @@ void ShakeAnimation::OnEnable()
     duration = durationOverride != 0 ? durationOverride : duration;
     delay = delayOverride != 0 ? delayOverride : delay;
     starAnimation = starAnimationOverride != 0 ? starAnimationOverride : starAnimation;
-    StartRoutine(ShakeAfterDelay());
+    StartAfter(delay);
 }
 
-void ShakeAnimation::OnDisable()
+Tween ShakeAnimation::Punch()
 {
-    Killanimation();
-}
-
-void ShakeAnimation::Killanimation()
-{
-    StopAllRoutines();
-    shakeOn = false;
-    tween::Complete(GetNode());
-}
-
-Routine ShakeAnimation::ShakeAfterDelay()
-{
-    co_await Seconds(delay);
-    if (!std::exchange(shakeOn, true)) {
-        shake();
-    }
-}
-
-void ShakeAnimation::shake()
-{
-    tween::PunchRotation(GetNode(), kWobble, duration, 7).SetDelay(starAnimation).OnComplete(this, [this] {
-        nextshake();
-    });
-}
-
-void ShakeAnimation::nextshake()
-{
-    if (shakeOn) {
-        shake();
-    }
+    return tween::PunchRotation(GetNode(), kWobble, duration, 7).SetDelay(starAnimation);
 }
 
 } // namespace hk
