@@ -21,7 +21,7 @@ MOST_RUNS = 160
 YARDSTICK_RUNS = (10, 40, 60)
 # A share of two means of long-tailed distances: fewer tries leave it ten points either way.
 YARDSTICK_TRIES = 40
-UPGRADE_TRIES = 2
+UPGRADE_TRIES = 5
 LARGEST_INT = 2**31 - 1
 
 

@@ -42,7 +42,7 @@ STORE = {
 }
 
 # The distance grows at a tenth of the speed.
-WORLD_ENDS = [200, 560, 1050, 1900, 3200]
+WORLD_ENDS = [200, 650, 1050, 1900, 3200]
 
 RUN = {
     # The boss is even at 444..452, and world 5's portal takes about 15 first: levels 29 to 33 are for wearing him down.
@@ -89,11 +89,11 @@ RUN = {
     "rocketEnemy_Speed": Line(8, 55),
     "rocketEnemy_Height": Line(7, 16),
     # The speed that a finished minigame adds stays at 30 or less.
-    **minigame("wingsuitMinigameData", speed=Line(10, 26), coins=25, alien_coins=2, alien_chance=0.3),
-    **minigame("spiderMinigameData", speed=Line(11, 27), coins=28, alien_coins=2, alien_chance=0.35),
+    **minigame("wingsuitMinigameData", speed=Line(6, 30), coins=25, alien_coins=2, alien_chance=0.3),
+    **minigame("spiderMinigameData", speed=Line(8, 30), coins=28, alien_coins=2, alien_chance=0.35),
     **minigame("jetpackMinigameData", speed=Line(12, 28), coins=30, alien_coins=3, alien_chance=0.35),
-    **minigame("spaceshipMinigameData", speed=Line(13, 29), coins=32, alien_coins=3, alien_chance=0.4),
-    **minigame("airplaneMinigameData", speed=Line(15, 30), coins=36, alien_coins=5, alien_chance=0.5),
+    **minigame("spaceshipMinigameData", speed=Line(8, 30), coins=32, alien_coins=3, alien_chance=0.4),
+    **minigame("airplaneMinigameData", speed=Line(10, 30), coins=36, alien_coins=5, alien_chance=0.5),
     # Luck brings helpful enemies closer together and moves harmful ones apart.
     **spacing("normalGroundLuck", (0, 0), (1, 4), group=(3, 6), pause=tightening(10, 18, 0.55)),
     **phases((1.2, 8), tightening(2, 12, 0.55), tightening(3, 16, 0.55), tightening(2, 12, 0.55)),
@@ -108,7 +108,7 @@ RUN = {
     **spacing("sickAirLuck", (0.05, 0.15), tightening(50, 100, 1.5), height=(2, 12)),
     # Minigame pickups come by run distance, at a height counted from the level's bottom (y -5.4).
     **between("minigamesFirstEnemyDistance_{}", (30, 80)),
-    **between("minigamesEnemyDistance_{}", tightening(60, 130, 0.8)),
+    **between("minigamesEnemyDistance_{}", tightening(70, 150, 0.8)),
     **between("wingsuitLuck.position_{}_Y", (8, 13)),
     **between("spiderLuck.position_{}_Y", (10.6, 13)),
     **between("jetpackLuck.position_{}_Y", (6.5, 12)),
