@@ -19,8 +19,9 @@ from driver import Game
 ROOT = Path(__file__).resolve().parents[2]
 MOST_RUNS = 160
 YARDSTICK_RUNS = (10, 40, 60)
-YARDSTICK_TRIES = 5
-UPGRADE_TRIES = 2
+# A share of two means of long-tailed distances: fewer tries leave it ten points either way.
+YARDSTICK_TRIES = 40
+UPGRADE_TRIES = 5
 LARGEST_INT = 2**31 - 1
 
 
@@ -131,7 +132,8 @@ class Bench:
             return game.run(), game.get("coins")
 
         results = list(self.pool.map(lambda c: self.sample(c, YARDSTICK_RUNS[-1], 1, measure, stored)[0], campaigns))
-        self.check("seconds of a run at the top levels", 0, 900, [round(run["seconds"]) for run, _ in results])
+        # With everything bought he may fly on for half an hour in the endless level; what counts is that he lands.
+        self.check("seconds of a run at the top levels", 0, 3600, [round(run["seconds"]) for run, _ in results])
         self.check("coins of a run at the top levels", 1, LARGEST_INT // 100, [run["coins"] for run, _ in results])
         self.report(all(coins >= purse for _, coins in results), "a full purse stays full")
 

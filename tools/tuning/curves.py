@@ -42,11 +42,11 @@ STORE = {
 }
 
 # The distance grows at a tenth of the speed.
-WORLD_ENDS = [200, 520, 1050, 1900, 3200]
+WORLD_ENDS = [200, 650, 1050, 1900, 3200]
 
 RUN = {
     # The boss is even at 444..452, and world 5's portal takes about 15 first: levels 29 to 33 are for wearing him down.
-    "maxSpeed": Through({0: 28, 3: 42, 6: 60, 10: 90, 17: 160, 24: 280, 28: 425, 29: 456, 33: 472, 40: 600}),
+    "maxSpeed": Through({0: 32, 3: 48, 6: 64, 10: 90, 17: 160, 24: 280, 28: 425, 29: 456, 33: 472, 40: 600}),
     "initialSpeedExtraPercentage": Line(0.2, 0.1),
     "criticalWindow": Line(0.12, 0.36),
     "powerSmashCooldown": Line(1.05, 0.6),
@@ -76,10 +76,10 @@ RUN = {
     "silverTeethEnemyPenaltySpeed": 12,
     "kingTeethEnemyPenaltySpeed": 14,
     "sickAirEnemyPenaltySpeed": 6,
-    "portalShield_1_BreakSpeed": Line(47, 42),
+    "portalShield_1_BreakSpeed": Line(45, 40),
     "portalShield_1_SpeedCharReduction": Growth(5, 0.6),
     "bubbleSpeedCharReduction": Through({0: 1.8, 14: 0.9, 35: 0.6}),
-    "portalShield_2_BreakSpeed": Line(18, 14),
+    "portalShield_2_BreakSpeed": Line(19, 15),
     "portalShield_2_SpeedCharReduction": Growth(4, 0.6),
     **{f"portalsDistancesPosition[{world}]": end for world, end in enumerate(WORLD_ENDS)},
     # Specials. The bomb's height is a world y, and the plane is only met from 17 up.
@@ -89,11 +89,11 @@ RUN = {
     "rocketEnemy_Speed": Line(8, 55),
     "rocketEnemy_Height": Line(7, 16),
     # The speed that a finished minigame adds stays at 30 or less.
-    **minigame("wingsuitMinigameData", speed=Line(10, 26), coins=25, alien_coins=2, alien_chance=0.3),
-    **minigame("spiderMinigameData", speed=Line(11, 27), coins=28, alien_coins=2, alien_chance=0.35),
+    **minigame("wingsuitMinigameData", speed=Line(6, 30), coins=25, alien_coins=2, alien_chance=0.3),
+    **minigame("spiderMinigameData", speed=Line(8, 30), coins=28, alien_coins=2, alien_chance=0.35),
     **minigame("jetpackMinigameData", speed=Line(12, 28), coins=30, alien_coins=3, alien_chance=0.35),
-    **minigame("spaceshipMinigameData", speed=Line(13, 29), coins=32, alien_coins=3, alien_chance=0.4),
-    **minigame("airplaneMinigameData", speed=Line(15, 30), coins=36, alien_coins=5, alien_chance=0.5),
+    **minigame("spaceshipMinigameData", speed=Line(8, 30), coins=32, alien_coins=3, alien_chance=0.4),
+    **minigame("airplaneMinigameData", speed=Line(10, 30), coins=36, alien_coins=5, alien_chance=0.5),
     # Luck brings helpful enemies closer together and moves harmful ones apart.
     **spacing("normalGroundLuck", (0, 0), (1, 4), group=(3, 6), pause=tightening(10, 18, 0.55)),
     **phases((1.2, 8), tightening(2, 12, 0.55), tightening(3, 16, 0.55), tightening(2, 12, 0.55)),
@@ -108,7 +108,7 @@ RUN = {
     **spacing("sickAirLuck", (0.05, 0.15), tightening(50, 100, 1.5), height=(2, 12)),
     # Minigame pickups come by run distance, at a height counted from the level's bottom (y -5.4).
     **between("minigamesFirstEnemyDistance_{}", (30, 80)),
-    **between("minigamesEnemyDistance_{}", tightening(100, 220, 0.8)),
+    **between("minigamesEnemyDistance_{}", tightening(70, 150, 0.8)),
     **between("wingsuitLuck.position_{}_Y", (8, 13)),
     **between("spiderLuck.position_{}_Y", (10.6, 13)),
     **between("jetpackLuck.position_{}_Y", (6.5, 12)),

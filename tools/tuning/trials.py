@@ -45,8 +45,9 @@ MEASURES = {
     "shield": ("speed at the end", of_run("lastSpeed")),
     "luck": ("coins per unit of distance", coins_per_distance),
     "money": ("coins", of_run("coins")),
-    # The wingsuit's upgrade shows in the top speed, while what it adds at its end hardly changes.
-    **{name: ("top speed", of_run("topSpeed")) for name in ["bomb", "rainbow", "wingsuit"]},
+    **{name: ("top speed", of_run("topSpeed")) for name in ["bomb", "rainbow"]},
+    # The wingsuit's upgrade is a burst at its end, which drains away before he leaves it.
+    "wingsuit": ("speed that the minigame rose to", of_run("bestMinigamePeak")),
     # The other minigames add far less than the launch gives, so only what they gain him shows the upgrade.
     **{name: ("speed gained by the minigame", of_run("bestMinigameGain")) for name in MINIGAMES[1:]},
 }

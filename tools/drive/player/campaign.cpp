@@ -65,7 +65,10 @@ void Observe(RunRecord& run, Watch& watch)
     // Some minigames take the speed away as they begin, so the frame before them counts.
     if (inMinigame && !watch.inMinigame) {
         watch.speedBeforeMinigame = watch.speed;
-    } else if (!inMinigame && watch.inMinigame) {
+    }
+    if (inMinigame) {
+        run.bestMinigamePeak = std::max(run.bestMinigamePeak, speed - watch.speedBeforeMinigame);
+    } else if (watch.inMinigame) {
         const float gain = speed - watch.speedBeforeMinigame;
         run.bestMinigameGain = watch.minigamesLeft++ == 0 ? gain : std::max(run.bestMinigameGain, gain);
     }
@@ -89,6 +92,7 @@ void to_json(nlohmann::json& json, const RunRecord& run)
             {"ending", EnumName(run.ending)},
             {"topSpeed", run.topSpeed},
             {"bestMinigameGain", run.bestMinigameGain},
+            {"bestMinigamePeak", run.bestMinigamePeak},
             {"lastSpeed", run.lastSpeed}};
     for (const auto minigame : run.minigames) {
         json["minigames"].push_back(EnumName(minigame));

@@ -27,6 +27,8 @@ struct RunRecord {
     float topSpeed = 0;
     /// The most speed that a minigame left him with over what he had before it, and 0 without a minigame.
     float bestMinigameGain = 0;
+    /// The most that his speed rose above what he had before a minigame while it lasted, which a burst shows.
+    float bestMinigamePeak = 0;
     /// At the moment of his death, or of meeting the boss.
     float lastSpeed = 0;
 };
