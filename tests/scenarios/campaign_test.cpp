@@ -24,6 +24,7 @@ TEST_F(Campaign, AFairPlayerGetsFromAnEmptyProfileToTheBossAndPlaysOn)
         won = run["bossDefeated"];
     }
     EXPECT_GE(runs, 60);
+    EXPECT_EQ(DataBase::GetVideoRewardCounter(), 0) << "he watched a video for a reward";
     EXPECT_EQ(met.size(), 3U + 5U) << "every mechanic and minigame: " << nlohmann::json(met);
 
     const nlohmann::json next = Do("campaign 1")["runs"][0];

@@ -117,7 +117,8 @@ TEST_F(Career, RunAfterRunLeavesNoNodesBehind)
     const int atHome = State("nodes");
     Do("campaign 5");
     ASSERT_EQ(State("view"), "DefaultView");
-    EXPECT_LE(State("nodes"), atHome + 5);
+    // Five runs: one node left behind by each would show as five.
+    EXPECT_LT(State("nodes"), atHome + 5) << "at home after three runs: " << atHome;
 }
 
 } // namespace

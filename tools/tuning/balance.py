@@ -32,6 +32,8 @@ class Campaign:
     # By run: a folder with the profile as it was before that run.
     profiles: dict = field(default_factory=dict)
     hits_traded: int = 0
+    alien_coins_spent: int = 0
+    videos_watched: int = 0
 
     def first_run_in(self, world):
         return next((number for number, run in enumerate(self.runs, start=1) if run["world"] >= world), MOST_RUNS + 1)
@@ -46,8 +48,8 @@ class Campaign:
 
 # What is measured of each campaign, and its least and greatest allowed value.
 TARGETS = [
-    ("seconds of the first run", 25, 60, lambda c: round(c.runs[0]["seconds"])),
-    ("seconds of the longest run", 0, 360, lambda c: round(max(run["seconds"] for run in c.runs))),
+    ("seconds of the first run", 25, 60, lambda c: c.runs[0]["seconds"]),
+    ("seconds of the longest run", 0, 360, lambda c: max(run["seconds"] for run in c.runs)),
     ("first run in world 2", 5, 15, lambda c: c.first_run_in(2)),
     ("least runs between new worlds", 8, MOST_RUNS, Campaign.least_runs_between_worlds),
     ("run in which the boss falls", 60, MOST_RUNS, lambda c: c.first_run_in(6)),
@@ -56,6 +58,8 @@ TARGETS = [
     ("runs in a row with nothing to buy", 0, 3, Campaign.longest_drought),
     ("minigames met", 5, 5, lambda c: len({name for run in c.runs for name in run["minigames"]})),
     ("hold mechanics met", 2, 2, lambda c: len({run["mechanic"] for run in c.runs} - {"Default"})),
+    ("alien coins spent", 0, 0, lambda c: c.alien_coins_spent),
+    ("videos watched", 0, 0, lambda c: c.videos_watched),
 ]
 
 
@@ -71,7 +75,9 @@ class Bench:
         print("ok  " if holds else "FAIL", finding, flush=True)
 
     def check(self, name, least, most, values):
-        self.report(all(least <= value <= most for value in values), f"{name} ({least}..{most}): {values}")
+        """Seconds are shown whole, but held to the bounds as measured."""
+        shown = [round(value) if isinstance(value, float) else value for value in values]
+        self.report(all(least <= value <= most for value in values), f"{name} ({least}..{most}): {shown}")
 
     def play_campaign(self, seed):
         campaign = Campaign(seed)
@@ -79,11 +85,13 @@ class Bench:
             for number in range(1, MOST_RUNS + 1):
                 if number in YARDSTICK_RUNS:
                     campaign.profiles[number] = game.save_profile(self.folder / f"{seed}-{number}")
-                health = game.get("BossHealth")
+                health, alien_coins = game.get("BossHealth"), game.get("alienCoins") or 0
                 campaign.runs.append(game.run())
+                campaign.alien_coins_spent += max(alien_coins - (game.get("alienCoins") or 0), 0)
                 if campaign.runs[-1]["bossDefeated"]:
                     campaign.hits_traded = 0 if health is None else 5 - health
                     break
+            campaign.videos_watched = game.get("UA_VideoRewardCounter") or 0
         return campaign
 
     def sample(self, campaign, run, tries, measure, stored=None):
