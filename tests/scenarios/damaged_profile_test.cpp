@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                "set Tutorial_SpeedUpgrade 0\nset speedNumUpgrade 30\nset UnlockStats \"bounce,speed,\""},
         Lesson{"MoneyBoughtBeforeItWasChosen", "set Tutorial_SelectMoneySpecial 0"},
         Lesson{"MoneyBoughtBeforeTheSpecialsWereShown", "set Tutorial_SpecialView 0\nset moneyNumUpgrade 3"},
+        // The player opens the specials himself, where the lesson's hint waits on the money.
+        Lesson{"MoneyAtItsTopBeforeItWasChosen",
+               "set Tutorial_SpecialView 0\nset Tutorial_SelectMoneySpecial 0\nset Tutorial_MoneyUpgrade 0\n"
+               "set moneyNumUpgrade 20\nuntil view DefaultView\npress SpecialsTab\nwait 0.5\npress money\nwait 0.5"},
         Lesson{"BoosterBoughtBeforeItsLesson", "set Tutorial_AddBoosterSmash 0"},
         Lesson{"GeneratorTaughtButNotRevealed", "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),
     [](const auto& info) { return info.param.name; });

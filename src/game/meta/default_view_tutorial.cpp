@@ -175,7 +175,8 @@ void DefaultView::PointAtGift()
 
 void DefaultView::HintAtMoneySpecial()
 {
-    if (IsStepDue(SpecialView, MoneyUpgrade)) {
+    // Like the ladder's rungs, the hint leads only to a first level that can still be bought.
+    if (IsStepDue(SpecialView, MoneyUpgrade) && DataBase::GetNumUpgrade(ProfileNames::specials::money) == 0) {
         ChangeOrdeInLayer(*specialButton, menu_order::kAboveHome);
         ActivateTutorial(*moneyPosition, topLeft);
         ChangeOrdeInLayer(*moneyButton, menu_order::kRaised);
