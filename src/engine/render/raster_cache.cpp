@@ -30,9 +30,11 @@ constexpr long kFramesToSettle = 4;
 constexpr long kFramesBetweenSweeps = 10;
 constexpr long kFramesBetweenTrims = 30;
 /// A large raster that has not been drawn for a moment belongs to a world or a screen that has gone, and another
-/// is likely being rasterised in its place.
+/// is likely being rasterised in its place. Once that one is ready, it takes the room of those that were not drawn
+/// in the last frame, so that the two are not held at once.
 constexpr long kIdleFramesOverBudget = 45;
 constexpr long kIdleFramesOverBudgetWhenLarge = 10;
+constexpr long kIdleFramesToMakeRoom = 1;
 constexpr long kIdleFramesWhenLarge = 600;
 /// The budget grows with the window: this much at 1080 lines.
 constexpr float kBudgetBytes = 45 << 20;
@@ -91,9 +93,11 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     unitDensity = newUnitDensity;
     exact = exactFrame;
     missing.clear();
+    hasMadeRoom = false;
+    ++frame;
     Collect();
-    if (++frame % kFramesBetweenSweeps == 0) {
-        DropStale();
+    if (frame % kFramesBetweenSweeps == 0) {
+        DropStale(kIdleFramesOverBudgetWhenLarge, 0);
     }
     if (frame % kFramesBetweenTrims == 0) {
         // Parsing and painting leave holes in the heap that would otherwise stay resident.
@@ -242,6 +246,17 @@ void RasterCache::Collect()
         const std::scoped_lock lock(mutex);
         jobs.swap(finished);
     }
+    std::size_t incoming = 0;
+    for (const std::shared_ptr<Job>& job : jobs) {
+        for (const Chunk& chunk : job->chunks) {
+            incoming += chunk.pixels.pixels.size() * sizeof(std::uint32_t);
+        }
+    }
+    // What comes in takes the room of large rasters gone out of use before it is uploaded, not some frames later.
+    if (incoming > kLargeBytes || (incoming > 0 && !hasMadeRoom)) {
+        DropStale(kIdleFramesToMakeRoom, incoming);
+        hasMadeRoom = true;
+    }
     for (const std::shared_ptr<Job>& job : jobs) {
         Entry& entry = entries[job->id];
         entry.job.reset();
@@ -287,14 +302,14 @@ Raster RasterCache::Upload(const Job& job)
     return raster;
 }
 
-/// Large rasters go first, and among them those that have been idle longest.
-void RasterCache::DropStale()
+/// Large rasters go first, and among them those that have been idle longest. Room is kept for `incoming` bytes.
+void RasterCache::DropStale(long idleFramesWhenLarge, std::size_t incoming)
 {
     const auto isLarge = [](const Raster* raster) { return raster->bytes > kLargeBytes; };
     std::vector<Raster*> idle;
     for (auto& [id, entry] : entries) {
         for (Raster& raster : entry.rasters) {
-            if (frame - raster.lastUsed > (isLarge(&raster) ? kIdleFramesOverBudgetWhenLarge : kIdleFramesOverBudget)) {
+            if (frame - raster.lastUsed > (isLarge(&raster) ? idleFramesWhenLarge : kIdleFramesOverBudget)) {
                 idle.push_back(&raster);
             }
         }
@@ -304,7 +319,8 @@ void RasterCache::DropStale()
     const auto budget = static_cast<std::size_t>(kBudgetBytes * unitDensity * unitDensity);
     for (Raster* raster : idle) {
         const bool forgotten = frame - raster->lastUsed > kIdleFramesWhenLarge;
-        if (isLarge(raster) ? forgotten || bytes > budget : forgotten && bytes > budget) {
+        const bool overBudget = bytes + incoming > budget;
+        if (isLarge(raster) ? forgotten || overBudget : forgotten && overBudget) {
             bytes -= raster->bytes;
             raster->density = 0;
         }

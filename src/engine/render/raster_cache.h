@@ -73,7 +73,7 @@ private:
     void Post(const std::shared_ptr<Job>& job, bool urgent);
     void Collect();
     Raster Upload(const Job& job);
-    void DropStale();
+    void DropStale(long idleFramesWhenLarge, std::size_t incoming);
 
     TextureStore textures;
     std::unordered_map<std::size_t, Entry> entries;
@@ -83,6 +83,7 @@ private:
     float unitDensity = 1;
     bool exact = false;
     bool hasWorked = false;
+    bool hasMadeRoom = false;
 
     std::mutex mutex;
     std::condition_variable finishedOne;
