@@ -278,10 +278,25 @@ Raster RasterCache::Upload(const Job& job)
     const auto toPx = [&](int x, int y) {
         return glm::mix(job.bounds.min, job.bounds.max, Vec2(x, job.size.y - static_cast<float>(y)) / job.size);
     };
+    // The picture's other sizes and its companions are likely drawn next to it.
+    std::vector<SDL_Texture*> neighbours;
+    const auto addTexturesOf = [&](std::size_t id) {
+        if (const auto found = entries.find(id); found != entries.end()) {
+            for (const Raster& other : found->second.rasters) {
+                for (const std::shared_ptr<TextureSlot>& slot : other.slots) {
+                    neighbours.push_back(slot->texture);
+                }
+            }
+        }
+    };
+    addTexturesOf(job.id);
+    for (const std::shared_ptr<const PictureSource>& companion : job.picture->Companions()) {
+        addTexturesOf(companion->Id());
+    }
     for (const Chunk& chunk : job.chunks) {
         const TextureSlot* slot = nullptr;
         if (!chunk.pixels.IsEmpty()) {
-            slot = raster.slots.emplace_back(textures.Upload(chunk.pixels)).get();
+            slot = raster.slots.emplace_back(textures.Upload(chunk.pixels, neighbours)).get();
             raster.bytes += chunk.pixels.pixels.size() * sizeof(std::uint32_t);
         }
         const auto toUv = [&](int x, int y) {
