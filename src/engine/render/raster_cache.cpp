@@ -94,6 +94,7 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     exact = exactFrame;
     missing.clear();
     hasMadeRoom = false;
+    lastFound = nullptr;
     ++frame;
     Collect();
     if (frame % kFramesBetweenSweeps == 0) {
@@ -112,8 +113,12 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     density = std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale);
     Entry& entry = entries[picture.Id()];
     Raster* nearest = Nearest(entry, density);
+    entry.drawnAfter = lastFound;
     if (nearest) {
         nearest->lastUsed = frame;
+        if (!nearest->slots.empty()) {
+            lastFound = nearest->slots.front()->texture;
+        }
     }
     if (entry.broken || (nearest && Suits(*nearest, density))) {
         return nearest;
@@ -278,7 +283,7 @@ Raster RasterCache::Upload(const Job& job)
     const auto toPx = [&](int x, int y) {
         return glm::mix(job.bounds.min, job.bounds.max, Vec2(x, job.size.y - static_cast<float>(y)) / job.size);
     };
-    // The picture's other sizes and its companions are likely drawn next to it.
+    // The picture's other sizes, what was drawn before it and its companions are likely drawn next to it.
     std::vector<SDL_Texture*> neighbours;
     const auto addTexturesOf = [&](std::size_t id) {
         if (const auto found = entries.find(id); found != entries.end()) {
@@ -290,6 +295,9 @@ Raster RasterCache::Upload(const Job& job)
         }
     };
     addTexturesOf(job.id);
+    if (SDL_Texture* before = entries[job.id].drawnAfter) {
+        neighbours.push_back(before);
+    }
     for (const std::shared_ptr<const PictureSource>& companion : job.picture->Companions()) {
         addTexturesOf(companion->Id());
     }

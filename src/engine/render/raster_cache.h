@@ -62,6 +62,8 @@ private:
         /// The density that no raster has suited, and since which frame.
         float wanted = 0;
         long wantedSince = 0;
+        /// What was drawn just before it, the last time it was asked for.
+        SDL_Texture* drawnAfter = nullptr;
     };
 
     static Raster* Nearest(Entry& entry, float density);
@@ -84,6 +86,7 @@ private:
     bool exact = false;
     bool hasWorked = false;
     bool hasMadeRoom = false;
+    SDL_Texture* lastFound = nullptr;
 
     std::mutex mutex;
     std::condition_variable finishedOne;

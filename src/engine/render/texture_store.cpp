@@ -113,10 +113,11 @@ std::shared_ptr<TextureSlot> TextureStore::Reserve(int width, int height, std::s
         pages.push_back(page.lock());
     }
     const auto rank = [&](const std::shared_ptr<Page>& page) {
-        if (std::ranges::find(neighbours, page->texture) != neighbours.end()) {
-            return 0;
+        const auto neighbour = std::ranges::find(neighbours, page->texture);
+        if (neighbour != neighbours.end()) {
+            return neighbour - neighbours.begin();
         }
-        return page == lastPage.lock() ? 1 : 2;
+        return std::ssize(neighbours) + (page == lastPage.lock() ? 0 : 1);
     };
     std::ranges::stable_sort(pages, {}, rank);
     for (const std::shared_ptr<Page>& page : pages) {

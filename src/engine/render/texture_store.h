@@ -24,7 +24,7 @@ class TextureStore {
 public:
     explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
 
-    /// A small bitmap goes on the page of one of its `neighbours` if it can: pictures that are drawn together need
+    /// A small bitmap goes on the page of the first of its `neighbours` that has room: pictures drawn together need
     /// fewer batches when they share a page. Else on the page that took the last one, or wherever there is room.
     std::shared_ptr<TextureSlot> Upload(const Bitmap& bitmap, std::span<SDL_Texture* const> neighbours = {});
 
