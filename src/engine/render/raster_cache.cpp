@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace hk {
 namespace {
@@ -322,6 +323,10 @@ Raster RasterCache::Upload(const Job& job)
             raster.pieces.push_back(piece);
         }
     }
+    // No two pieces overlap, so the washes of every chunk can be drawn together, and then need one batch.
+    std::ranges::stable_sort(raster.pieces, {}, [](const Raster::Piece& piece) {
+        return std::tuple(piece.texture == nullptr, piece.opaque, piece.texture);
+    });
     return raster;
 }
 
