@@ -23,24 +23,47 @@ struct Vertex {
 
 /// A frame's triangles, gathered into as few draw calls as their order allows.
 ///
+/// A polygon joins an earlier call that draws with its texture when nothing drawn in between reaches its pixels, so
+/// that small pictures from a few atlas pages, drawn in turn, do not each need a call of their own. Every call costs
+/// the renderer a change of state, in time and in memory for the frame.
+///
 /// Colours are premultiplied, so one blend mode serves all: light is added by drawing it with no alpha.
 class DrawList {
 public:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool blended = false;
+        std::span<const Vertex> triangles;
+    };
+
     void Clear();
     /// Adds a convex polygon. Without a texture it is filled with its corners' colours.
     void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
-    void Submit(SDL_Renderer* renderer) const;
+    /// The draw calls in the order they are made, valid until the list changes.
+    const std::vector<Batch>& Batches();
+    void Submit(SDL_Renderer* renderer);
 
 private:
-    struct Batch {
+    struct Group {
         SDL_Texture* texture;
         bool blended;
+        /// Around all of its triangles, in pixels.
+        Rect bounds;
+        std::size_t count;
+    };
+    /// Vertices that were added one after another into the same group.
+    struct Run {
+        std::size_t group;
         std::size_t first;
         std::size_t count;
     };
 
     std::vector<Vertex> vertices;
+    std::vector<Group> groups;
+    std::vector<Run> runs;
+    std::vector<Vertex> ordered;
     std::vector<Batch> batches;
+    bool hasBatches = false;
 };
 
 } // namespace hk

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace hk {
 namespace {
@@ -30,9 +31,11 @@ constexpr long kFramesToSettle = 4;
 constexpr long kFramesBetweenSweeps = 10;
 constexpr long kFramesBetweenTrims = 30;
 /// A large raster that has not been drawn for a moment belongs to a world or a screen that has gone, and another
-/// is likely being rasterised in its place.
+/// is likely being rasterised in its place. Once that one is ready, it takes the room of those that were not drawn
+/// in the last frame, so that the two are not held at once.
 constexpr long kIdleFramesOverBudget = 45;
 constexpr long kIdleFramesOverBudgetWhenLarge = 10;
+constexpr long kIdleFramesToMakeRoom = 1;
 constexpr long kIdleFramesWhenLarge = 600;
 /// The budget grows with the window: this much at 1080 lines.
 constexpr float kBudgetBytes = 45 << 20;
@@ -91,9 +94,12 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     unitDensity = newUnitDensity;
     exact = exactFrame;
     missing.clear();
+    hasMadeRoom = false;
+    lastFound = nullptr;
+    ++frame;
     Collect();
-    if (++frame % kFramesBetweenSweeps == 0) {
-        DropStale();
+    if (frame % kFramesBetweenSweeps == 0) {
+        DropStale(kIdleFramesOverBudgetWhenLarge, 0);
     }
     if (frame % kFramesBetweenTrims == 0) {
         // Parsing and painting leave holes in the heap that would otherwise stay resident.
@@ -108,8 +114,12 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     density = std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale);
     Entry& entry = entries[picture.Id()];
     Raster* nearest = Nearest(entry, density);
+    entry.drawnAfter = lastFound;
     if (nearest) {
         nearest->lastUsed = frame;
+        if (!nearest->slots.empty()) {
+            lastFound = nearest->slots.front()->texture;
+        }
     }
     if (entry.broken || (nearest && Suits(*nearest, density))) {
         return nearest;
@@ -242,6 +252,17 @@ void RasterCache::Collect()
         const std::scoped_lock lock(mutex);
         jobs.swap(finished);
     }
+    std::size_t incoming = 0;
+    for (const std::shared_ptr<Job>& job : jobs) {
+        for (const Chunk& chunk : job->chunks) {
+            incoming += chunk.pixels.pixels.size() * sizeof(std::uint32_t);
+        }
+    }
+    // What comes in takes the room of large rasters gone out of use before it is uploaded, not some frames later.
+    if (incoming > kLargeBytes || (incoming > 0 && !hasMadeRoom)) {
+        DropStale(kIdleFramesToMakeRoom, incoming);
+        hasMadeRoom = true;
+    }
     for (const std::shared_ptr<Job>& job : jobs) {
         Entry& entry = entries[job->id];
         entry.job.reset();
@@ -263,10 +284,28 @@ Raster RasterCache::Upload(const Job& job)
     const auto toPx = [&](int x, int y) {
         return glm::mix(job.bounds.min, job.bounds.max, Vec2(x, job.size.y - static_cast<float>(y)) / job.size);
     };
+    // The picture's other sizes, what was drawn before it and its companions are likely drawn next to it.
+    std::vector<SDL_Texture*> neighbours;
+    const auto addTexturesOf = [&](std::size_t id) {
+        if (const auto found = entries.find(id); found != entries.end()) {
+            for (const Raster& other : found->second.rasters) {
+                for (const std::shared_ptr<TextureSlot>& slot : other.slots) {
+                    neighbours.push_back(slot->texture);
+                }
+            }
+        }
+    };
+    addTexturesOf(job.id);
+    if (SDL_Texture* before = entries[job.id].drawnAfter) {
+        neighbours.push_back(before);
+    }
+    for (const std::shared_ptr<const PictureSource>& companion : job.picture->Companions()) {
+        addTexturesOf(companion->Id());
+    }
     for (const Chunk& chunk : job.chunks) {
         const TextureSlot* slot = nullptr;
         if (!chunk.pixels.IsEmpty()) {
-            slot = raster.slots.emplace_back(textures.Upload(chunk.pixels)).get();
+            slot = raster.slots.emplace_back(textures.Upload(chunk.pixels, neighbours)).get();
             raster.bytes += chunk.pixels.pixels.size() * sizeof(std::uint32_t);
         }
         const auto toUv = [&](int x, int y) {
@@ -284,17 +323,21 @@ Raster RasterCache::Upload(const Job& job)
             raster.pieces.push_back(piece);
         }
     }
+    // No two pieces overlap, so the washes of every chunk can be drawn together, and then need one batch.
+    std::ranges::stable_sort(raster.pieces, {}, [](const Raster::Piece& piece) {
+        return std::tuple(piece.texture == nullptr, piece.opaque, piece.texture);
+    });
     return raster;
 }
 
-/// Large rasters go first, and among them those that have been idle longest.
-void RasterCache::DropStale()
+/// Large rasters go first, and among them those that have been idle longest. Room is kept for `incoming` bytes.
+void RasterCache::DropStale(long idleFramesWhenLarge, std::size_t incoming)
 {
     const auto isLarge = [](const Raster* raster) { return raster->bytes > kLargeBytes; };
     std::vector<Raster*> idle;
     for (auto& [id, entry] : entries) {
         for (Raster& raster : entry.rasters) {
-            if (frame - raster.lastUsed > (isLarge(&raster) ? kIdleFramesOverBudgetWhenLarge : kIdleFramesOverBudget)) {
+            if (frame - raster.lastUsed > (isLarge(&raster) ? idleFramesWhenLarge : kIdleFramesOverBudget)) {
                 idle.push_back(&raster);
             }
         }
@@ -304,7 +347,8 @@ void RasterCache::DropStale()
     const auto budget = static_cast<std::size_t>(kBudgetBytes * unitDensity * unitDensity);
     for (Raster* raster : idle) {
         const bool forgotten = frame - raster->lastUsed > kIdleFramesWhenLarge;
-        if (isLarge(raster) ? forgotten || bytes > budget : forgotten && bytes > budget) {
+        const bool overBudget = bytes + incoming > budget;
+        if (isLarge(raster) ? forgotten || overBudget : forgotten && overBudget) {
             bytes -= raster->bytes;
             raster->density = 0;
         }

@@ -62,6 +62,8 @@ private:
         /// The density that no raster has suited, and since which frame.
         float wanted = 0;
         long wantedSince = 0;
+        /// What was drawn just before it, the last time it was asked for.
+        SDL_Texture* drawnAfter = nullptr;
     };
 
     static Raster* Nearest(Entry& entry, float density);
@@ -73,7 +75,7 @@ private:
     void Post(const std::shared_ptr<Job>& job, bool urgent);
     void Collect();
     Raster Upload(const Job& job);
-    void DropStale();
+    void DropStale(long idleFramesWhenLarge, std::size_t incoming);
 
     TextureStore textures;
     std::unordered_map<std::size_t, Entry> entries;
@@ -83,6 +85,8 @@ private:
     float unitDensity = 1;
     bool exact = false;
     bool hasWorked = false;
+    bool hasMadeRoom = false;
+    SDL_Texture* lastFound = nullptr;
 
     std::mutex mutex;
     std::condition_variable finishedOne;

@@ -79,9 +79,9 @@ struct TextureStore::Page {
     }
 };
 
-std::shared_ptr<TextureSlot> TextureStore::Upload(const Bitmap& bitmap)
+std::shared_ptr<TextureSlot> TextureStore::Upload(const Bitmap& bitmap, std::span<SDL_Texture* const> neighbours)
 {
-    std::shared_ptr<TextureSlot> slot = Reserve(bitmap.width, bitmap.height);
+    std::shared_ptr<TextureSlot> slot = Reserve(bitmap.width, bitmap.height, neighbours);
     const SDL_Rect area{slot->area.x, slot->area.y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(slot->texture, &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Uint32)));
     return slot;
@@ -102,19 +102,33 @@ std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
     return page;
 }
 
-std::shared_ptr<TextureSlot> TextureStore::Reserve(int width, int height)
+std::shared_ptr<TextureSlot> TextureStore::Reserve(int width, int height, std::span<SDL_Texture* const> neighbours)
 {
     if (std::max(width, height) > kLargestShared) {
         return Page::Place(NewPage(width, height), width, height);
     }
     std::erase_if(atlas, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+    std::vector<std::shared_ptr<Page>> pages;
     for (const std::weak_ptr<Page>& page : atlas) {
-        if (std::shared_ptr<TextureSlot> slot = Page::Place(page.lock(), width, height)) {
+        pages.push_back(page.lock());
+    }
+    const auto rank = [&](const std::shared_ptr<Page>& page) {
+        const auto neighbour = std::ranges::find(neighbours, page->texture);
+        if (neighbour != neighbours.end()) {
+            return neighbour - neighbours.begin();
+        }
+        return std::ssize(neighbours) + (page == lastPage.lock() ? 0 : 1);
+    };
+    std::ranges::stable_sort(pages, {}, rank);
+    for (const std::shared_ptr<Page>& page : pages) {
+        if (std::shared_ptr<TextureSlot> slot = Page::Place(page, width, height)) {
+            lastPage = page;
             return slot;
         }
     }
     const std::shared_ptr<Page> page = NewPage(kPageSize, kPageSize);
     atlas.push_back(page);
+    lastPage = page;
     return Page::Place(page, width, height);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 
 #include <memory>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,16 +24,19 @@ class TextureStore {
 public:
     explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
 
-    std::shared_ptr<TextureSlot> Upload(const Bitmap& bitmap);
+    /// A small bitmap goes on the page of the first of its `neighbours` that has room: pictures drawn together need
+    /// fewer batches when they share a page. Else on the page that took the last one, or wherever there is room.
+    std::shared_ptr<TextureSlot> Upload(const Bitmap& bitmap, std::span<SDL_Texture* const> neighbours = {});
 
 private:
     struct Page;
 
     std::shared_ptr<Page> NewPage(int width, int height);
-    std::shared_ptr<TextureSlot> Reserve(int width, int height);
+    std::shared_ptr<TextureSlot> Reserve(int width, int height, std::span<SDL_Texture* const> neighbours);
 
     SDL_Renderer* renderer;
     std::vector<std::weak_ptr<Page>> atlas;
+    std::weak_ptr<Page> lastPage;
 };
 
 } // namespace hk

@@ -53,6 +53,23 @@ TEST_F(TextureStoreTest, ReusesTheRoomThatASlotGivesBack)
     EXPECT_GE(wider->area.x, third->area.Right());
 }
 
+TEST_F(TextureStoreTest, PutsABitmapOnItsNeighboursPageElseOnThePageThatTookTheLastOne)
+{
+    std::vector<std::shared_ptr<TextureSlot>> full;
+    for (int i = 0; i < 4; ++i) {
+        full.push_back(Upload(200, 200));
+    }
+    const auto onSecondPage = Upload(200, 200);
+    ASSERT_NE(onSecondPage->texture, full[0]->texture);
+    full[0].reset();
+
+    const auto next = Upload(200, 200);
+    EXPECT_EQ(next->texture, onSecondPage->texture);
+    const std::array neighbours{full[1]->texture};
+    const auto besideItsNeighbour = store->Upload(Bitmap(200, 200), neighbours);
+    EXPECT_EQ(besideItsNeighbour->texture, full[1]->texture);
+}
+
 TEST_F(TextureStoreTest, LiveSlotsNeverOverlap)
 {
     Random dice(7);
