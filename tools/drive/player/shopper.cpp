@@ -54,10 +54,14 @@ bool Pay(Rehearsal& game, const Offer& offer, std::string& onCard)
             game.Wait(kCardTime);
         }
     }
-    const int before = PaymentsMade().at(offer.id);
+    // A damaged profile may hold more steps than a level has, which the next payment settles: any change is a payment.
+    const auto progress = [&offer] {
+        return std::pair{DataBase::GetNumUpgrade(offer.id), DataBase::GetLevelStatus(offer.id)};
+    };
+    const auto before = progress();
     game.Press("Upgrade");
     game.Wait(kCardTime);
-    return PaymentsMade().at(offer.id) > before;
+    return progress() != before;
 }
 
 } // namespace
