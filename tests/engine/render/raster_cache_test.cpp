@@ -1,7 +1,5 @@
 #include "engine/render/raster_cache.h"
-
-#include <SDL.h>
-#include <gtest/gtest.h>
+#include "engine/render/renderer_in_memory.h"
 
 #include <optional>
 
@@ -25,26 +23,22 @@ public:
 };
 
 /// A cache on a renderer in memory, with a budget far smaller than one of its pictures at this size.
-class RasterCacheTest : public testing::Test {
+class RasterCacheTest : public RendererInMemory {
 protected:
     static constexpr float kUnitDensity = 0.25F;
 
     void SetUp() override
     {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = SDL_CreateWindow("", 0, 0, 64, 64, 0);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        cache.emplace(renderer);
+        RendererInMemory::SetUp();
+        if (!HasFatalFailure()) {
+            cache.emplace(renderer);
+        }
     }
 
     void TearDown() override
     {
         cache.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        RendererInMemory::TearDown();
     }
 
     /// Runs a frame that draws these pictures, waiting until they are there.
@@ -63,8 +57,6 @@ protected:
         return cache->Find(picture, kUnitDensity) != nullptr;
     }
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
     std::optional<RasterCache> cache;
     std::shared_ptr<Noise> lastWorld = std::make_shared<Noise>();
     std::shared_ptr<Noise> nextWorld = std::make_shared<Noise>();

@@ -1,37 +1,28 @@
 #include "engine/core/random.h"
+#include "engine/render/renderer_in_memory.h"
 #include "engine/render/texture_store.h"
-
-#include <SDL.h>
-#include <gtest/gtest.h>
 
 namespace hk {
 namespace {
 
-/// A store on a renderer in memory.
-class TextureStoreTest : public testing::Test {
+class TextureStoreTest : public RendererInMemory {
 protected:
     void SetUp() override
     {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window = SDL_CreateWindow("", 0, 0, 64, 64, 0);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        store.emplace(renderer);
+        RendererInMemory::SetUp();
+        if (!HasFatalFailure()) {
+            store.emplace(renderer);
+        }
     }
 
     void TearDown() override
     {
         store.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        RendererInMemory::TearDown();
     }
 
     std::shared_ptr<TextureSlot> Upload(int width, int height) { return store->Upload(Bitmap(width, height)); }
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
     std::optional<TextureStore> store;
 };
 
