@@ -101,6 +101,8 @@ private:
     Tween SwitchTab(Toggle& tab, Node& container, Toggle& otherTab, Node& otherContainer);
 
     static bool IsGiftLessonDue();
+    /// A lesson leads to the first level of an upgrade, which must still be for sale.
+    bool IsFirstLevelForSale(StoredName id) const;
     void MarkPlaySteps();
     void PointAtSpeed();
     void PointAtAddBooster();

@@ -104,7 +104,7 @@ void UpdatesBehaviour::SetCost()
     CostText->text = isForSale ? GroupedNumber(splitCost) : "-";
     costWithDiscount->text = GroupedNumber(discountCost);
     discountObject->SetActive(isForSale && activeDiscount);
-    SetPayable(isForSale && DataBase::GetCoins() >= PriceToPay());
+    SetPayable(IsAffordable(Home().upgradesInformation, NameCurrentUpgrade));
 }
 
 void UpdatesBehaviour::SetPayable(bool payable)
