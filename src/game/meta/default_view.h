@@ -51,6 +51,7 @@ public:
     void HideNotificationGift();
     void HidePlaceHolderTournament();
     void ShowTournamentResume();
+    /// After a claim: the badge stays only if what is left already reaches the next milestone.
     void HideNotificationTournament();
 
     // The tabs.
