@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/run/game_control.h"
+#include "platform/local/local_services.h"
+#include "platform/platform.h"
 #include "scenarios/scenario.h"
 
 namespace hk {
@@ -15,6 +17,12 @@ protected:
         this->Do("set allowDataCollection 1\nwait 0.1");
         Game().InitAds();
         this->Do("wait 0.1");
+    }
+
+    /// From now on, no video loads, or none that has loaded can be shown.
+    void FailAds(Service outage, bool failing = true)
+    {
+        this->Play().App().GetPlatform().Bundled().SetFailing(outage, failing);
     }
 
     /// Closes the ad that is on screen after that long, which by default earns its reward.

@@ -41,7 +41,9 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
         return {package, Call(package, &PackageBehaviour::claimPackage)};
     }
     case videoPlacement::dailyReward:
-        return {ui.dailyView, Call(ui.dailyView, &DailyrewardView::getReward)};
+        return {.screen = ui.dailyView,
+                .proceed = Call(ui.dailyView, &DailyrewardView::getReward),
+                .unavailable = Call(ui.dailyView, &DailyrewardView::OfferClaim)};
     case videoPlacement::LuckBomb:
         return {.screen = ui.gameView,
                 .proceed = Call(ui.gameView, &GameView::ActiveLuckVideo),
@@ -50,11 +52,7 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
     case videoPlacement::dunekind:
         return {.screen = ui.giftView,
                 .proceed = Call(ui.giftView, &GiftView::OpenSuricata, /*isVideoSuricata=*/true, "DUNEKIND"),
-                .unavailable =
-                    [] {
-                        Ui().giftView->CloseView();
-                        Ui().ShowNoConnection();
-                    },
+                .unavailable = [] { Ui().giftView->BackButtonPressed(); },
                 .location = "dunekindVideo"};
     case videoPlacement::dunekindGameOver:
         return {.screen = ui.giftSuricata,
