@@ -19,11 +19,8 @@ protected:
         this->Do("wait 0.1");
     }
 
-    /// From now on, no video loads, or none that has loaded can be shown.
-    void FailAds(Service outage, bool failing = true)
-    {
-        this->Play().App().GetPlatform().Bundled().SetFailing(outage, failing);
-    }
+    /// Until the game starts again, no video loads, or none that has loaded can be shown.
+    void FailAds(Service outage) { this->Play().App().GetPlatform().Bundled().SetFailing(outage); }
 
     /// Closes the ad that is on screen after that long, which by default earns its reward.
     void WatchAd(double seconds = 5.5) { this->Do(fmt::format("wait {}\npress CloseAd\nwait 1.2", seconds)); }

@@ -20,8 +20,6 @@ public:
     void claimReward();
     /// The video has been watched.
     void getReward();
-    /// There was no video: the claim may be tried again.
-    void OfferClaim() { SetClaimable(true); }
 
     void WindowAnimation(Node& window, Node& closeButton, Image& panel) override;
     void CloseView() override;

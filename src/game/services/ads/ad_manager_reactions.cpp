@@ -41,9 +41,7 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
         return {package, Call(package, &PackageBehaviour::claimPackage)};
     }
     case videoPlacement::dailyReward:
-        return {.screen = ui.dailyView,
-                .proceed = Call(ui.dailyView, &DailyrewardView::getReward),
-                .unavailable = Call(ui.dailyView, &DailyrewardView::OfferClaim)};
+        return {ui.dailyView, Call(ui.dailyView, &DailyrewardView::getReward)};
     case videoPlacement::LuckBomb:
         return {.screen = ui.gameView,
                 .proceed = Call(ui.gameView, &GameView::ActiveLuckVideo),
