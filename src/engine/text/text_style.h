@@ -10,7 +10,7 @@ namespace hk {
 class Fields;
 
 /// No text is shrunk below this size, in px of the 1080p canvas: one that needs less to fit overflows its box.
-constexpr float kSmallestFontSize = 18;
+constexpr float kSmallestFontSize = 24;
 
 /// How a text is set. Sizes are px of the 1080p canvas. The text may hold <size=..> and <color=..> tags.
 struct TextStyle {

@@ -1,0 +1,193 @@
+// Every text of every language, laid out in the widgets that show it: none overflows, is shrunk past legibility, or
+// crowds its button or a neighbour.
+#include "drive/game_state.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text_style.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/languages.h"
+#include "scenarios/menu_scenario.h"
+
+#include <set>
+
+namespace hk {
+namespace {
+
+/// Canvas units of clear space that a label keeps inside its button, and between it and whatever lies beside it.
+constexpr float kButtonMargin = 10;
+constexpr float kGap = 12;
+constexpr float kOpaque = 0.5F;
+
+Rect Grown(const Rect& rect, float by)
+{
+    return {rect.min - by, rect.max + by};
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+/// World units per canvas unit.
+float CanvasScale(const Node& node)
+{
+    const Canvas* top = node.FindInParents<Canvas>();
+    while (top != nullptr && top->GetNode().Parent() != nullptr) {
+        const Canvas* outer = top->GetNode().Parent()->FindInParents<Canvas>();
+        if (outer == nullptr) {
+            break;
+        }
+        top = outer;
+    }
+    return top != nullptr ? glm::length(top->GetNode().WorldMatrix().x) : 1;
+}
+
+struct Lettering {
+    const Text* label;
+    Rect box;
+    Rect ink;
+};
+
+/// Where a picture is drawn on screen, if one is.
+std::optional<Rect> PictureOf(const Node& node)
+{
+    const Image* image = node.TryGet<Image>();
+    if (image == nullptr || !image->IsLive() || image->color.a <= 0 || node.WorldMatrix().Determinant() == 0) {
+        return std::nullopt;
+    }
+    return node.WorldMatrix().Enclose(image->DrawnRect());
+}
+
+/// What is wrong with the texts on screen, one line each; `where` says which screen.
+std::vector<std::string> CrowdedTexts(std::string_view where)
+{
+    std::vector<Lettering> shown;
+    std::vector<std::string> faults;
+    const auto fault = [&](const Text& label, std::string_view what) {
+        faults.push_back(fmt::format("{}: {} \"{}\" {}", where, label.GetNode().Path(), label.text, what));
+    };
+    // What a window or its dimming lies over is not on show.
+    const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+    const auto covered = [&](const Text& label, const Rect& ink) {
+        for (auto later = std::find(drawn.begin(), drawn.end(), &label); later != drawn.end(); ++later) {
+            const auto* image = dynamic_cast<const Image*>(*later);
+            const std::optional<Rect> picture = image ? PictureOf(image->GetNode()) : std::nullopt;
+            if (picture && image->color.a >= kOpaque && Inside(ink, *picture)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Text* label : TextsOnScreen()) {
+        const Node& node = label->GetNode();
+        const TextMetrics metrics = label->Measure();
+        const Affine matrix = node.WorldMatrix();
+        const float canvas = CanvasScale(node);
+        const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
+        if (metrics.overflows) {
+            fault(*label, "overflows its box");
+        }
+        if (drawnSize < kSmallestFontSize - 0.5F) {
+            fault(*label, fmt::format("is drawn at {:.1f} px", drawnSize));
+        }
+        if (metrics.ink.Size().x <= 0) {
+            continue;
+        }
+        const Vec2 center = node.LocalRect().Center();
+        const Rect ink = matrix.Enclose({metrics.ink.min + center, metrics.ink.max + center});
+        const Rect box = matrix.Enclose(node.LocalRect());
+        if (covered(*label, ink)) {
+            continue;
+        }
+        shown.push_back({label, box, ink});
+
+        // A label whose box lies on a button keeps clear of its edge; a caption beside one may not.
+        const Control* button = node.FindInParents<Control>();
+        const std::optional<Rect> face = button != nullptr ? PictureOf(button->GetNode()) : std::nullopt;
+        if (face && Inside(Grown(box, -canvas), *face) && !Inside(ink, Grown(*face, -kButtonMargin * canvas))) {
+            fault(*label, "touches the edge of " + button->GetNode().Path());
+        }
+        // What was laid out apart from the text stays apart from its lettering.
+        for (const Node* sibling : node.Parent()->Children()) {
+            const std::optional<Rect> picture = PictureOf(*sibling);
+            if (sibling != &node && picture && !Overlap(box, *picture) &&
+                Overlap(Grown(ink, kGap * canvas), *picture)) {
+                fault(*label, "touches " + sibling->Path());
+            }
+        }
+    }
+    for (std::size_t first = 0; first < shown.size(); ++first) {
+        for (std::size_t second = first + 1; second < shown.size(); ++second) {
+            const float gap = kGap * CanvasScale(shown[first].label->GetNode());
+            if (Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
+                fault(*shown[first].label, fmt::format("touches \"{}\" of {}", shown[second].label->text,
+                                                       shown[second].label->GetNode().Path()));
+            }
+        }
+    }
+    return faults;
+}
+
+struct TextsFit : MenuScenario {
+    /// Looks at every screen that these presses (or the back key) lead to, in every language.
+    void LookAround(std::string_view script, std::initializer_list<const char*> presses)
+    {
+        for (int language = 0; language < std::ssize(kLanguages); ++language) {
+            DataBase::SelectLanguage(language);
+            Play().Start();
+            Scenes::Load("SceneUIGame");
+            Do(script);
+            Do("wait 0.7");
+            Expect(fmt::format("{} home", kLanguages[language].file));
+            for (const std::string_view name : presses) {
+                if (name == "back") {
+                    Do("back\nwait 0.7");
+                } else {
+                    Use(name);
+                }
+                Expect(fmt::format("{} {}", kLanguages[language].file, name));
+            }
+        }
+    }
+
+    void Expect(std::string_view where)
+    {
+        for (std::string& crowded : CrowdedTexts(where)) {
+            const auto path = crowded.substr(crowded.find(':'));
+            if (seen.insert(std::string(where.substr(0, where.find(' '))) + path).second) {
+                ADD_FAILURE() << crowded;
+            }
+        }
+    }
+
+    /// Each fault once for each language, though many screens show it.
+    std::set<std::string> seen;
+};
+
+TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
+{
+    LookAround("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"\n"
+               "set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"\n"
+               "set coins 123456\nset alienCoins 4321",
+               {"speed", "gauge", "coins", "shield", "luck", "SpecialsTab", "money", "rainbow", "wingsuit", "spider",
+                "jetPack", "spaceship", "airplane", "bomb"});
+}
+
+TEST_F(TextsFit, InTheShopsAndWindows)
+{
+    LookAround("set coins 123456\nset alienCoins 4321",
+               {"AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes", "Close",
+                "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",   "NextPage",
+                "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
+}
+
+} // namespace
+} // namespace hk
