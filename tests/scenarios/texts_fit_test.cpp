@@ -1,16 +1,21 @@
-// Every text of every language, laid out in the widgets that show it: none overflows, is shrunk past legibility, or
-// crowds its button or a neighbour.
+// Every text of every language, laid out in the widgets that show it: none overflows, is shrunk past legibility,
+// crowds its button or a neighbour, or shows a number that is not grouped as the top bar groups it.
 #include "drive/game_state.h"
+#include "engine/content/data.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
+#include "engine/systems.h"
 #include "engine/text/text_style.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/languages.h"
+#include "game/screens/localized_text.h"
 #include "scenarios/menu_scenario.h"
+#include "scenarios/run_screens.h"
 
+#include <regex>
 #include <set>
 
 namespace hk {
@@ -92,6 +97,10 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const Affine matrix = node.WorldMatrix();
         const float canvas = CanvasScale(node);
         const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
+        static const std::regex kUngrouped(R"(\d{4,})");
+        if (std::regex_search(label->text, kUngrouped)) {
+            fault(*label, "has a number without its group separators");
+        }
         if (metrics.overflows) {
             fault(*label, "overflows its box");
         }
@@ -136,6 +145,22 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
     return faults;
 }
 
+/// Reports each fault once for each language, though many screens show it.
+class FaultLog {
+public:
+    void Expect(std::string_view language, std::string_view screen)
+    {
+        for (const std::string& crowded : CrowdedTexts(fmt::format("{} {}", language, screen))) {
+            if (seen.insert(fmt::format("{}{}", language, crowded.substr(crowded.find(':')))).second) {
+                ADD_FAILURE() << crowded;
+            }
+        }
+    }
+
+private:
+    std::set<std::string> seen;
+};
+
 struct TextsFit : MenuScenario {
     /// Looks at every screen that these presses (or the back key) lead to, in every language.
     void LookAround(std::string_view script, std::initializer_list<const char*> presses)
@@ -146,30 +171,19 @@ struct TextsFit : MenuScenario {
             Scenes::Load("SceneUIGame");
             Do(script);
             Do("wait 0.7");
-            Expect(fmt::format("{} home", kLanguages[language].file));
+            faults.Expect(kLanguages[language].file, "home");
             for (const std::string_view name : presses) {
                 if (name == "back") {
                     Do("back\nwait 0.7");
                 } else {
                     Use(name);
                 }
-                Expect(fmt::format("{} {}", kLanguages[language].file, name));
+                faults.Expect(kLanguages[language].file, name);
             }
         }
     }
 
-    void Expect(std::string_view where)
-    {
-        for (std::string& crowded : CrowdedTexts(where)) {
-            const auto path = crowded.substr(crowded.find(':'));
-            if (seen.insert(std::string(where.substr(0, where.find(' '))) + path).second) {
-                ADD_FAILURE() << crowded;
-            }
-        }
-    }
-
-    /// Each fault once for each language, though many screens show it.
-    std::set<std::string> seen;
+    FaultLog faults;
 };
 
 TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
@@ -187,6 +201,64 @@ TEST_F(TextsFit, InTheShopsAndWindows)
                {"AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes", "Close",
                 "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",   "NextPage",
                 "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
+}
+
+/// Each text that a screen names by its key, in every language, whether or not a walk through the game shows it.
+void ExpectEveryKeyedTextToFit(std::string_view scene)
+{
+    for (const LocalizedText* keyed : Sys().scene.Root().AllInChildren<LocalizedText>()) {
+        const Text* label = keyed->GetNode().TryGet<Text>();
+        if (label == nullptr || keyed->Key().empty()) {
+            continue;
+        }
+        for (const Language& language : kLanguages) {
+            SetTextLanguage(std::string(language.tag));
+            const std::string& text = language.Texts().Find(keyed->Key())->AsString();
+            const TextMetrics metrics = MeasureText(text, label->style, keyed->GetNode().LocalRect().Size());
+            EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= std::min(label->style.fontSize, kSmallestFontSize))
+                << scene << ": " << keyed->GetNode().Path() << " \"" << text << "\" at " << metrics.fontSize;
+        }
+    }
+    SetTextLanguage(std::string(kLanguages.front().tag));
+}
+
+TEST_F(TextsFit, EveryKeyedTextInItsWidget)
+{
+    for (const char* scene : {"SceneUIGame", "MainScene"}) {
+        Play().Start();
+        Scenes::Load(scene);
+        Do("wait 0.1");
+        ExpectEveryKeyedTextToFit(scene);
+    }
+}
+
+using TextsFitInARun = RunScreens;
+
+TEST_F(TextsFitInARun, OnTheDisplayThePauseAndTheResults)
+{
+    FaultLog faults;
+    for (int language = 0; language < std::ssize(kLanguages); ++language) {
+        const std::string_view name = kLanguages[language].file;
+        DataBase::SelectLanguage(language);
+        Play().Start();
+        Scenes::Load("MainScene");
+        Do("set MaxDistance 41740\nwait 1");
+        faults.Expect(name, "launch");
+        Launch();
+        Do("wait 1");
+        faults.Expect(name, "display");
+        Do("back\nwait 1");
+        faults.Expect(name, "pause");
+        Do("back\nwait 1");
+        Level().normalCoins = 41740;
+        Crash();
+        if (State("view") == "ReviveView") {
+            faults.Expect(name, "revive");
+            Do("press Decline\nuntil view GameOverView 5");
+        }
+        Do("wait 4");
+        faults.Expect(name, "results");
+    }
 }
 
 } // namespace
