@@ -15,6 +15,7 @@
 #include "scenarios/menu_scenario.h"
 #include "scenarios/run_screens.h"
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -145,45 +146,61 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
     return faults;
 }
 
-/// Reports each fault once for each language, though many screens show it.
-class FaultLog {
-public:
-    void Expect(std::string_view language, std::string_view screen)
+/// The shapes of window that every screen is laid out for: 16:9, 4:3 and 21:9.
+constexpr Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}};
+
+/// Walks a scene's screens at every shape of window and in every language, and reports each fault once for each.
+template <class Base>
+class InEveryLanguage : public Base {
+protected:
+    void Walk(const char* scene, const std::function<void()>& visit)
     {
-        for (const std::string& crowded : CrowdedTexts(fmt::format("{} {}", language, screen))) {
-            if (seen.insert(fmt::format("{}{}", language, crowded.substr(crowded.find(':')))).second) {
+        for (const Vec2 shape : kShapes) {
+            this->Quit();
+            this->options.size = shape;
+            for (int language = 0; language < std::ssize(kLanguages); ++language) {
+                where = fmt::format("{} {}x{}", kLanguages[language].file, shape.x, shape.y);
+                this->Play();
+                DataBase::SelectLanguage(language);
+                this->Play().Start();
+                Scenes::Load(scene);
+                visit();
+            }
+        }
+    }
+
+    void Look(std::string_view screen)
+    {
+        for (const std::string& crowded : CrowdedTexts(fmt::format("{} {}", where, screen))) {
+            if (seen.insert(where + crowded.substr(crowded.find(':'))).second) {
                 ADD_FAILURE() << crowded;
             }
         }
     }
 
 private:
+    std::string where;
     std::set<std::string> seen;
 };
 
-struct TextsFit : MenuScenario {
-    /// Looks at every screen that these presses (or the back key) lead to, in every language.
+struct TextsFit : InEveryLanguage<MenuScenario> {
+    /// Looks at every screen that these presses (or the back key) lead to.
     void LookAround(std::string_view script, std::initializer_list<const char*> presses)
     {
-        for (int language = 0; language < std::ssize(kLanguages); ++language) {
-            DataBase::SelectLanguage(language);
-            Play().Start();
-            Scenes::Load("SceneUIGame");
+        Walk("SceneUIGame", [&] {
             Do(script);
             Do("wait 0.7");
-            faults.Expect(kLanguages[language].file, "home");
+            Look("home");
             for (const std::string_view name : presses) {
                 if (name == "back") {
                     Do("back\nwait 0.7");
                 } else {
                     Use(name);
                 }
-                faults.Expect(kLanguages[language].file, name);
+                Look(name);
             }
-        }
+        });
     }
-
-    FaultLog faults;
 };
 
 TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
@@ -232,33 +249,28 @@ TEST_F(TextsFit, EveryKeyedTextInItsWidget)
     }
 }
 
-using TextsFitInARun = RunScreens;
+struct TextsFitInARun : InEveryLanguage<RunScreens> {};
 
 TEST_F(TextsFitInARun, OnTheDisplayThePauseAndTheResults)
 {
-    FaultLog faults;
-    for (int language = 0; language < std::ssize(kLanguages); ++language) {
-        const std::string_view name = kLanguages[language].file;
-        DataBase::SelectLanguage(language);
-        Play().Start();
-        Scenes::Load("MainScene");
+    Walk("MainScene", [&] {
         Do("set MaxDistance 41740\nwait 1");
-        faults.Expect(name, "launch");
+        Look("launch");
         Launch();
         Do("wait 1");
-        faults.Expect(name, "display");
+        Look("display");
         Do("back\nwait 1");
-        faults.Expect(name, "pause");
+        Look("pause");
         Do("back\nwait 1");
         Level().normalCoins = 41740;
         Crash();
         if (State("view") == "ReviveView") {
-            faults.Expect(name, "revive");
+            Look("revive");
             Do("press Decline\nuntil view GameOverView 5");
         }
         Do("wait 4");
-        faults.Expect(name, "results");
-    }
+        Look("results");
+    });
 }
 
 } // namespace
