@@ -43,14 +43,17 @@ TEST_F(Saving, WhileProgressCannotBeSavedEveryScreenSaysSoAndPlayGoesOn)
 TEST_F(Saving, AKillWithTheLogDamagedKeepsTheLastRunAndSoDoesTheBackup)
 {
     SkipTutorials();
-    Do("campaign 1\nwait 1");
+    Do("campaign 1\npress Play\nuntil view LaunchView 10\nwait 1");
     const nlohmann::json finished = Stored("GamesSessionsFullyCompleted");
     const nlohmann::json record = Stored("MaxDistance");
+    // Paid by the run, and spent in the menu on what the campaign bought before the next launch.
+    const nlohmann::json coins = Stored("coins");
     ASSERT_EQ(finished, 1);
 
     const fs::path killed = folder.Path() / "killed" / "profile.db";
     fs::create_directories(killed.parent_path());
     fs::copy_file(Profile(), killed);
+
     if (std::string log = ReadWholeFile(Profile().string() + "-wal").value_or(""); !log.empty()) {
         constexpr std::size_t kFirstFrame = 32;
         log.replace(kFirstFrame, 300, 300, '\x5a');
@@ -59,6 +62,7 @@ TEST_F(Saving, AKillWithTheLogDamagedKeepsTheLastRunAndSoDoesTheBackup)
     const PrefsStore afterTheKill(killed);
     EXPECT_EQ(afterTheKill.GetInt("GamesSessionsFullyCompleted"), finished);
     EXPECT_EQ(afterTheKill.GetInt("MaxDistance"), record);
+    EXPECT_EQ(afterTheKill.GetInt("coins"), coins);
 
     const fs::path backup = folder.Path() / "backup" / "profile.db";
     fs::create_directories(backup.parent_path());
