@@ -55,7 +55,8 @@ void ReplaceFile(const fs::path& file, std::string_view content)
     try {
         File output(std::fopen(draft.c_str(), "wbxe"), &std::fclose);
         if (!output || std::fwrite(content.data(), 1, content.size(), output.get()) != content.size() ||
-            std::fflush(output.get()) != 0 || fdatasync(fileno(output.get())) != 0 || std::fclose(output.release()) != 0) {
+            std::fflush(output.get()) != 0 || fdatasync(fileno(output.get())) != 0 ||
+            std::fclose(output.release()) != 0) {
             Fail("write", file);
         }
         fs::rename(draft, file);

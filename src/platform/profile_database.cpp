@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace hk {
@@ -167,7 +168,13 @@ void ProfileDatabase::Check(int result) const
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
         return;
     }
-    const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get()));
+    std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get()));
+    // "disk I/O error" alone does not tell a full disk from a read-only one.
+    const int primary = result & 0xff;
+    if (const int cause = sqlite3_system_errno(connection.get());
+        cause != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
+        message += fmt::format(" ({})", std::strerror(cause));
+    }
     // The statements are fixed and valid, so a plain error too can only come from what is in the file.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw DamagedProfile(message);

@@ -244,7 +244,8 @@ TEST_F(ProfileTest, DamageToTheLogAfterAKillCostsNoMoreThanWasWrittenSinceTheLas
     std::string log = ReadWholeFile(file.string() + "-wal").value();
     ASSERT_GT(log.size(), 600U);
     std::mt19937 rubbish(17);
-    std::generate_n(log.begin() + static_cast<std::ptrdiff_t>(log.size() / 2), 300, [&] { return static_cast<char>(rubbish()); });
+    std::generate_n(log.begin() + static_cast<std::ptrdiff_t>(log.size() / 2), 300,
+                    [&] { return static_cast<char>(rubbish()); });
     ReplaceFile(killed.string() + "-wal", log);
 
     const PrefsStore afterTheKill(killed);
