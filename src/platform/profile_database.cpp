@@ -126,7 +126,12 @@ void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues
 
 void ProfileDatabase::Checkpoint()
 {
-    Check(sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+    const int result =
+        sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // Another program reading the profile keeps the rest of the log until the next checkpoint; nothing is lost.
+    if (result != SQLITE_BUSY) {
+        Check(result);
+    }
 }
 
 std::string ProfileDatabase::Snapshot()

@@ -29,7 +29,7 @@ public:
     void PrepareForWriting();
     /// In one transaction, stores those of `keys` that are in `values` and deletes the others.
     void Write(const std::set<std::string>& keys, const PrefsValues& values);
-    /// Folds the log into the file and empties it.
+    /// Folds the log into the file and empties it, as far as other readers of the file allow.
     void Checkpoint();
     /// The bytes of a self-contained copy.
     std::string Snapshot();
