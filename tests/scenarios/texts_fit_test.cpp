@@ -11,7 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/languages.h"
+#include "game/meta/daily/dailyreward_view.h"
+#include "game/meta/idle/idle_generator_view.h"
 #include "game/screens/localized_text.h"
+#include "game/screens/notifications_view.h"
+#include "game/screens/ui_controller.h"
+#include "platform/full_disk.h"
 #include "scenarios/menu_scenario.h"
 #include "scenarios/run_screens.h"
 
@@ -99,7 +104,9 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const float canvas = CanvasScale(node);
         const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
         static const std::regex kUngrouped(R"(\d{4,})");
-        if (std::regex_search(label->text, kUngrouped)) {
+        // The ticket's identification line is read back, as it stands, by whoever settles the raffle.
+        const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity");
+        if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
             fault(*label, "has a number without its group separators");
         }
         if (metrics.overflows) {
@@ -127,9 +134,10 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         }
         // What was laid out apart from the text stays apart from its lettering.
         for (const Node* sibling : node.Parent()->Children()) {
+            // A faint veil over a neighbour is no neighbour of its own.
             const std::optional<Rect> picture = PictureOf(*sibling);
-            if (sibling != &node && picture && !Overlap(box, *picture) &&
-                Overlap(Grown(ink, kGap * canvas), *picture)) {
+            const bool solid = picture && sibling->Get<Image>().color.a >= kOpaque;
+            if (sibling != &node && solid && !Overlap(box, *picture) && Overlap(Grown(ink, kGap * canvas), *picture)) {
                 fault(*label, "touches " + sibling->Path());
             }
         }
@@ -218,6 +226,41 @@ TEST_F(TextsFit, InTheShopsAndWindows)
                {"AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes", "Close",
                 "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",   "NextPage",
                 "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
+}
+
+TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
+{
+    using Window = BaseView& (*)();
+    const std::pair<const char*, Window> windows[] = {
+        {"daily reward", []() -> BaseView& { return *Ui().dailyView; }},
+        {"generator", []() -> BaseView& { return *Ui().idleGeneratorView; }},
+        {"notice", []() -> BaseView& { return *Ui().noticeView; }},
+        {"tournament", []() -> BaseView& { return *Ui().tournamentView; }},
+        {"ticket", []() -> BaseView& { return *Ui().tiketView; }},
+    };
+    Walk("SceneUIGame", [&] {
+        Do("set coins 123456\nset alienCoins 4321\nwait 0.7");
+        for (const auto& [name, window] : windows) {
+            Ui().OpenView(window());
+            Do("wait 1");
+            Look(name);
+            Scenes::Load("SceneUIGame");
+            Do("wait 0.7");
+        }
+        {
+            const FullDisk full;
+            Do("set coins 321\nwait 0.1");
+            Look("cannot save");
+        }
+        Do("wait 0.1");
+        for (const char* message : {"noConnection", "rateUs", "exit"}) {
+            Ui().notifications->SelectTypeNotificacion(message);
+            Ui().openNotification();
+            Do("wait 1");
+            Look(message);
+            Do("back\nwait 0.7");
+        }
+    });
 }
 
 /// Each text that a screen names by its key, in every language, whether or not a walk through the game shows it.
