@@ -1,5 +1,8 @@
 #include "platform/local/games_catalogue.h"
 
+#include "engine/content/strict_yaml.h"
+#include "platform/files.h"
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
@@ -27,7 +30,11 @@ GamesCatalogue GamesCatalogue::Load(const std::filesystem::path& file)
 {
     GamesCatalogue catalogue;
     try {
-        const YAML::Node root = YAML::LoadFile(file);
+        const std::optional<std::string> text = ReadWholeFile(file);
+        if (!text) {
+            throw YAML::BadFile(file.string());
+        }
+        const YAML::Node root = LoadYaml(*text);
         for (const YAML::Node& row : Required(root, "achievements")) {
             catalogue.achievements.push_back({RequiredText(row, "id"), RequiredText(row, "name"),
                                               RequiredText(row, "description"), RequiredText(row, "icon"),
