@@ -1,6 +1,7 @@
 #include "platform/local/games_catalogue.h"
 
 #include "engine/content/strict_yaml.h"
+#include "engine/core/content_error.h"
 #include "platform/files.h"
 
 #include <fmt/format.h>
@@ -44,7 +45,7 @@ GamesCatalogue GamesCatalogue::Load(const std::filesystem::path& file)
             catalogue.leaderboards.push_back({RequiredText(row, "id"), RequiredText(row, "name")});
         }
     } catch (const YAML::Exception& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
+        throw ContentError(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
     }
     return catalogue;
 }
