@@ -47,8 +47,8 @@ std::string Desktop::AddressOf(const std::filesystem::path& file)
 
 void Desktop::ShowEnding(const std::string& message)
 {
-    const std::string_view driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
-    if (driver == "offscreen" || driver == "dummy") {
+    const char* videoDriver = SDL_getenv("SDL_VIDEODRIVER");
+    if (const std::string_view driver = videoDriver ? videoDriver : ""; driver == "offscreen" || driver == "dummy") {
         return;
     }
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hollowkite cannot go on", message.c_str(), nullptr) != 0) {

@@ -113,7 +113,6 @@ void Mixer::SetPaused(const Node& node, bool paused)
 
 void Mixer::StartTune(const Bank::Tune& description)
 {
-    tune.reset();
     try {
         tune.emplace(bank, description);
     } catch (const std::runtime_error& error) {
