@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/display.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
 #include "platform/settings.h"
@@ -39,7 +40,8 @@ Routine ShareController::TakeSSAndShare(std::string subjectContent, std::string 
         co_await EndOfFrame();
 
         const std::shared_ptr<Bitmap> image = overrideImageToShare ? overrideImageToShare : CaptureScreen();
-        image->SaveJpeg(GetScreenshotPath(), kJpegQuality);
+        const std::vector<std::uint8_t> jpeg = image->EncodeJpeg(kJpegQuality);
+        ReplaceFile(GetScreenshotPath(), {reinterpret_cast<const char*>(jpeg.data()), jpeg.size()});
         if (!isOverrideImageFromResourcesFolder) {
             *image = {};
         }
