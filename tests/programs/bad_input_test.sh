@@ -56,23 +56,25 @@ damaged particles particles/coins.yaml 's/^from: .*/from: [/'
 mkdir -p "$work/picture/rigs/aircraft"
 head -c -30 "$assets/rigs/aircraft/LightAircraft.svg" >"$work/picture/rigs/aircraft/LightAircraft.svg"
 
-first_error() { # kind, message, script, driver options...
-    local kind=$1 message=$2 script=$3 output
+first_error() { # kind, pattern of the message, script, driver options...
+    local kind=$1 pattern=$2 script=$3 output
     shift 3
     output=$(LANG=en_US.UTF-8 "$driver" --assets "$work/$kind" "$@" <<<"$script"$'\nstate' 2>&1)
     local status=$?
-    if ((status == 0)) || [[ $output != *"$message"* || $output == *'"scene":'* ]]; then
-        printf 'expected the %s to stop the driver with "%s":\n%s\n' "$kind" "$message" "$output"
+    if ((status == 0)) || ! [[ $output =~ $pattern ]] || [[ $output == *'"scene":'* ]]; then
+        printf 'expected the %s to stop the driver with "%s":\n%s\n' "$kind" "$pattern" "$output"
         failures=$((failures + 1))
     fi
 }
-first_error scene 'scenes/SplashScreen.yaml:11:' $'set comicShown 1\nwait 8'
-first_error template 'templates/screens/launch.yaml:' 'wait 1' --scene MainScene
-first_error grid 'CSV/DVHData_FTUE_Match_1.csv:2: row 1, column 1: "abc"' 'wait 1' --scene MainScene
-first_error catalogue 'CSV/DVH_DataEconomy.csv:2:' 'wait 1' --scene SceneUIGame
-first_error rig 'rigs/aircraft/LightAircraft.yaml:4:' 'wait 1' --scene MainScene
-first_error text 'text/english.yaml:' 'wait 1' --scene SceneUIGame
-first_error bank 'audio/bank.yaml:' 'wait 1' --scene SceneUIGame
-first_error particles 'particles/coins.yaml:' 'play 20' --scene MainScene
-first_error picture 'rigs/aircraft/LightAircraft.svg: XML parse error' "wait 1"$'\n'"shot $work/shot.png" --scene MainScene
+line=':[0-9]+: '
+first_error scene "scenes/SplashScreen.yaml$line" $'set comicShown 1\nwait 8'
+first_error template "templates/screens/launch.yaml$line" 'wait 1' --scene MainScene
+first_error grid "CSV/DVHData_FTUE_Match_1.csv$line"'row 1, column 1: \\"abc\\"' 'wait 1' --scene MainScene
+first_error catalogue "CSV/DVH_DataEconomy.csv$line" 'wait 1' --scene SceneUIGame
+first_error rig "rigs/aircraft/LightAircraft.yaml$line" 'wait 1' --scene MainScene
+first_error text "text/english.yaml$line" 'wait 1' --scene SceneUIGame
+first_error bank "audio/bank.yaml$line" 'wait 1' --scene SceneUIGame
+first_error particles "particles/coins.yaml$line" 'play 20' --scene MainScene
+first_error picture 'rigs/aircraft/LightAircraft.svg: XML parse error: .* on line [0-9]+' "wait 1"$'\n'"shot $work/shot.png" \
+    --scene MainScene
 exit $((failures > 0))

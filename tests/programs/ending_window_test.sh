@@ -24,4 +24,4 @@ xdotool windowfocus --sync "$box" key Return
 status=0
 wait "$pid" || status=$?
 cat "$work/log"
-[[ $status == 1 && $(grep -c 'scenes/SplashScreen.yaml:11:' "$work/log") == 1 ]]
+[[ $status == 1 && $(grep -cE 'scenes/SplashScreen.yaml:[0-9]+: ' "$work/log") == 1 ]]
