@@ -1,5 +1,6 @@
 #include "game/services/device/share_controller.h"
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/display.h"
@@ -45,6 +46,8 @@ Routine ShareController::TakeSSAndShare(std::string subjectContent, std::string 
             *image = {};
         }
         Services().shareSheet.Share(GetScreenshotPath(), subjectContent, text);
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::runtime_error& error) {
         log::Error("The picture was not shared: {}", error.what());
     }
