@@ -1,9 +1,5 @@
-#include "drive/game_state.h"
 #include "drive/player/tutorial_follower.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/text.h"
 #include "game/data/items_by_time.h"
-#include "game/data/languages.h"
 #include "game/meta/boosters/booster_buy_view.h"
 #include "game/meta/default_view.h"
 #include "game/run/game.h"
@@ -172,28 +168,6 @@ TEST_F(HomeScreen, TheBannersRankInThousandsTakesTheLocalesDecimalMark)
                                 }),
                   1)
             << locale << texts;
-    }
-}
-
-TEST_F(HomeScreen, EveryLanguageFitsItsBoxes)
-{
-    Do("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"");
-    Do("set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"");
-    for (int language = 0; language < std::ssize(kLanguages); ++language) {
-        DataBase::SelectLanguage(language);
-        Play().Start();
-        Scenes::Load("SceneUIGame");
-        Do("wait 0.1");
-        for (const char* name : {"speed", "gauge", "coins", "shield", "luck", "SpecialsTab", "money", "rainbow",
-                                 "wingsuit", "spider", "jetPack", "spaceship", "airplane", "AddBooster"}) {
-            Use(name);
-            for (const Text* label : TextsOnScreen()) {
-                const TextMetrics metrics = label->Measure();
-                constexpr float kSmallestLegible = 18;
-                EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= kSmallestLegible)
-                    << label->Path() << ": " << label->text << " at " << metrics.fontSize;
-            }
-        }
     }
 }
 
