@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "scenarios/menu_scenario.h"
 
+#include <regex>
+
 namespace hk {
 namespace {
 
@@ -124,6 +126,48 @@ TEST_F(HomeScreen, TheBannerCountsTheTournamentsDaysDown)
         const auto texts = State("texts");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 1) << texts;
         EXPECT_EQ(IsShown("Tournament/Badge"), day == 18) << "the first reward takes 200";
+    }
+}
+
+TEST_F(HomeScreen, TheBannersBadgeFollowsAClaimAtOnce)
+{
+    // After the first milestone's 200, the next takes 600.
+    for (const int candies : {650, 1000}) {
+        Quit();
+        options.clock = DateTime(2021, 3, 10, 12);
+        Play();
+        DataBase::CreateTournament();
+        DataBase::ResetTournament();
+        DataBase::AcceptTournament();
+        DataBase::AddCollectableItems(candies);
+        Do("wait 0.1");
+        ASSERT_TRUE(IsShown("Tournament/Badge"));
+        Use("Tournament");
+        Use("ClaimMilestone");
+        EXPECT_EQ(Stored("RewardsClaimed"), 1);
+        EXPECT_EQ(IsShown("Tournament/Badge"), candies == 1000) << candies;
+    }
+}
+
+TEST_F(HomeScreen, TheBannersRankInThousandsTakesTheLocalesDecimalMark)
+{
+    // Without consent the rank is made up, and always in the thousands.
+    for (const auto& [locale, pattern] :
+         {std::pair{"de_CH", R"(3\.\d\d?k)"}, {"de_DE", R"(3,\d\d?k)"}, {"en_US", R"(3\.\d\d?k)"}}) {
+        Quit();
+        options.locale = locale;
+        options.clock = DateTime(2021, 3, 10, 12);
+        Play();
+        DataBase::CreateTournament();
+        DataBase::AcceptTournament();
+        Do("wait 0.1");
+        const auto texts = State("texts");
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [pattern](const auto& text) {
+                                    return std::regex_match(text.template get<std::string>(), std::regex(pattern));
+                                }),
+                  1)
+            << locale << texts;
     }
 }
 
