@@ -291,5 +291,22 @@ TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
     EXPECT_FALSE(CanPress("ShowRanking"));
 }
 
+TEST_F(Tournament, TheBoardShowsWhatItHoldsAlsoBeforeThePlayerHasSignedInAgain)
+{
+    std::ofstream(ServiceFile("games.json")) << R"({"leaderboards": {"st_patrick": {"Ada": 900}}})";
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    Game()._scoreReportmanager->ReportScore(65);
+    Do("wait 0.5");
+
+    // This session begins in the menu, without the start-up's sign-in.
+    Quit();
+    options.scene = "SceneUIGame";
+    Do("wait 1\npress Tournament\nwait 3");
+    EXPECT_FALSE(Shows("Loading"));
+    EXPECT_TRUE(Shows("Ada") && Shows("Player") && Shows("65"));
+}
+
 } // namespace
 } // namespace hk
