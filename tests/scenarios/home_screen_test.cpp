@@ -1,5 +1,6 @@
 #include "drive/game_state.h"
 #include "drive/player/tutorial_follower.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/data/items_by_time.h"
@@ -149,6 +150,76 @@ TEST_F(HomeScreen, EveryLanguageFitsItsBoxes)
                 EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= kSmallestLegible)
                     << label->Path() << ": " << label->text << " at " << metrics.fontSize;
             }
+        }
+    }
+}
+
+/// The screen's bounds of a widget's box.
+Rect BoxOf(const Node& node)
+{
+    const Affine matrix = node.WorldMatrix();
+    const Rect box = node.LocalRect();
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+        bounds.min = glm::min(bounds.min, matrix.Apply(corner));
+        bounds.max = glm::max(bounds.max, matrix.Apply(corner));
+    }
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    constexpr float kTouch = 0.01F;
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
+}
+
+TEST_F(HomeScreen, EveryWindowFitsOnTheScreenUnderTheTopBar)
+{
+    const std::vector<std::pair<const char*, void (UIController::*)()>> windows{
+        {"settings", &UIController::OpenSettingsView},
+        {"costumes", &UIController::OpenSkinsView},
+        {"parachutes", &UIController::OpenParachutesView},
+        {"aircraft", &UIController::OpenPlatformView},
+        {"boosters", &UIController::OpenBoosterView},
+        {"store", &UIController::OpenStoreView},
+        {"gifts", &UIController::OpenGiftView},
+        {"coin maker", &UIController::OpenIdleGeneratorView},
+        {"daily reward", &UIController::OpenDaily},
+        {"tournament", &UIController::OpenTournament},
+        {"notice", &UIController::OpenNotice},
+        {"ticket", &UIController::openTicket},
+        {"dialog", &UIController::openNotification}};
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        Quit();
+        options.size = size;
+        options.clock = DateTime(2021, 3, 10, 12);
+        Do("set TournamentAccepted 1\nwait 0.5");
+        for (const auto& [name, open] : windows) {
+            (Ui().*open)();
+            Do("wait 1");
+            const Rect screen = CameraView::Interface().Visible();
+            std::vector<Rect> counters;
+            for (const Drawable* drawn : DrawOrder::Collect().interface) {
+                if (drawn->GetNode().Path().find("TopBar/") != std::string::npos) {
+                    counters.push_back(BoxOf(drawn->GetNode()));
+                }
+            }
+            const BaseView& view = *Ui().GetCurrentView();
+            for (const Drawable* drawn : DrawOrder::Collect().interface) {
+                const Node& node = drawn->GetNode();
+                const bool isFrame = node.name == "Window" || node.name == "Ribbon";
+                const bool isInView = node.Path().starts_with(view.GetNode().Path() + "/");
+                if (!isInView || (!isFrame && dynamic_cast<const Text*>(drawn) == nullptr)) {
+                    continue;
+                }
+                const Rect box = BoxOf(node);
+                EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
+                    << name << " at " << size.x << "x" << size.y << ": " << node.Path() << " leaves the screen";
+                EXPECT_FALSE(std::ranges::any_of(counters, [&](const Rect& each) { return Overlap(each, box); }))
+                    << name << " at " << size.x << "x" << size.y << ": " << node.Path() << " covers the top bar";
+            }
+            Do("back\nwait 1");
         }
     }
 }
