@@ -10,6 +10,7 @@
 #include "game/run/game.h"
 #include "game/screens/ui_controller.h"
 #include "platform/files.h"
+#include "scenarios/boxes.h"
 #include "scenarios/menu_scenario.h"
 
 namespace hk {
@@ -152,26 +153,6 @@ TEST_F(HomeScreen, EveryLanguageFitsItsBoxes)
             }
         }
     }
-}
-
-/// The screen's bounds of a widget's box.
-Rect BoxOf(const Node& node)
-{
-    const Affine matrix = node.WorldMatrix();
-    const Rect box = node.LocalRect();
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
-        bounds.min = glm::min(bounds.min, matrix.Apply(corner));
-        bounds.max = glm::max(bounds.max, matrix.Apply(corner));
-    }
-    return bounds;
-}
-
-bool Overlap(const Rect& a, const Rect& b)
-{
-    constexpr float kTouch = 0.01F;
-    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
-           b.min.y + kTouch < a.max.y;
 }
 
 TEST_F(HomeScreen, EveryWindowFitsOnTheScreenUnderTheTopBar)
