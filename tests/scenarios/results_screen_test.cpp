@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "game/screens/game_over_view.h"
 #include "game/services/device/share_controller.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
@@ -102,6 +103,23 @@ TEST_F(ResultsScreen, SharingWritesAPictureAndBringsThePanelBack)
     Do("wait 0.5");
     EXPECT_FALSE(std::filesystem::is_empty(ShareController::GetScreenshotPath().parent_path()));
     EXPECT_TRUE(CanPress("Restart"));
+}
+
+TEST_F(ResultsScreen, ClosingFoldsThePanelAwayBeforeTheScreenGoes)
+{
+    Launch();
+    Crash();
+    ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Restart"); }, 5));
+    GameOverView& results = *Ui().gameOverView;
+    const Node& panel = *results.GetNode().FindChild("Results");
+    results.CloseView();
+    Do("wait 0.25");
+    EXPECT_TRUE(results.GetNode().IsActiveSelf()) << "the fold is seen";
+    EXPECT_GT(panel.LocalScale().x, 0);
+    EXPECT_LT(panel.LocalScale().x, 1);
+    Do("wait 0.3");
+    EXPECT_FALSE(results.GetNode().IsActiveSelf());
+    EXPECT_EQ(panel.LocalScale().x, 0);
 }
 
 TEST_F(ResultsScreen, AnAchievementsPopUpLeavesTheTitleInSight)
