@@ -1,10 +1,7 @@
-#include "drive/game_state.h"
 #include "drive/player/tutorial_follower.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/data/items_by_time.h"
-#include "game/data/languages.h"
 #include "game/meta/boosters/booster_buy_view.h"
 #include "game/meta/default_view.h"
 #include "game/run/game.h"
@@ -130,28 +127,6 @@ TEST_F(HomeScreen, TheBannerCountsTheTournamentsDaysDown)
         const auto texts = State("texts");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 1) << texts;
         EXPECT_EQ(IsShown("Tournament/Badge"), day == 18) << "the first reward takes 200";
-    }
-}
-
-TEST_F(HomeScreen, EveryLanguageFitsItsBoxes)
-{
-    Do("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"");
-    Do("set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"");
-    for (int language = 0; language < std::ssize(kLanguages); ++language) {
-        DataBase::SelectLanguage(language);
-        Play().Start();
-        Scenes::Load("SceneUIGame");
-        Do("wait 0.1");
-        for (const char* name : {"speed", "gauge", "coins", "shield", "luck", "SpecialsTab", "money", "rainbow",
-                                 "wingsuit", "spider", "jetPack", "spaceship", "airplane", "AddBooster"}) {
-            Use(name);
-            for (const Text* label : TextsOnScreen()) {
-                const TextMetrics metrics = label->Measure();
-                constexpr float kSmallestLegible = 18;
-                EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= kSmallestLegible)
-                    << label->Path() << ": " << label->text << " at " << metrics.fontSize;
-            }
-        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/meta/default_view.h"
 #include "game/meta/tournament/tournament_rewards.h"
 #include "game/run/game_control.h"
@@ -97,7 +98,7 @@ void DefaultView::HidePlaceHolderTournament()
 
 void DefaultView::SetTorunamentData()
 {
-    candiesCount->text = std::to_string(DataBase::GetTotalCollectableItems());
+    candiesCount->text = GroupedNumber(DataBase::GetTotalCollectableItems());
     position->text =
         RankText(Game().allowDataCollection ? LocalRank() : Rng().Int(kBestInventedRank, kInventedRankEnd));
     const auto days = DataBase::GetTournamentRemainingTime() / kSecondsPerDay;

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/meta/tournament/data_user_tournament_behaviour.h"
 #include "game/meta/tournament/tournament_rewards.h"
 #include "game/run/game_control.h"
@@ -107,7 +108,8 @@ bool TournamentView::getData()
         return false;
     }
     candiesSlider->SetMaxValue(static_cast<float>(milestone->cadiesForReward));
-    amountCandies->text = fmt::format("{} / {}", DataBase::GetCurrentCollectableItems(), milestone->cadiesForReward);
+    amountCandies->text =
+        GroupedNumber(DataBase::GetCurrentCollectableItems()) + " / " + GroupedNumber(milestone->cadiesForReward);
     return true;
 }
 

@@ -101,8 +101,8 @@ void UpdatesBehaviour::SetCost()
 {
     ReadProfile();
     const bool isForSale = !IsAtTopLevel();
-    CostText->text = isForSale ? GroupedNumber(splitCost) : "-";
-    costWithDiscount->text = GroupedNumber(discountCost);
+    CostText->text = isForSale ? GroupedNumber(splitCost, kPriceDigits) : "-";
+    costWithDiscount->text = GroupedNumber(discountCost, kPriceDigits);
     discountObject->SetActive(isForSale && activeDiscount);
     SetPayable(isForSale && DataBase::GetCoins() >= PriceToPay());
 }
