@@ -1,7 +1,9 @@
+#include "engine/animation/rig.h"
 #include "game/data/items_by_time.h"
 #include "game/meta/gifts/discount_pick.h"
 #include "game/meta/gifts/gift_tables.h"
 #include "game/meta/gifts/reward_card_behaviour.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/game_over_view.h"
 #include "game/services/ads/ad_manager.h"
 #include "scenarios/rewards.h"
@@ -51,9 +53,11 @@ class Gifts : public MenuRewards {
 protected:
     void OpenWindow() { OpenWindowBy("Gift"); }
 
-    void OpenTheCreature()
+    /// `look` is the creature's as the gift window sold it.
+    void OpenTheCreature(std::string_view look = "Plain")
     {
         ASSERT_EQ(State("view"), "DunekindView");
+        EXPECT_EQ(Ui().giftSuricata->GetNode().FindInChildren<Rig>()->SkinName(), look);
         const Haul haul;
         Do(kTapOpen);
         const int cards = haul.Cards();
@@ -105,9 +109,14 @@ TEST_F(Gifts, TheGoldenGiftChargesOnceAndCanBeBoughtAgain)
         OpenWindow();
         DoubleTap("BuyGoldenGift");
         EXPECT_EQ(Stored("alienCoins"), 401);
-        OpenTheCreature();
+        OpenTheCreature("Golden");
         EXPECT_TRUE(Shows(Stored("alienCoins").dump()));
     }
+    // The next gift is what it was sold as again.
+    OpenWindow();
+    Do("press WatchGiftVideo");
+    WatchAd();
+    OpenTheCreature("Plain");
 }
 
 TEST_F(Gifts, WithTooFewAlienCoinsTheStoreOpens)

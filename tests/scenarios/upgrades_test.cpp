@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/meta/header_behaviour.h"
 #include "game/meta/menu.h"
 #include "game/meta/upgrades/updates_behaviour.h"
@@ -21,6 +22,40 @@ protected:
 struct Purchase {
     int level, stepsPaid, discount, charged, levelAfter, stepsAfter;
 };
+
+TEST_F(Upgrades, AChoiceGlowsBehindTheLabelsOfTheButtonAndTheWardrobeToo)
+{
+    Do("set UnlockStats \"bounce,speed,\"\nset UnlockSkin \"Standard,Dolce,\"");
+    // Where each effect and the words of the widget that it is on are drawn, from the back.
+    const auto drawnAt = [](std::string_view widget) {
+        std::pair<std::ptrdiff_t, std::ptrdiff_t> places{-1, -1};
+        const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+        for (std::ptrdiff_t index = 0; index < std::ssize(drawn); ++index) {
+            const std::string path = drawn[index]->GetNode().Path();
+            if (path.find(widget) == std::string::npos) {
+                continue;
+            }
+            if (path.find("UI_Button_") != std::string::npos) {
+                places.first = std::max(places.first, index);
+            } else if (dynamic_cast<const Text*>(drawn[index]) != nullptr && places.second < 0) {
+                places.second = index;
+            }
+        }
+        return places;
+    };
+    PressWhenReady("speed", 3);
+    Do("wait 0.1");
+    const auto [glow, caption] = drawnAt("/speed/");
+    ASSERT_GE(glow, 0);
+    EXPECT_LT(glow, caption);
+
+    Use("Skins");
+    PressWhenReady("EquipMiddle", 3);
+    Do("wait 0.1");
+    const auto [spark, label] = drawnAt("/EquipMiddle/");
+    ASSERT_GE(spark, 0);
+    EXPECT_LT(spark, label);
+}
 
 TEST_F(Upgrades, AStepCostsItsShareOfTheLevelAndTheLastOneRaisesIt)
 {

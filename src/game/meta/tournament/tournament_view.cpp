@@ -196,7 +196,10 @@ void TournamentView::ShowRanking()
 
 void TournamentView::ShowInfoTournament()
 {
+    // The notice takes the window's place, rather than standing in front of its frame and close button; going back
+    // from it brings the window in again.
     Ui().OpenNotice();
+    CloseView();
 }
 
 } // namespace hk
