@@ -105,6 +105,31 @@ void PhysicsWorld::RefreshEntries()
         }
         entry.listens = Listens(collider.GetNode());
     }
+    Sort();
+}
+
+void PhysicsWorld::Sort()
+{
+    // Along the axis on which the colliders lie further apart, fewer pairs lie side by side.
+    Vec2 sum{};
+    Vec2 squares{};
+    for (const Entry& entry : entries) {
+        sum += entry.shape.center;
+        squares += entry.shape.center * entry.shape.center;
+    }
+    const auto count = static_cast<float>(entries.size());
+    const Vec2 spread = squares * count - sum * sum;
+    const int axis = spread.x >= spread.y ? 0 : 1;
+
+    sweep.clear();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Rect& box = entries[index].box;
+        // A box with no place meets nothing, and would not sort.
+        if (!glm::any(glm::isnan(box.min)) && !glm::any(glm::isnan(box.max))) {
+            sweep.push_back({box.min[axis], box.max[axis], index});
+        }
+    }
+    std::sort(sweep.begin(), sweep.end(), [](const Span& a, const Span& b) { return a.low < b.low; });
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const
@@ -118,31 +143,19 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const
         }
     }
 
-    std::vector<const Entry*> listeners;
-    for (const Entry& entry : entries) {
-        if (entry.listens) {
-            listeners.push_back(&entry);
-        }
-    }
-    // Each pair is met once: from the side that moved, or from the older one when both did.
-    const auto test = [&found](const Entry& mover, const Entry& other) {
-        if (!BoxesMeet(mover.box, other.box) || (other.moved && other.id <= mover.id) ||
-            &mover.collider->GetNode() == &other.collider->GetNode() || !Overlap(mover.shape, other.shape)) {
-            return;
-        }
-        const Entry& older = mover.id < other.id ? mover : other;
-        const Entry& newer = mover.id < other.id ? other : mover;
-        found.push_back({{older.id, newer.id}, older.collider, newer.collider});
-    };
-    for (const Entry& mover : entries) {
-        if (mover.moved && mover.listens) {
-            for (const Entry& other : entries) {
-                test(mover, other);
+    // Each pair that lies side by side on the axis of the sweep is met once.
+    for (std::size_t first = 0; first < sweep.size(); ++first) {
+        const Entry& a = entries[sweep[first].index];
+        for (std::size_t second = first + 1; second < sweep.size() && sweep[second].low <= sweep[first].high;
+             ++second) {
+            const Entry& b = entries[sweep[second].index];
+            if ((!a.moved && !b.moved) || (!a.listens && !b.listens) || !BoxesMeet(a.box, b.box) ||
+                &a.collider->GetNode() == &b.collider->GetNode() || !Overlap(a.shape, b.shape)) {
+                continue;
             }
-        } else if (mover.moved) {
-            for (const Entry* other : listeners) {
-                test(mover, *other);
-            }
+            const Entry& older = a.id < b.id ? a : b;
+            const Entry& newer = a.id < b.id ? b : a;
+            found.push_back({{older.id, newer.id}, older.collider, newer.collider});
         }
     }
     std::sort(found.begin(), found.end());
