@@ -67,6 +67,8 @@ private:
     std::vector<Entry> entries;
     /// The boxes of the entries, by their low end.
     std::vector<Span> sweep;
+    /// That of the sweep: 0 for x, 1 for y.
+    int axis = 0;
     /// Sorted.
     std::vector<Contact> contacts;
     std::uint64_t lastId = 0;
