@@ -132,10 +132,10 @@ void PhysicsWorld::RefreshEntries()
     if (spread[1 - axis] > 2 * spread[axis]) {
         axis = 1 - axis;
     }
-    Sort();
+    SortSweep();
 }
 
-void PhysicsWorld::Sort()
+void PhysicsWorld::SortSweep()
 {
     // The entries that came since the last step are the last ones.
     for (std::size_t index = sweep.size(); index < entries.size(); ++index) {

@@ -58,7 +58,7 @@ private:
     };
 
     void RefreshEntries();
-    void Sort();
+    void SortSweep();
     std::vector<Contact> FindContacts() const;
     const Entry* FindEntry(std::uint64_t id) const;
     static void Notify(const Contact& contact, void (Component::*hook)(Collider&));
