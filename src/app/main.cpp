@@ -3,6 +3,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "game/run/scene_names.h"
+#include "platform/desktop.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,26 @@ void Run(hk::Application& application)
     }
 }
 
+/// Plays until the player leaves. What ends the game before that is also shown in a window, for a player who started
+/// it from the desktop and sees no log.
+int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool fullscreen)
+try {
+    hk::Application application(options);
+    application.GetEngine().SetWindow(
+        std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
+                                                           .height = hk::ToInt(windowSize.y),
+                                                           .fullscreen = fullscreen,
+                                                           .title = "Hollowkite",
+                                                           .icon = "icon"}));
+    hk::Scenes::Load(hk::scenes::kOpening);
+    Run(application);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hollowkite: {}\n", error.what());
+    hk::Desktop::ShowEnding(error.what());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,17 +79,7 @@ try {
     options.engine.seed = std::random_device()();
     options.engine.audio = hk::AudioOutput::Speakers;
     hk::log::SetThreshold(hk::log::Level::Warning);
-
-    hk::Application application(options);
-    application.GetEngine().SetWindow(
-        std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
-                                                           .height = hk::ToInt(windowSize.y),
-                                                           .fullscreen = fullscreen,
-                                                           .title = "Hollowkite",
-                                                           .icon = "icon"}));
-    hk::Scenes::Load(hk::scenes::kOpening);
-    Run(application);
-    return 0;
+    return Play(options, windowSize, fullscreen);
 } catch (const std::exception& error) {
     fmt::print(stderr, "hollowkite: {}\n", error.what());
     return 1;

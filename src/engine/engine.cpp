@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/core/content_error.h"
+#include "engine/core/log.h"
 #include "engine/systems.h"
 #include "engine/ui/canvas.h"
 
@@ -50,6 +52,10 @@ Engine::~Engine()
     systems.reset();
     Systems::current = nullptr;
     currentEngine = nullptr;
+    // One that shutting down met has no frame left to end.
+    if (const std::string unthrown = detail::TakeKeptContentError(); !unthrown.empty()) {
+        log::Error("{}", unthrown);
+    }
 }
 
 Engine& Engine::Current()
@@ -69,25 +75,41 @@ void Engine::RunFrame(float seconds)
 {
     const auto start = std::chrono::steady_clock::now();
     SceneGraph& scene = systems->scene;
+    // A step that met a broken asset is the last: the steps after it would only stumble over what it left undone.
+    const auto endIfBroken = [] { detail::ThrowKeptContentError(); };
+    endIfBroken();
     systems->clock.BeginFrame(std::min(seconds, kLongestFrame), /*halted=*/systems->takeovers > 0);
     scene.FinishSceneLoads();
+    endIfBroken();
     scene.StartPending();
+    endIfBroken();
 
     TakeInput();
+    endIfBroken();
     RunPhysics();
+    endIfBroken();
     scene.RunFrameHooks();
+    endIfBroken();
     systems->scheduler.Update();
+    endIfBroken();
     systems->tweens.Update();
+    endIfBroken();
     scene.RunAnimateHooks();
+    endIfBroken();
     scene.RunAfterFrameHooks();
+    endIfBroken();
     if (systems->audio) {
         systems->audio->Update(seconds);
+        endIfBroken();
     }
     if (systems->hasWindow) {
         systems->display->Present(start, systems->inBackground);
+        endIfBroken();
     }
     systems->scheduler.EndFrame();
+    endIfBroken();
     scene.DestroyDoomed();
+    endIfBroken();
 }
 
 void Engine::TakeInput()

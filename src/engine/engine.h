@@ -38,7 +38,8 @@ public:
 
     /// Takes effect in the next frame.
     void Send(const InputEvent& event);
-    /// Runs one frame that lasts `seconds` of real time, and shows it when there is a window.
+    /// Runs one frame that lasts `seconds` of real time, and shows it when there is a window. Throws the
+    /// `ContentError` that any part of the frame met, after the step in which it did: the game cannot go on.
     void RunFrame(float seconds);
 
     /// From now on frames are shown in this window, and its events are the input.

@@ -4,6 +4,8 @@
 
 #include <SDL_clipboard.h>
 #include <SDL_error.h>
+#include <SDL_messagebox.h>
+#include <SDL_stdinc.h>
 #include <gio/gio.h>
 
 #include <algorithm>
@@ -41,6 +43,17 @@ std::string Desktop::AddressOf(const std::filesystem::path& file)
 {
     g_autofree char* address = g_filename_to_uri(std::filesystem::absolute(file).c_str(), nullptr, nullptr);
     return address ? address : "";
+}
+
+void Desktop::ShowEnding(const std::string& message)
+{
+    const char* videoDriver = SDL_getenv("SDL_VIDEODRIVER");
+    if (const std::string_view driver = videoDriver ? videoDriver : ""; driver == "offscreen" || driver == "dummy") {
+        return;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hollowkite cannot go on", message.c_str(), nullptr) != 0) {
+        log::Note("The message cannot be shown in a window: {}", SDL_GetError());
+    }
 }
 
 void Desktop::Open(const std::string& address)

@@ -52,12 +52,20 @@ void ReplaceFile(const fs::path& file, std::string_view content)
     fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".new";
     fs::remove(draft);
-    const File output(std::fopen(draft.c_str(), "wbxe"), &std::fclose);
-    if (!output || std::fwrite(content.data(), 1, content.size(), output.get()) != content.size() ||
-        std::fflush(output.get()) != 0 || fdatasync(fileno(output.get())) != 0) {
-        Fail("write", file);
+    try {
+        File output(std::fopen(draft.c_str(), "wbxe"), &std::fclose);
+        if (!output || std::fwrite(content.data(), 1, content.size(), output.get()) != content.size() ||
+            std::fflush(output.get()) != 0 || fdatasync(fileno(output.get())) != 0 ||
+            std::fclose(output.release()) != 0) {
+            Fail("write", file);
+        }
+        fs::rename(draft, file);
+    } catch (const std::runtime_error&) {
+        // Whatever failed, the draft goes with it: a full disk leaves no empty files about.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
     }
-    fs::rename(draft, file);
 }
 
 fs::path UnusedPath(const fs::path& folder, std::string_view stem, std::string_view extension)

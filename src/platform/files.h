@@ -11,7 +11,7 @@ namespace hk {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 /// Afterwards the file holds either its old content or all of the new, whatever happens meanwhile. Creates the
-/// folders above it. Throws a `std::runtime_error` on failure.
+/// folders above it. Throws a `std::runtime_error` on failure, and leaves no part of the new content behind.
 void ReplaceFile(const std::filesystem::path& file, std::string_view content);
 
 /// The first of "stem-1.ext", "stem-2.ext" and so on that does not exist in `folder`.

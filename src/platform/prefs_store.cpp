@@ -77,12 +77,23 @@ void PrefsStore::DeleteAll()
     }
 }
 
+void PrefsStore::CheckpointAtNextCommit(bool refreshBackup)
+{
+    checkpointWanted = true;
+    backupWanted = backupWanted || refreshBackup;
+}
+
 bool PrefsStore::Commit()
 {
     try {
         if (profile && !changedKeys.empty()) {
             profile->Write(changedKeys, values);
+            changedKeys.clear();
         }
+        if (profile && checkpointWanted) {
+            profile->Checkpoint(backupWanted);
+        }
+        checkpointWanted = backupWanted = false;
     } catch (const ProfileError& error) {
         if (!std::exchange(lastCommitFailed, true)) {
             log::Warning("Progress cannot be saved for now; the game keeps trying. {}", error.what());
@@ -92,7 +103,6 @@ bool PrefsStore::Commit()
     if (std::exchange(lastCommitFailed, false)) {
         log::Note("Progress is being saved again.");
     }
-    changedKeys.clear();
     return true;
 }
 

@@ -47,14 +47,22 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// Has the next commit fold the write-ahead log into the profile, so that damage to the log can cost only what is
+    /// written afterwards. With `refreshBackup`, a profile that then proves sound also becomes the backup.
+    void CheckpointAtNextCommit(bool refreshBackup = false);
+
     /// False when the write failed; the values then stay in memory and the next commit tries them again.
     bool Commit();
+    /// The last commit failed, so what the player does now may be lost.
+    bool CannotSave() const { return lastCommitFailed; }
 
 private:
     PrefsValues values;
     std::set<std::string> changedKeys;
     std::unique_ptr<ProfileFile> profile;
     bool lastCommitFailed = false;
+    bool checkpointWanted = false;
+    bool backupWanted = false;
 };
 
 } // namespace hk

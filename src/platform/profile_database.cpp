@@ -4,10 +4,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace hk {
 namespace {
+
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 
 std::string TextAt(sqlite3_stmt* row, int column)
 {
@@ -50,14 +53,21 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value)
 ProfileDatabase::ProfileDatabase(std::filesystem::path path) : file(std::move(path)), connection(nullptr, sqlite3_close)
 {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(opened);
     Check(result);
     // Until the file has proved sound, closing it must not fold its log into it.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-PrefsValues ProfileDatabase::ReadAll()
+std::string ProfileDatabase::Empty()
+{
+    ProfileDatabase memory(":memory:");
+    memory.Execute(kCreateTable);
+    return memory.Snapshot();
+}
+
+void ProfileDatabase::Verify()
 {
     const Statement verdict = Prepare("PRAGMA integrity_check(1)");
     if (!Step(verdict) || TextAt(verdict.get(), 0) != "ok") {
@@ -67,7 +77,11 @@ PrefsValues ProfileDatabase::ReadAll()
     if (!Step(columns) || sqlite3_column_int(columns.get(), 0) != 2) {
         throw DamagedProfile(fmt::format("{}: the table of values is missing", file.string()));
     }
+}
 
+PrefsValues ProfileDatabase::ReadAll()
+{
+    Verify();
     PrefsValues values;
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     while (Step(rows)) {
@@ -82,7 +96,6 @@ void ProfileDatabase::PrepareForWriting()
 {
     Execute("PRAGMA synchronous = NORMAL;"
             "BEGIN IMMEDIATE;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
             "COMMIT;"
             "PRAGMA journal_mode = WAL");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -108,6 +121,16 @@ void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues
     } catch (const ProfileError&) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
+    }
+}
+
+void ProfileDatabase::Checkpoint()
+{
+    const int result =
+        sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // Another program reading the profile keeps the rest of the log until the next checkpoint; nothing is lost.
+    if (result != SQLITE_BUSY) {
+        Check(result);
     }
 }
 
@@ -150,7 +173,13 @@ void ProfileDatabase::Check(int result) const
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
         return;
     }
-    const std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get()));
+    std::string message = fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get()));
+    // "disk I/O error" alone does not tell a full disk from a read-only one.
+    const int primary = result & 0xff;
+    if (const int cause = sqlite3_system_errno(connection.get());
+        cause != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
+        message += fmt::format(" ({})", std::strerror(cause));
+    }
     // The statements are fixed and valid, so a plain error too can only come from what is in the file.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw DamagedProfile(message);

@@ -16,15 +16,21 @@ public:
 /// A connection to one SQLite file with the table `prefs`. Every failure is a `ProfileError`.
 class ProfileDatabase {
 public:
-    /// Creates an empty file when there is none.
     explicit ProfileDatabase(std::filesystem::path file);
 
-    /// Checks the whole file first, and changes nothing in it.
+    /// The bytes of a sound profile that holds nothing.
+    static std::string Empty();
+
+    /// Throws `DamagedProfile` unless the whole file is sound.
+    void Verify();
+    /// Verifies the whole file first, and changes nothing in it.
     PrefsValues ReadAll();
-    /// Creates the table when it is missing, and makes sure that nobody else is writing.
+    /// Makes sure that nobody else is writing.
     void PrepareForWriting();
     /// In one transaction, stores those of `keys` that are in `values` and deletes the others.
     void Write(const std::set<std::string>& keys, const PrefsValues& values);
+    /// Folds the log into the file and empties it, as far as other readers of the file allow.
+    void Checkpoint();
     /// The bytes of a self-contained copy.
     std::string Snapshot();
 

@@ -75,9 +75,12 @@ PrefsValues ProfileFile::Open()
 
 PrefsValues ProfileFile::Connect()
 {
-    const bool existed = fs::exists(file);
+    // A new profile is made whole before it takes its place: one that a full disk cut short would pass for damaged.
+    if (!fs::exists(file)) {
+        ReplaceFile(file, ProfileDatabase::Empty());
+    }
     auto opened = std::make_unique<ProfileDatabase>(file);
-    PrefsValues values = existed ? opened->ReadAll() : PrefsValues();
+    PrefsValues values = opened->ReadAll();
     opened->PrepareForWriting();
     database = std::move(opened);
     return values;
@@ -110,6 +113,21 @@ std::optional<std::string> ProfileFile::SoundBackup() const
         SetAside(backup);
         return std::nullopt;
     }
+}
+
+void ProfileFile::Checkpoint(bool refreshBackup)
+{
+    database->Checkpoint();
+    if (!refreshBackup) {
+        return;
+    }
+    try {
+        database->Verify();
+    } catch (const DamagedProfile& damage) {
+        log::Warning("The profile's backup was kept as it was, since the profile is damaged ({}).", damage.what());
+        return;
+    }
+    RefreshBackup();
 }
 
 void ProfileFile::RefreshBackup()

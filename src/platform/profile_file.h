@@ -17,6 +17,9 @@ public:
     /// Returns the stored values. Throws `ProfileError`.
     PrefsValues Open();
     void Write(const std::set<std::string>& keys, const PrefsValues& values) { database->Write(keys, values); }
+    /// Folds the log into the profile, then, when asked and the profile proves sound, copies it to the backup.
+    /// Throws `ProfileError` when the log cannot be folded; a backup that cannot be refreshed is only logged.
+    void Checkpoint(bool refreshBackup);
 
 private:
     PrefsValues Connect();

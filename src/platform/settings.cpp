@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "engine/content/strict_yaml.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -76,7 +77,7 @@ bool Overlay(const std::filesystem::path& file, NewRows newRows, Settings& setti
 {
     const std::optional<std::string> content = ReadWholeFile(file);
     try {
-        ReadSettings(YAML::Load(content.value_or("")), newRows, settings);
+        ReadSettings(LoadYaml(content.value_or("")), newRows, settings);
     } catch (const YAML::Exception& error) {
         throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
     }

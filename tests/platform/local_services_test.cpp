@@ -1,8 +1,12 @@
+#include "engine/core/content_error.h"
 #include "fake_screens.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/local/games_catalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace hk {
 namespace {
@@ -58,6 +62,26 @@ protected:
     std::optional<Platform> platform;
     FakeScreens* screens = nullptr;
 };
+
+TEST_F(LocalServicesTest, ADamagedGamesCatalogueIsAContentErrorWithItsLine)
+{
+    const std::vector<std::pair<std::string, std::string>> catalogues{
+        {"achievements:\n  - {id: a, name: A, description: D}\nleaderboards: []\n", ":2: 'icon' is missing"},
+        {"achievements: [\nleaderboards: []\n", ":3: "},
+        {"achievements: []\nleaderboards:\n  - {id: b, name: \"B}\n", ":4: end of map flow not found"},
+        {"achievements: []\nleaderboards:\n  - id: b\n    name: \"B\n", ":4: this quote is never closed"},
+    };
+    for (const auto& [text, complaint] : catalogues) {
+        const std::filesystem::path file = folder.Path() / "games.yaml";
+        std::ofstream(file) << text;
+        try {
+            GamesCatalogue::Load(file);
+            ADD_FAILURE() << text;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string_view(error.what()).find("games.yaml" + complaint), std::string::npos) << error.what();
+        }
+    }
+}
 
 TEST_F(LocalServicesTest, EventLogsKeepOrderAndKindsAndStayWithinTheirCap)
 {

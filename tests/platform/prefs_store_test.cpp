@@ -1,14 +1,17 @@
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/full_disk.h"
 #include "platform/prefs_store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <random>
+#include <set>
 #include <thread>
 
 namespace hk {
@@ -36,6 +39,16 @@ public:
 private:
     sqlite3* connection = nullptr;
 };
+
+/// The names in a folder and all below it.
+std::set<std::string> Entries(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        names.insert(fs::relative(entry.path(), folder).string());
+    }
+    return names;
+}
 
 class ProfileTest : public testing::Test {
 protected:
@@ -174,21 +187,83 @@ TEST_F(ProfileTest, AWriteToAFullDiskStaysInMemoryAndIsTriedAgain)
     {
         PrefsStore prefs(file);
         prefs.SetInt("coins", 7);
-
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{0, limit.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        const bool stored = prefs.Commit();
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, handler);
-
-        EXPECT_FALSE(stored);
+        EXPECT_FALSE(prefs.CannotSave());
+        {
+            const FullDisk full;
+            EXPECT_FALSE(prefs.Commit());
+            EXPECT_TRUE(prefs.CannotSave());
+            // Nothing new to write: the old values are what is tried again, and a checkpoint waits its turn.
+            prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
+            EXPECT_FALSE(prefs.Commit());
+            EXPECT_TRUE(prefs.CannotSave());
+        }
         EXPECT_EQ(prefs.GetInt("coins"), 7);
         EXPECT_TRUE(prefs.Commit());
+        EXPECT_FALSE(prefs.CannotSave());
+        EXPECT_EQ(Outsider(backup).Run("SELECT value FROM prefs WHERE key = 'coins'"), "7");
     }
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 7);
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"profile.bak", "profile.db"}));
+}
+
+TEST_F(ProfileTest, AFirstStartOnAFullDiskLeavesNothingThatPassesForDamage)
+{
+    {
+        const FullDisk full;
+        EXPECT_THROW(PrefsStore{file}, ProfileError);
+    }
+    EXPECT_EQ(Entries(folder.Path()), std::set<std::string>());
+    PlaySession(5);
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 5);
+    EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"profile.bak", "profile.db"}));
+}
+
+// The log's frames are chained by checksums, so damage in its middle drops everything written after it.
+TEST_F(ProfileTest, DamageToTheLogAfterAKillCostsNoMoreThanWasWrittenSinceTheLastCheckpoint)
+{
+    PrefsStore prefs(file);
+    const auto playFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            prefs.SetInt("timeInGame", prefs.GetInt("timeInGame") + 1);
+            ASSERT_TRUE(prefs.Commit());
+        }
+    };
+    for (int run = 1; run <= 2; ++run) {
+        playFrames(100);
+        prefs.SetInt("coins", 59 * run);
+        prefs.SetInt("GamesPlayed", run);
+        prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
+        ASSERT_TRUE(prefs.Commit());
+    }
+    playFrames(20);
+
+    // What a kill would leave on disk now, with 300 bytes of rubbish in the middle of the log.
+    const fs::path killed = folder.Path() / "killed" / "profile.db";
+    fs::create_directories(killed.parent_path());
+    fs::copy_file(file, killed);
+    std::string log = ReadWholeFile(file.string() + "-wal").value();
+    ASSERT_GT(log.size(), 600U);
+    std::mt19937 rubbish(17);
+    std::generate_n(log.begin() + static_cast<std::ptrdiff_t>(log.size() / 2), 300,
+                    [&] { return static_cast<char>(rubbish()); });
+    ReplaceFile(killed.string() + "-wal", log);
+
+    const PrefsStore afterTheKill(killed);
+    EXPECT_EQ(afterTheKill.GetInt("coins"), 118);
+    EXPECT_EQ(afterTheKill.GetInt("GamesPlayed"), 2);
+    EXPECT_EQ(Outsider(backup).Run("SELECT value FROM prefs WHERE key = 'coins'"), "118");
+}
+
+TEST_F(ProfileTest, OnlyASoundProfileBecomesTheBackup)
+{
+    PlaySession(10);
+    PrefsStore prefs(file);
+    prefs.SetInt("coins", 20);
+    ASSERT_TRUE(prefs.Commit());
+    Outsider(file).Run("DROP TABLE prefs");
+    prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
+    prefs.Commit();
+    EXPECT_EQ(Outsider(backup).Run("SELECT value FROM prefs WHERE key = 'coins'"), "10");
 }
 
 } // namespace

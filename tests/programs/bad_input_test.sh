@@ -32,4 +32,49 @@ refuses 'no finger could press' 'press Nothing' "$driver"
 refuses 'scenes/Nowhere.yaml' 'wait 0' "$driver" --scene Nowhere
 refuses 'scenes/Broken.yaml:2' 'wait 0' "$driver" --assets "$work/assets" --scene Broken
 refuses 'settings.yaml:' 'wait 0' "$driver" --data-dir "$work/settings"
+
+# A quote that is never closed would take the rest of the file with it.
+mkdir -p "$work/quote"
+printf '# a comment\nplayer_name: "Dovrik\nshare_link: nowhere\n' >"$work/quote/settings.yaml"
+refuses 'settings.yaml:2: this quote is never closed' 'wait 0' "$driver" --data-dir "$work/quote"
+
+# One damaged copy of a shipped asset of each kind, in a folder of its own: whenever the game meets it, the driver
+# stops there with its file and line, and plays no further.
+assets=$(dirname "$(readlink -f "$0")")/../../assets
+damaged() { # kind, asset, sed script
+    mkdir -p "$(dirname "$work/$1/$2")"
+    sed "$3" "$assets/$2" >"$work/$1/$2"
+}
+damaged scene scenes/SplashScreen.yaml 's/Canvas: {}/Canvas: {/'
+damaged template templates/screens/launch.yaml 's/^components:/components: {Nonsense: {}}\nmore:/'
+damaged grid CSV/DVHData_FTUE_Match_1.csv 's/^maxSpeed,[0-9.]*,/maxSpeed,abc,/'
+damaged catalogue CSV/DVH_DataEconomy.csv '2s/,[0-9]*,/,lots,/'
+damaged rig rigs/aircraft/LightAircraft.yaml '3s/$/ [/'
+damaged text text/english.yaml '3s/$/ [/'
+damaged bank audio/bank.yaml 's/{play: launch\/go}/{play: [launch\/go}/'
+damaged particles particles/coins.yaml 's/^from: .*/from: [/'
+mkdir -p "$work/picture/rigs/aircraft"
+head -c -30 "$assets/rigs/aircraft/LightAircraft.svg" >"$work/picture/rigs/aircraft/LightAircraft.svg"
+
+first_error() { # kind, pattern of the message, script, driver options...
+    local kind=$1 pattern=$2 script=$3 output
+    shift 3
+    output=$(LANG=en_US.UTF-8 "$driver" --assets "$work/$kind" "$@" <<<"$script"$'\nstate' 2>&1)
+    local status=$?
+    if ((status == 0)) || ! [[ $output =~ $pattern ]] || [[ $output == *'"scene":'* ]]; then
+        printf 'expected the %s to stop the driver with "%s":\n%s\n' "$kind" "$pattern" "$output"
+        failures=$((failures + 1))
+    fi
+}
+line=':[0-9]+: '
+first_error scene "scenes/SplashScreen.yaml$line" $'set comicShown 1\nwait 8'
+first_error template "templates/screens/launch.yaml$line" 'wait 1' --scene MainScene
+first_error grid "CSV/DVHData_FTUE_Match_1.csv$line"'row 1, column 1: \\"abc\\"' 'wait 1' --scene MainScene
+first_error catalogue "CSV/DVH_DataEconomy.csv$line" 'wait 1' --scene SceneUIGame
+first_error rig "rigs/aircraft/LightAircraft.yaml$line" 'wait 1' --scene MainScene
+first_error text "text/english.yaml$line" 'wait 1' --scene SceneUIGame
+first_error bank "audio/bank.yaml$line" 'wait 1' --scene SceneUIGame
+first_error particles "particles/coins.yaml$line" 'play 20' --scene MainScene
+first_error picture 'rigs/aircraft/LightAircraft.svg: XML parse error: .* on line [0-9]+' "wait 1"$'\n'"shot $work/shot.png" \
+    --scene MainScene
 exit $((failures > 0))

@@ -3,6 +3,7 @@
 #include "game/meta/gifts/gift_tables.h"
 #include "game/meta/gifts/reward_card_behaviour.h"
 #include "game/screens/game_over_view.h"
+#include "game/services/ads/ad_manager.h"
 #include "scenarios/rewards.h"
 #include "scenarios/run_screens.h"
 
@@ -176,11 +177,34 @@ TEST(GiftCoins, GrowWithTheUpgradesBought)
     }
 }
 
+TEST_F(Gifts, EveryVideoThatCannotBeHadIsSaidSo)
+{
+    Do("wait 1.5");
+    FailAds(Service::AdLoad);
+    Game().InitAds();
+    using enum AdManager::videoPlacement;
+    for (const auto placement : {loadingGame, lifes, reduceTime, doubleReward, claimIdleGenerator, dailyReward}) {
+        Game()._adManager->ShowVideoAd(placement, nullptr);
+        Do("wait 1");
+        EXPECT_EQ(State("view"), "NotificationsView") << EnumName(placement);
+        Do("press Accept\nwait 1");
+        EXPECT_EQ(State("view"), "DefaultView");
+    }
+    // The gift's window goes, so that the dialog leads back to the home screen.
+    Do("press Gift\nwait 1\npress WatchGiftVideo\nwait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    Do("press Accept\nwait 1");
+    EXPECT_EQ(State("view"), "DefaultView");
+}
+
 class RunGift : public WithAds<RunScreens> {
 protected:
-    void CatchOneAndCrash()
+    void CatchOneAndCrash(std::optional<Service> outage = std::nullopt)
     {
         Launch();
+        if (outage) {
+            FailAds(*outage);
+        }
         Game().InitAds();
         Level().dunekindsHitCounter = 1;
         Crash();
@@ -203,6 +227,25 @@ TEST_F(RunGift, IsLockedUntilItsVideoHasBeenWatched)
     Do("press LeaveGift\nwait 8");
     EXPECT_EQ(State("view"), "GameOverView");
     EXPECT_FALSE(CanPress("Gift"));
+}
+
+TEST_F(RunGift, AVideoThatCannotBeHadIsSaidSoAndLeavesTheWayOut)
+{
+    for (const Service outage : {Service::AdLoad, Service::AdShow}) {
+        SCOPED_TRACE(static_cast<int>(outage));
+        Quit();
+        CatchOneAndCrash(outage);
+        Do("press UnlockGift\nwait 1");
+        EXPECT_EQ(State("view"), "NotificationsView");
+        Do("press Accept\nwait 1");
+        EXPECT_EQ(State("view"), "DunekindView");
+        EXPECT_FALSE(CanPress("TapDunekind"));
+        Do("press SkipGift\nuntil view GameOverView 2");
+        // The results' own offer of the gift is answered the same way.
+        PressWhenReady("Gift");
+        Do("wait 1");
+        EXPECT_EQ(State("view"), "NotificationsView");
+    }
 }
 
 TEST_F(RunGift, IsOfferedAgainOnTheResultsWhenSkipped)

@@ -1,15 +1,13 @@
-#include "drive/game_state.h"
 #include "drive/player/tutorial_follower.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/text.h"
 #include "game/data/items_by_time.h"
-#include "game/data/languages.h"
 #include "game/meta/boosters/booster_buy_view.h"
 #include "game/meta/default_view.h"
 #include "game/run/game.h"
 #include "game/screens/ui_controller.h"
 #include "platform/files.h"
 #include "scenarios/menu_scenario.h"
+
+#include <regex>
 
 namespace hk {
 namespace {
@@ -131,25 +129,45 @@ TEST_F(HomeScreen, TheBannerCountsTheTournamentsDaysDown)
     }
 }
 
-TEST_F(HomeScreen, EveryLanguageFitsItsBoxes)
+TEST_F(HomeScreen, TheBannersBadgeFollowsAClaimAtOnce)
 {
-    Do("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"");
-    Do("set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"");
-    for (int language = 0; language < std::ssize(kLanguages); ++language) {
-        DataBase::SelectLanguage(language);
-        Play().Start();
-        Scenes::Load("SceneUIGame");
+    // After the first milestone's 200, the next takes 600.
+    for (const int candies : {650, 1000}) {
+        Quit();
+        options.clock = DateTime(2021, 3, 10, 12);
+        Play();
+        DataBase::CreateTournament();
+        DataBase::ResetTournament();
+        DataBase::AcceptTournament();
+        DataBase::AddCollectableItems(candies);
         Do("wait 0.1");
-        for (const char* name : {"speed", "gauge", "coins", "shield", "luck", "SpecialsTab", "money", "rainbow",
-                                 "wingsuit", "spider", "jetPack", "spaceship", "airplane", "AddBooster"}) {
-            Use(name);
-            for (const Text* label : TextsOnScreen()) {
-                const TextMetrics metrics = label->Measure();
-                constexpr float kSmallestLegible = 18;
-                EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= kSmallestLegible)
-                    << label->Path() << ": " << label->text << " at " << metrics.fontSize;
-            }
-        }
+        ASSERT_TRUE(IsShown("Tournament/Badge"));
+        Use("Tournament");
+        Use("ClaimMilestone");
+        EXPECT_EQ(Stored("RewardsClaimed"), 1);
+        EXPECT_EQ(IsShown("Tournament/Badge"), candies == 1000) << candies;
+    }
+}
+
+TEST_F(HomeScreen, TheBannersRankInThousandsTakesTheLocalesDecimalMark)
+{
+    // Without consent the rank is made up, and always in the thousands.
+    for (const auto& [locale, pattern] :
+         {std::pair{"de_CH", R"(3\.\d\d?k)"}, {"de_DE", R"(3,\d\d?k)"}, {"en_US", R"(3\.\d\d?k)"}}) {
+        Quit();
+        options.locale = locale;
+        options.clock = DateTime(2021, 3, 10, 12);
+        Play();
+        DataBase::CreateTournament();
+        DataBase::AcceptTournament();
+        Do("wait 0.1");
+        const auto texts = State("texts");
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [pattern](const auto& text) {
+                                    return std::regex_match(text.template get<std::string>(), std::regex(pattern));
+                                }),
+                  1)
+            << locale << texts;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "game/data/text_format.h"
 #include "game/services/device/share_controller.h"
 #include "scenarios/run_screens.h"
 
@@ -67,7 +68,7 @@ TEST_F(ResultsScreen, ANewSpecialIsAnnouncedBeforeTheTallies)
     EXPECT_TRUE(Shows("Spider"));
     EXPECT_FALSE(CanPress("Restart"));
     Do("back\nback\nwait 2");
-    EXPECT_TRUE(Shows(std::to_string(Level().normalCoins)));
+    EXPECT_TRUE(Shows(GroupedNumber(Level().normalCoins)));
     EXPECT_TRUE(CanPress("Restart"));
 }
 

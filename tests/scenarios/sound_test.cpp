@@ -2,7 +2,10 @@
 #include "drive/player/fair_player.h"
 #include "engine/audio/audio.h"
 #include "game/data/database.h"
+#include "platform/folders.h"
 #include "scenarios/run_scenario.h"
+
+#include <fstream>
 
 namespace hk {
 namespace {
@@ -54,6 +57,25 @@ protected:
         return heard;
     }
 };
+
+TEST_F(RunSound, ADamagedSoundIsSilenceAndTheRunGoesOn)
+{
+    const auto cut = [&](const std::string& name) {
+        std::ifstream shipped(Folders::Locate(options.dataDir, {}).assets / name, std::ios::binary);
+        std::string start(500, '\0');
+        shipped.read(start.data(), static_cast<std::streamsize>(start.size()));
+        WriteAsset(name, start);
+    };
+    // The last light of the gauge sounds as he jumps, and the tune plays throughout. A sound that the bank names and
+    // the assets lack is the bank's mistake, and refused with it.
+    for (const std::string sound : {"audio/launch/go.ogg", "audio/music/base.ogg"}) {
+        NewPlayer(6);
+        std::filesystem::remove_all(options.assets);
+        cut(sound);
+        EXPECT_NO_THROW(Launch()) << sound;
+        EXPECT_GT(GetAudio().PostCount("gauge_go"), 0) << sound;
+    }
+}
 
 TEST_F(RunSound, IsHeardAtItsEventsAndNeverClips)
 {

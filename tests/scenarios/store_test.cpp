@@ -70,7 +70,7 @@ TEST_F(Store, TheCompleteStoreReplacesTheHomeScreenUntilEitherWayOut)
         EXPECT_FALSE(IsShown("Pedestal"));
         EXPECT_FALSE(CanPress("PreviousPage"));
         Use("Page2");
-        EXPECT_TRUE(Shows("12000"));
+        EXPECT_TRUE(Shows("12,000"));
         EXPECT_FALSE(CanPress("NextPage"));
         Do(fmt::format("{}\nwait 1", wayOut));
         EXPECT_EQ(State("view"), "DefaultView");
@@ -87,7 +87,7 @@ TEST_F(Store, TheRemoteSwitchWithdrawsTheVideoPack)
     EXPECT_FALSE(IsShown("WatchVideo"));
     Use("ViewMore");
     Use("NextPage");
-    EXPECT_TRUE(Shows("12000"));
+    EXPECT_TRUE(Shows("12,000"));
     EXPECT_FALSE(IsShown("WatchVideo"));
 }
 

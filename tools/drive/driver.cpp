@@ -6,6 +6,7 @@
 #include "drive/monkey.h"
 #include "drive/player/campaign.h"
 #include "drive/player/fair_player.h"
+#include "engine/core/content_error.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 
@@ -150,6 +151,9 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
 
 json Driver::Execute(std::string_view line)
 {
+    if (!brokenAsset.empty()) {
+        return {{"ok", false}, {"error", "the game has ended: " + brokenAsset}};
+    }
     try {
         Call call{game, Arguments(line)};
         const std::string name = call.line.Word("a command");
@@ -163,6 +167,10 @@ json Driver::Execute(std::string_view line)
         command->second(call);
         call.answer["ok"] = true;
         return std::move(call.answer);
+    } catch (const ContentError& error) {
+        allOk = false;
+        brokenAsset = error.what();
+        return {{"ok", false}, {"error", brokenAsset}};
     } catch (const std::exception& error) {
         allOk = false;
         return {{"ok", false}, {"error", error.what()}};

@@ -16,11 +16,14 @@ public:
 
     /// Every command was ok, and no fault was logged.
     bool Succeeded() const { return allOk && game.Faults() == 0; }
+    /// Why the game cannot go on, after a command met a broken asset; empty until then.
+    const std::string& BrokenAsset() const { return brokenAsset; }
 
     Rehearsal game;
 
 private:
     bool allOk = true;
+    std::string brokenAsset;
 };
 
 } // namespace hk

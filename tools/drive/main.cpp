@@ -11,10 +11,11 @@
 
 namespace {
 
+/// Stops at the first broken asset, since the game cannot go on from it.
 void RunScript(hk::Driver& driver, std::istream& script, std::string_view name)
 {
     int number = 0;
-    for (std::string line; std::getline(script, line);) {
+    for (std::string line; driver.BrokenAsset().empty() && std::getline(script, line);) {
         ++number;
         if (const std::string_view command = hk::Trim(line); !command.empty() && !command.starts_with('#')) {
             nlohmann::json answer = driver.Execute(command);
@@ -65,6 +66,9 @@ try {
         hk::Driver driver(options);
         RunScript(driver, scriptFile.empty() ? std::cin : script, scriptFile.empty() ? "stdin" : scriptFile);
         succeeded = driver.Succeeded();
+        if (!driver.BrokenAsset().empty()) {
+            fmt::print(stderr, "hollowkite-drive: {}\n", driver.BrokenAsset());
+        }
     }
     // Shutting down runs hooks too.
     return succeeded && hk::log::FaultCount() == faultsBefore ? 0 : 1;

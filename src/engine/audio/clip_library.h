@@ -3,24 +3,25 @@
 #include <AL/al.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace hk {
 
-/// The short sounds of a loaded bank. A worker decodes them ahead, so that loading holds up no frame; one that is
-/// wanted before its turn is decoded on the spot.
+/// The short sounds of a loaded bank, named as assets. A worker decodes them ahead, so that loading holds up no frame;
+/// one that is wanted before its turn is decoded on the spot.
 class ClipLibrary {
 public:
-    explicit ClipLibrary(std::set<std::filesystem::path> paths);
+    explicit ClipLibrary(std::set<std::string> assets);
     ~ClipLibrary();
 
-    /// The device's buffer for that file. Throws when it cannot be decoded.
-    ALuint Buffer(const std::filesystem::path& path);
+    /// The device's buffer for that asset. One that is missing or cannot be decoded is silence, and said so once in
+    /// the log: the game goes on without a sound as it does without a device.
+    ALuint Buffer(const std::string& asset);
 
 private:
     struct Clip {
@@ -29,13 +30,14 @@ private:
         int rate = 0;
     };
 
-    static Clip Decode(const std::filesystem::path& path);
+    static Clip Decode(const std::string& asset);
+    static Clip DecodeOrSilence(const std::string& asset);
     void DecodeAhead(const std::stop_token& stop);
 
-    std::map<std::filesystem::path, ALuint> buffers;
+    std::map<std::string, ALuint, std::less<>> buffers;
     std::mutex mutex; ///< Guards `waiting` and `decoded`.
-    std::set<std::filesystem::path> waiting;
-    std::map<std::filesystem::path, Clip> decoded;
+    std::set<std::string> waiting;
+    std::map<std::string, Clip, std::less<>> decoded;
     std::jthread worker;
 };
 

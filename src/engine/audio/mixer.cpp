@@ -1,6 +1,6 @@
 #include "engine/audio/mixer.h"
 
-#include "engine/content/assets.h"
+#include "engine/core/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +25,7 @@ Mixer::Mixer(std::unique_ptr<AudioDevice> device, const Bank& bank, const Parame
 void Mixer::LoadClips(const std::string& voiceLanguage)
 {
     language = voiceLanguage;
-    std::set<std::filesystem::path> paths;
-    for (const std::string& asset : bank.ClipAssets(language)) {
-        paths.insert(GetAssets().PathOf(asset));
-    }
-    clips.emplace(std::move(paths));
+    clips.emplace(bank.ClipAssets(language));
 }
 
 void Mixer::UnloadClips()
@@ -56,7 +52,7 @@ void Mixer::Play(const Bank::Play& step, std::string_view event, Node* node)
     }
 
     MakeRoomFor(step);
-    const ALuint buffer = clips->Buffer(GetAssets().PathOf(bank.AssetOf(step.files[last.file], language)));
+    const ALuint buffer = clips->Buffer(bank.AssetOf(step.files[last.file], language));
     const float detune = step.vary * std::uniform_real_distribution<float>(-1, 1)(random);
     voices.emplace_back(step, event, node, buffer, detune).Update(0, parameters, GainOf(step.bus));
 }
@@ -117,7 +113,14 @@ void Mixer::SetPaused(const Node& node, bool paused)
 
 void Mixer::StartTune(const Bank::Tune& description)
 {
-    tune.emplace(bank, description);
+    try {
+        tune.emplace(bank, description);
+    } catch (const std::runtime_error& error) {
+        // Like a clip, a tune that cannot be played is silence, said once.
+        if (unplayableTunes.insert(&description).second) {
+            log::Error("{}; it plays as silence", error.what());
+        }
+    }
 }
 
 void Mixer::Update(float seconds)

@@ -52,6 +52,7 @@ private:
     std::list<Voice> voices; ///< Oldest first.
     std::optional<TuneStream> tune;
     std::map<const Bank::Play*, LastPlay> lastPlays;
+    std::set<const Bank::Tune*> unplayableTunes;
     std::minstd_rand random; ///< Its own, so that what is heard never changes what happens.
     double time = 0;
     float duck = 1;

@@ -1,5 +1,6 @@
 #include "engine/content/data.h"
 
+#include "engine/content/strict_yaml.h"
 #include "engine/core/parse.h"
 
 #include <fmt/format.h>
@@ -41,7 +42,7 @@ Data Convert(const YAML::Node& node, std::string_view file)
 Data Data::Parse(const std::string& yaml, std::string_view file)
 {
     try {
-        return Convert(YAML::Load(yaml), file);
+        return Convert(LoadYaml(yaml), file);
     } catch (const YAML::Exception& error) {
         Data{.file = file, .line = error.mark.line + 1}.Fail(error.msg);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/content_error.h"
 #include "engine/core/math.h"
 
 #include <cstdint>
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace hk {
-
-/// A mistake in an asset. The message starts with the file and, where there is one, the line.
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// A parsed YAML value that remembers where it was written. Asking it for the wrong type throws a `ContentError`.
 struct Data {

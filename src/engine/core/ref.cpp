@@ -1,5 +1,6 @@
 #include "engine/core/ref.h"
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 
@@ -44,6 +45,10 @@ void detail::ThrowEmptyRef(const std::type_info& refType)
 
 void detail::ReportFault(const Object* culprit, const std::exception& error)
 {
+    if (const auto* content = dynamic_cast<const ContentError*>(&error)) {
+        KeepContentError(*content);
+        return;
+    }
     log::Fault("{}: {}", culprit != nullptr ? culprit->Path() : "engine", error.what());
 }
 

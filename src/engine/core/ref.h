@@ -93,7 +93,8 @@ private:
     std::uint32_t generation = 0;
 };
 
-/// Runs a hook or a callback. An exception ends only that call, and is logged as a fault of `culprit`.
+/// Runs a hook or a callback. An exception ends only that call, and is logged as a fault of `culprit`; a
+/// `ContentError` is kept instead, for the engine to end the game with.
 template <class Call>
 void Guarded(const Object* culprit, Call&& call)
 {

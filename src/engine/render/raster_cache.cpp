@@ -1,5 +1,6 @@
 #include "engine/render/raster_cache.h"
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 
 #include <malloc.h>
@@ -65,7 +66,7 @@ struct RasterCache::Job {
     Rect bounds;
     Vec2 size{};
     std::vector<Chunk> chunks;
-    std::string error;
+    std::exception_ptr error;
 
     void Run()
     {
@@ -77,8 +78,8 @@ struct RasterCache::Job {
             Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
             picture->Paint(bitmap);
             chunks = CutIntoChunks(bitmap);
-        } catch (const std::exception& exception) {
-            error = exception.what();
+        } catch (const std::exception&) {
+            error = std::current_exception();
         }
         source.reset();
     }
@@ -263,18 +264,29 @@ void RasterCache::Collect()
         DropStale(kIdleFramesToMakeRoom, incoming);
         hasMadeRoom = true;
     }
+    // A broken picture ends the game, here on the main thread; the rest of the work is taken in first.
+    std::exception_ptr brokenAsset;
     for (const std::shared_ptr<Job>& job : jobs) {
         Entry& entry = entries[job->id];
         entry.job.reset();
         hasWorked = true;
-        if (!job->error.empty()) {
+        if (job->error) {
             entry.broken = true;
-            log::Fault("{}", job->error);
+            try {
+                std::rethrow_exception(job->error);
+            } catch (const ContentError&) {
+                brokenAsset = brokenAsset ? brokenAsset : job->error;
+            } catch (const std::exception& error) {
+                log::Fault("{}", error.what());
+            }
             continue;
         }
         const auto place = std::ranges::lower_bound(entry.rasters, job->density, {}, &Raster::density);
         bytes += entry.rasters.insert(place, Upload(*job))->bytes;
         job->chunks.clear();
+    }
+    if (brokenAsset) {
+        std::rethrow_exception(brokenAsset);
     }
 }
 

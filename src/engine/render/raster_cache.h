@@ -39,7 +39,8 @@ public:
     explicit RasterCache(SDL_Renderer* renderer);
 
     /// Takes in finished work and drops what is stale. `unitDensity` is the pixels that one px usually covers.
-    /// In an `exact` frame no other size may stand in.
+    /// In an `exact` frame no other size may stand in. Throws the `ContentError` of a picture that could not be
+    /// painted.
     void BeginFrame(float unitDensity, bool exact);
 
     /// The best that there is for showing a picture at `density`. Null, and counted as missing, when there is nothing.

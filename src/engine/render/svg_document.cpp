@@ -1,5 +1,6 @@
 #include "engine/render/svg_document.h"
 
+#include "engine/core/content_error.h"
 #include "engine/render/cairo_canvas.h"
 
 #include <fmt/format.h>
@@ -62,9 +63,10 @@ std::string Lowered(std::string text)
 
 [[noreturn]] void Fail(const std::filesystem::path& file, GError* error)
 {
-    const std::string message = fmt::format("{}: {}", file.string(), error ? error->message : "cannot be drawn");
+    std::string message = fmt::format("{}: {}", file.string(), error ? error->message : "cannot be drawn");
+    message.erase(message.find_last_not_of(" \n") + 1);
     g_clear_error(&error);
-    throw std::runtime_error(message);
+    throw ContentError(message);
 }
 
 } // namespace
@@ -98,14 +100,14 @@ SvgDocument::SvgDocument(std::filesystem::path svgFile, const ColorSwaps& colorS
     const std::string_view root = NextTag(text, position);
     const std::vector<float> box = Numbers(Attribute(root, "viewBox"));
     if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
-        throw std::runtime_error(fmt::format("{}: the root needs a viewBox of four numbers", file.string()));
+        throw ContentError(fmt::format("{}: the root needs a viewBox of four numbers", file.string()));
     }
     viewBox = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
 
     if (const std::vector<float> slice = Numbers(Attribute(root, "data-slice")); slice.size() == 4) {
         borders = {slice[0], slice[1], slice[2], slice[3]};
     } else if (!slice.empty()) {
-        throw std::runtime_error(fmt::format("{}: data-slice needs four numbers", file.string()));
+        throw ContentError(fmt::format("{}: data-slice needs four numbers", file.string()));
     }
     for (const auto& [from, to] : colorSwaps) {
         swaps[Lowered(from)] = to;
@@ -185,7 +187,7 @@ std::string SvgDocument::ReadText() const
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+        throw ContentError(fmt::format("{}: cannot be read", file.string()));
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();

@@ -12,8 +12,9 @@ namespace {
 constexpr float kBaseline = 0.35F;
 /// Thai and Devanagari stack marks above and below their letters.
 constexpr float kTallScriptSpacing = 1.12F;
-constexpr float kMostShrunk = 0.25F;
 constexpr int kShrinkSteps = 7;
+/// Enough to find the narrowest measure that keeps a paragraph's lines to within a px.
+constexpr int kBalanceSteps = 10;
 /// How far the outline drops into a lip, as a fraction of its width.
 constexpr float kLip = 0.6F;
 /// Centred, at the start and at the end.
@@ -56,15 +57,28 @@ public:
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
             Break(result.fontSize);
         }
+        Balance(result.fontSize);
         result.lineCount = static_cast<int>(lines.size());
 
         const Vec2 toward(kAlignments[static_cast<int>(style.align)],
                           1 - kAlignments[static_cast<int>(style.verticalAlign)]);
-        const Vec2 corner = (box - extent) * toward - box / 2.0F;
+        const float rim = Rim(result.fontSize);
+        const Vec2 corner = (box - extent - Vec2(2 * rim, 0)) * toward - box / 2.0F + Vec2(rim, 0);
         result.bounds = {corner, corner + extent};
+        const float scale = result.fontSize / kGlyphSize;
+        std::optional<Rect> ink;
         for (const Line& line : lines) {
             const Vec2 pen(corner.x + (extent.x - line.width) * toward.x, result.bounds.max.y - line.baseline);
             Place(*line.source, pen, result);
+            if (line.ink.Size().x > 0) {
+                // Pango's y runs down from the baseline.
+                const Rect inked{pen + Vec2(line.ink.min.x, -line.ink.max.y) * scale,
+                                 pen + Vec2(line.ink.max.x, -line.ink.min.y) * scale};
+                ink = ink ? Rect{glm::min(ink->min, inked.min), glm::max(ink->max, inked.max)} : inked;
+            }
+        }
+        if (ink) {
+            result.ink = {ink->min - Vec2(rim, rim * (1 + kLip)), ink->max + rim};
         }
     }
 
@@ -74,14 +88,20 @@ private:
         float width;
         /// Below the top of the first line.
         float baseline;
+        /// The lettering's own extent at `kGlyphSize`, from the start of the baseline and y down.
+        Rect ink;
     };
+
+    /// How far the outline juts out on each side of the lettering.
+    float Rim(float size) const { return style.outline * size; }
 
     float LargestSizeThatFits()
     {
         if (!style.shrinkToFit || Fits(style.fontSize)) {
             return style.fontSize;
         }
-        float small = style.fontSize * kMostShrunk;
+        // Never below what a player can read: a text that needs less overflows, and a test says so.
+        float small = std::min(style.fontSize, kSmallestFontSize);
         float large = style.fontSize;
         for (int step = 0; step < kShrinkSteps; ++step) {
             const float middle = (small + large) / 2;
@@ -90,17 +110,39 @@ private:
         return small;
     }
 
+    float Measure(float size) const { return box.x - 2 * Rim(size); }
+
     bool Fits(float size)
     {
         Break(size);
-        return (box.x <= 0 || extent.x <= box.x + kTolerance) && (box.y <= 0 || extent.y <= box.y + kTolerance);
+        return (box.x <= 0 || extent.x <= Measure(size) + kTolerance) && (box.y <= 0 || extent.y <= box.y + kTolerance);
     }
 
-    void Break(float size)
+    void Break(float size) { Break(size, Measure(size)); }
+
+    /// Narrows a wrapped paragraph as far as it keeps its number of lines, so that its last line is not left with a
+    /// lone word.
+    void Balance(float size)
+    {
+        if (!style.wrap || box.x <= 0 || lines.size() < 2) {
+            return;
+        }
+        const std::size_t count = lines.size();
+        float narrow = 0;
+        float wide = extent.x;
+        for (int step = 0; step < kBalanceSteps; ++step) {
+            const float middle = (narrow + wide) / 2;
+            Break(size, middle);
+            (lines.size() > count ? narrow : wide) = middle;
+        }
+        Break(size, wide);
+    }
+
+    void Break(float size, float measure)
     {
         const float scale = size / kGlyphSize;
         if (style.wrap && box.x > 0) {
-            pango_layout_set_width(layout.get(), pango_units_from_double(std::min(box.x / scale, 1e6F)));
+            pango_layout_set_width(layout.get(), pango_units_from_double(std::clamp(measure / scale, 1.0F, 1e6F)));
         }
         lines.clear();
         extent = {};
@@ -114,11 +156,14 @@ private:
                     spacing = style.lineSpacing * kTallScriptSpacing;
                 }
             }
+            PangoRectangle ink;
             PangoRectangle logical;
-            pango_layout_line_get_extents(line, nullptr, &logical);
+            pango_layout_line_get_extents(line, &ink, &logical);
             const float height = tallest * size;
             extent.y += lines.empty() ? height : height * spacing;
-            lines.push_back({line, FromPango(logical.width) * scale, extent.y - height * (0.5F - kBaseline)});
+            const Rect inked{Vec2(FromPango(ink.x), FromPango(ink.y)),
+                             Vec2(FromPango(ink.x + ink.width), FromPango(ink.y + ink.height))};
+            lines.push_back({line, FromPango(logical.width) * scale, extent.y - height * (0.5F - kBaseline), inked});
             extent.x = std::max(extent.x, lines.back().width);
         }
     }

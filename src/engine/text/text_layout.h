@@ -36,6 +36,8 @@ public:
     float FontSize() const { return fontSize; }
     /// The box around the lines, without the outline.
     const Rect& Bounds() const { return bounds; }
+    /// What the lettering covers, outline included; empty for a blank text.
+    const Rect& InkBounds() const { return ink; }
     int LineCount() const { return lineCount; }
     bool Overflows() const { return overflows; }
     /// The number of characters that no installed face can show.
@@ -47,6 +49,7 @@ private:
 
     std::vector<Glyph> glyphs;
     Rect bounds;
+    Rect ink;
     float fontSize = 0;
     int lineCount = 0;
     bool overflows = false;

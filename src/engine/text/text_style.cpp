@@ -13,8 +13,8 @@ void TextStyle::Describe(Fields& fields)
 TextMetrics MeasureText(const std::string& text, const TextStyle& style, Vec2 box)
 {
     const std::shared_ptr<const TextLayout> layout = TextLayout::Of(text, style, box);
-    return {layout->Bounds().Size(), layout->FontSize(), layout->MissingGlyphs(), layout->LineCount(),
-            layout->Overflows()};
+    return {layout->Bounds().Size(), layout->InkBounds(), layout->FontSize(),
+            layout->MissingGlyphs(), layout->LineCount(), layout->Overflows()};
 }
 
 } // namespace hk

@@ -9,6 +9,9 @@ namespace hk {
 
 class Fields;
 
+/// No text is shrunk below this size, in px of the 1080p canvas: one that needs less to fit overflows its box.
+constexpr float kSmallestFontSize = 24;
+
 /// How a text is set. Sizes are px of the 1080p canvas. The text may hold <size=..> and <color=..> tags.
 struct TextStyle {
     enum class Align : std::uint8_t { Center, Left, Right };
@@ -18,7 +21,7 @@ struct TextStyle {
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
-    /// Sets the text smaller until it fits a box that has a size.
+    /// Sets the text smaller until it fits a box that has a size, outline and all, but not below `kSmallestFontSize`.
     bool shrinkToFit = true;
     /// From one baseline to the next, as a fraction of the font size.
     float lineSpacing = 1.2F;
@@ -35,6 +38,8 @@ struct TextStyle {
 /// How a text comes out in a box.
 struct TextMetrics {
     Vec2 size{};
+    /// What the lettering covers in the box, outline included, from its centre and y up.
+    Rect ink;
     /// After shrinking.
     float fontSize = 0;
     int missingGlyphs = 0;

@@ -41,10 +41,15 @@ void Image::OnLoaded()
     }
 }
 
-void Image::Draw(Painter& painter)
+Rect Image::DrawnRect() const
 {
     const Rect& own = GetNode().LocalRect();
-    const Rect rect = keepAspect && picture ? FitInside(own, picture.Box().Size()) : own;
+    return keepAspect && picture ? FitInside(own, picture.Box().Size()) : own;
+}
+
+void Image::Draw(Painter& painter)
+{
+    const Rect rect = DrawnRect();
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
     const auto* button = GetNode().TryGet<Button>();
     const Color tint = button != nullptr && button->IsHeld() ? color * kHeldShade : color;

@@ -23,6 +23,9 @@ public:
     float fillArc = 360;
     bool clockwise = true;
 
+    /// Where the picture lies in the node's rectangle.
+    Rect DrawnRect() const;
+
     void Describe(Fields& fields) override;
     void OnLoaded() override;
     void Draw(Painter& painter) override;

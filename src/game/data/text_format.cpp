@@ -6,10 +6,10 @@
 
 namespace hk {
 
-std::string GroupedNumber(std::int64_t value)
+std::string GroupedNumber(std::int64_t value, int leastDigits)
 {
     const int signLength = value < 0 ? 1 : 0;
-    std::string text = fmt::format("{:0{}}", value, 2 + signLength);
+    std::string text = fmt::format("{:0{}}", value, leastDigits + signLength);
     for (auto position = std::ssize(text) - 3; position > signLength; position -= 3) {
         text.insert(position, Device().GroupSeparator());
     }

@@ -8,8 +8,12 @@
 // How the game writes numbers, countdowns and dates.
 namespace hk {
 
-/// Coins and prices: the device's group separators and at least two digits, as in "05" and "1,799".
-std::string GroupedNumber(std::int64_t value);
+/// The menu's coins and prices have at least two digits, as in "05" and "1,799".
+constexpr int kPriceDigits = 2;
+
+/// Every number that the player reads: with the device's group separators, as the top bar shows them ("12,000"), and
+/// at least `leastDigits` digits.
+std::string GroupedNumber(std::int64_t value, int leastDigits = 1);
 
 /// One field of a countdown: "07".
 std::string TwoDigits(int value);

@@ -2,6 +2,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/meta/default_view.h"
 #include "game/meta/tournament/tournament_rewards.h"
 #include "game/run/game_control.h"
@@ -28,8 +29,8 @@ std::string RankText(int rank)
         return std::to_string(rank);
     }
     std::string text = fmt::format("{}k", std::round(rank / 10.0) / 100);
-    if (Device().GroupSeparator() != ",") {
-        std::replace(text.begin(), text.end(), '.', ',');
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, Device().DecimalSeparator());
     }
     return text;
 }
@@ -97,7 +98,7 @@ void DefaultView::HidePlaceHolderTournament()
 
 void DefaultView::SetTorunamentData()
 {
-    candiesCount->text = std::to_string(DataBase::GetTotalCollectableItems());
+    candiesCount->text = GroupedNumber(DataBase::GetTotalCollectableItems());
     position->text =
         RankText(Game().allowDataCollection ? LocalRank() : Rng().Int(kBestInventedRank, kInventedRankEnd));
     const auto days = DataBase::GetTournamentRemainingTime() / kSecondsPerDay;
@@ -107,13 +108,13 @@ void DefaultView::SetTorunamentData()
 
 void DefaultView::ShowTournamentResume()
 {
-    notificationTournament->SetActive(IsTournamentMilestoneReached());
+    HideNotificationTournament();
     tournamentData->SetActive(true);
 }
 
 void DefaultView::HideNotificationTournament()
 {
-    notificationTournament->SetActive(false);
+    notificationTournament->SetActive(IsTournamentMilestoneReached());
 }
 
 } // namespace hk

@@ -62,7 +62,7 @@ void HeaderBehaviour::getInfoHeader()
 void HeaderBehaviour::UpdateCoinData()
 {
     coinsAmount = DataBase::GetCoins();
-    coinsAmountText->text = GroupedNumber(coinsAmount);
+    coinsAmountText->text = GroupedNumber(coinsAmount, kPriceDigits);
     ShowAlienCoins();
     Home().RefreshCard();
 }
@@ -81,7 +81,7 @@ void HeaderBehaviour::UpdateBoosterData()
 void HeaderBehaviour::ShowAlienCoins()
 {
     alientCoinsAmount = DataBase::GetAlienCoins();
-    alientCoinsAmountText->text = GroupedNumber(alientCoinsAmount);
+    alientCoinsAmountText->text = GroupedNumber(alientCoinsAmount, kPriceDigits);
 }
 
 void HeaderBehaviour::ActiveDefaultHeader()

@@ -74,7 +74,10 @@ void GameControl::OnCreate()
 
 void GameControl::OnEnable()
 {
-    Scenes::Loaded().Subscribe(this, [this] { isLoadingScene = false; });
+    Scenes::Loaded().Subscribe(this, [this] {
+        isLoadingScene = false;
+        Prefs().CheckpointAtNextCommit();
+    });
 }
 
 void GameControl::OnDisable()

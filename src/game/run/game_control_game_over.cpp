@@ -8,6 +8,7 @@
 #include "game/run/spawning/spawn_manager.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
+#include "platform/platform.h"
 
 namespace hk {
 namespace {
@@ -56,6 +57,8 @@ void GameControl::GameOver(float gameOverViewDelay)
     if (!levelManager->isChallengeModeEnable) {
         StoreRunRecords();
     }
+    // A kill later on, and damage to what was written since, can then cost no more than the next run.
+    Prefs().CheckpointAtNextCommit(/*refreshBackup=*/true);
     StartRoutine(ShowResults(uIController->gameView, gameOverViewDelay));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/player/player_controller.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
@@ -115,7 +116,8 @@ Routine GameOverView::ShareCoroutine()
     std::string line = InGameText("TE_ShareEndGame2");
     if (const std::size_t slot = line.find(kSlot); slot != std::string::npos) {
         const int record = SaturatingMultiply(DataBase::GetMaxDistance(), visualDistanceMultiplicator);
-        line.replace(slot, kSlot.size(), fmt::format("<size='28'><color='#E62B8A'>{}</color></size>", record));
+        line.replace(slot, kSlot.size(),
+                     fmt::format("<size='28'><color='#E62B8A'>{}</color></size>", GroupedNumber(record)));
     }
     txtShareMessage[1]->text = line;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/data/data_manager.h"
+#include "game/data/text_format.h"
 #include "game/run/enemies/suricata_flag.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
@@ -52,7 +53,8 @@ void GameOverView::OpenViewAnimation()
 void GameOverView::CelebrateRecord()
 {
     Spawns().suricataFlag->MoveDown(suricata_flag_pos->Position().y, kFlagDropTime);
-    txtNewRecord->text = fmt::format("{}\n{} {}", InGameText("IG_TE_NewRecord"), totalDistance, distanceUnit);
+    txtNewRecord->text =
+        fmt::format("{}\n{} {}", InGameText("IG_TE_NewRecord"), GroupedNumber(totalDistance), distanceUnit);
     Node& label = txtNewRecord->GetNode();
     const auto place = [this, &label] {
         const Canvas& canvas = *GetNode().Parent()->FindInParents<Canvas>();

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/player/player_controller.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
@@ -112,13 +113,13 @@ void GameView::ValidateStreamingBooster()
 
 void GameView::ShowCoins(int coins)
 {
-    txtCoins->text = std::to_string(coins);
+    txtCoins->text = GroupedNumber(coins);
 }
 
 void GameView::ShowVelocity(int currentVelocity, int velocityLimit)
 {
     const int shown = currentVelocity > 0 ? SaturatingAdd(currentVelocity, baseSpeedUnit) : currentVelocity;
-    txtVelocity->text = fmt::format("{}/{}", shown, SaturatingAdd(velocityLimit, baseSpeedUnit));
+    txtVelocity->text = GroupedNumber(shown) + "/" + GroupedNumber(SaturatingAdd(velocityLimit, baseSpeedUnit));
     prefijoText->text = speedUnit;
     const float share = InverseLerp(0, static_cast<float>(velocityLimit), static_cast<float>(currentVelocity));
     speedNeedle->SetLocalAngles({0, 0, Lerp(kNeedleSwing, -kNeedleSwing, share)});

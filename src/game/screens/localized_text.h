@@ -21,6 +21,8 @@ void Read(const Data& data, TextKey& key, Node& owner);
 /// Fills its node's `Text` with a text of the player's language whenever it is shown. Without a key it does nothing.
 class LocalizedText : public Component {
 public:
+    const std::string& Key() const { return key.name; }
+
     void Describe(Fields& fields) override;
     void OnEnable() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "game/data/text_format.h"
 
 namespace hk {
 namespace {
@@ -37,9 +38,7 @@ Tween PunchAndRewind(Node& node, float punch, float duration, int vibrato)
 
 Tween CountUp(Text& label, int to, float duration)
 {
-    const auto show = [&label, to](float share) {
-        label.text = std::to_string(ToInt(static_cast<double>(to) * share));
-    };
+    const auto show = [&label, to](float share) { label.text = GroupedNumber(ToInt(static_cast<double>(to) * share)); };
     return tween::Value(
         label, [] { return 0.0F; }, show, 1, duration);
 }
@@ -49,7 +48,7 @@ void FlipNumber(Text& label, int number)
     constexpr float kFlipTime = 0.1F;
     constexpr float kReturnDelay = 0.2F;
     tween::Scale(label.GetNode(), 0, kFlipTime).OnComplete(&label, [&label, number] {
-        label.text = std::to_string(number);
+        label.text = GroupedNumber(number);
     });
     tween::Scale(label.GetNode(), 1, kFlipTime).SetDelay(kReturnDelay);
 }

@@ -1,5 +1,9 @@
 #include "platform/local/games_catalogue.h"
 
+#include "engine/content/strict_yaml.h"
+#include "engine/core/content_error.h"
+#include "platform/files.h"
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
@@ -27,7 +31,11 @@ GamesCatalogue GamesCatalogue::Load(const std::filesystem::path& file)
 {
     GamesCatalogue catalogue;
     try {
-        const YAML::Node root = YAML::LoadFile(file);
+        const std::optional<std::string> text = ReadWholeFile(file);
+        if (!text) {
+            throw YAML::BadFile(file.string());
+        }
+        const YAML::Node root = LoadYaml(*text);
         for (const YAML::Node& row : Required(root, "achievements")) {
             catalogue.achievements.push_back({RequiredText(row, "id"), RequiredText(row, "name"),
                                               RequiredText(row, "description"), RequiredText(row, "icon"),
@@ -37,7 +45,7 @@ GamesCatalogue GamesCatalogue::Load(const std::filesystem::path& file)
             catalogue.leaderboards.push_back({RequiredText(row, "id"), RequiredText(row, "name")});
         }
     } catch (const YAML::Exception& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
+        throw ContentError(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
     }
     return catalogue;
 }

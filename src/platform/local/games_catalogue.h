@@ -19,7 +19,7 @@ struct GamesCatalogue {
     std::vector<Entry> achievements;
     std::vector<Entry> leaderboards;
 
-    /// Throws a `std::runtime_error` that names the file and the line of a mistake.
+    /// Throws a `ContentError` that names the file and the line of a mistake.
     static GamesCatalogue Load(const std::filesystem::path& file);
 
     /// Null for an unknown id.

@@ -3,6 +3,8 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 
+#include <fmt/format.h>
+
 namespace hk {
 
 void LocalShareSheet::Share(const std::filesystem::path& file, const std::string& subject, const std::string& text)
@@ -13,7 +15,11 @@ void LocalShareSheet::Share(const std::filesystem::path& file, const std::string
     const std::filesystem::path album = host.File("shared");
     std::filesystem::create_directories(album);
     const std::filesystem::path copy = UnusedPath(album, file.stem().string(), file.extension().string());
-    std::filesystem::copy_file(file, copy);
+    const std::optional<std::string> picture = ReadWholeFile(file);
+    if (!picture) {
+        throw std::runtime_error(fmt::format("There is no picture at {}", file.string()));
+    }
+    ReplaceFile(copy, *picture);
 
     host.desktop.SetClipboard(subject.empty() ? text : subject + "\n" + text);
     host.desktop.Open(Desktop::AddressOf(copy));

@@ -1,5 +1,6 @@
 #include "platform/local/service_host.h"
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "platform/network.h"
 
@@ -12,6 +13,8 @@ void ServiceHost::Deliver()
     for (const std::function<void()>& answer : std::exchange(answers, {})) {
         try {
             answer();
+        } catch (const ContentError& error) {
+            detail::KeepContentError(error);
         } catch (const std::exception& error) {
             log::Fault("A service's callback failed: {}", error.what());
         }

@@ -69,5 +69,31 @@ TEST_F(Loader, MistakesNameTheirFileAndLineAndLeaveNothingBehind)
     }
 }
 
+TEST_F(Loader, AQuoteThatIsNeverClosedIsRefusedWithItsLine)
+{
+    const std::vector<std::pair<std::string, int>> texts{
+        {"a: 1\nb: \"Bob\nc: 1\n", 2},
+        {"- x\n- 'it''s\n- y\n", 2},
+        {"a: &name \"Bob\n", 1},
+        {"\"a: 1\n", 1},
+        {"a: \"Bob \\\"the\\\" Bold\"\nb: \"Bob\\\"\n", 2},
+        // Closed, or no quote at all.
+        {"a: \"it\\\"s\"\n", 0},
+        {"a: 'it''s'\n", 0},
+        {"a: \"two\n  lines\"\n", 0},
+        {"a: it's\n", 0},
+        {"a: |\n  \"text\n", 0},
+        {"a: [\"x\", 'y']\n", 0},
+    };
+    for (const auto& [text, line] : texts) {
+        try {
+            Data::Parse(text, "quotes.yaml");
+            EXPECT_EQ(line, 0) << text;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), fmt::format("quotes.yaml:{}: this quote is never closed", line)) << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace hk

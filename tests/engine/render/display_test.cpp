@@ -128,14 +128,21 @@ TEST_F(DisplayTest, AMaskCutsEitherSideAndOnlyWhileEnabled)
     EXPECT_EQ(insideAndOutside(), std::pair(kGreen, kGreen));
 }
 
-TEST_F(DisplayTest, ABrokenPictureIsOneFaultAndTheRestIsDrawn)
+TEST_F(DisplayTest, APictureThatCannotBePaintedEndsTheGameOnTheMainThread)
 {
-    Boot({{"art/flag.svg", kFlag}, {"art/broken.svg", R"(<svg viewBox="0 0 9 9"><g></svg>)"}}, kScreen);
+    Boot({{"art/flag.svg", kFlag}, {"art/broken.svg", R"(<svg viewBox="0 0 9 9">
+<g></svg>)"}},
+         kScreen);
     Sprite(Picture::Find("flag"));
     Sprite(Picture::Find("broken"));
-    EXPECT_EQ(At(0, 0), kGreen);
-    EXPECT_EQ(At(0, 0), kGreen);
-    ++expectedFaults;
+    try {
+        At(0, 0);
+        ADD_FAILURE() << "the broken picture was drawn";
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("art/broken.svg: "), std::string::npos) << message;
+        EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+    }
 }
 
 } // namespace

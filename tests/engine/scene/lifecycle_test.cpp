@@ -1,4 +1,7 @@
+#include "engine/content/action.h"
+#include "engine/content/template.h"
 #include "engine/stage.h"
+#include "engine/tween/tween.h"
 
 namespace hk {
 namespace {
@@ -76,6 +79,40 @@ TEST_F(Lifecycle, AnExceptionEndsOnlyItsOwnCall)
     Frames(2);
     EXPECT_EQ(second.number, 2);
     expectedFaults += 2;
+}
+
+TEST_F(Lifecycle, ABrokenAssetEndsTheFrameWhicheverCallMeetsItAndIsNoFault)
+{
+    const auto load = [] { Template::Find("bad").Instantiate(); };
+    const std::vector<std::pair<std::string, std::function<void(Ticker&)>>> calls{
+        {"a hook", [&](Ticker& ticker) { ticker.on["frame"] = load; }},
+        {"a routine",
+         [&](Ticker& ticker) {
+             ticker.on["later"] = load;
+             ticker.StartRoutine(NoteLater(ticker, Seconds(0.1F), "later"));
+         }},
+        {"a delayed call", [&](Ticker& ticker) { ticker.CallLater("load", 0.1F, load); }},
+        {"a tween", [&](Ticker& ticker) { tween::MoveX(ticker.GetNode(), 1, 0.1F).OnComplete(&ticker, load); }},
+        {"an action",
+         [&](Ticker& ticker) {
+             ticker.on["frame"] = [target = &ticker] { CallAction(*target, "Ping"); };
+             ticker.on["ping"] = load;
+         }},
+    };
+    for (const auto& [call, arrange] : calls) {
+        Boot({{"templates/bad.yaml", "name: Bad\ncomponents: {Nonsense: {}}\n"}});
+        Ticker& ticker = Node::Create("a").Add<Ticker>();
+        arrange(ticker);
+        try {
+            Frames(10);
+            ADD_FAILURE() << call;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("templates/bad.yaml:2: ")) << error.what();
+        }
+        // The rest of that frame would only stumble over what the call left undone.
+        EXPECT_NE(Diary().back(), "a after") << call;
+        ticker.on.clear();
+    }
 }
 
 TEST_F(Lifecycle, EventsFireOverASnapshotAndSkipTheDead)

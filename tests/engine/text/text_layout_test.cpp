@@ -1,4 +1,5 @@
 #include "engine/text/text_layout.h"
+#include "engine/text/text_style.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,16 @@ TEST(TextLayout, WrapsBeforeItShrinksAndSaysWhenNothingHelps)
     EXPECT_EQ(wrapped.lines, 2);
     EXPECT_EQ(wrapped.fontSize, 48);
 
-    const TextMetrics shrunk = MeasureText(text, {}, box);
+    const TextMetrics shrunk = MeasureText(text, {.outline = 0}, box);
     EXPECT_NEAR(shrunk.fontSize, 48 * 0.7, 0.5);
     EXPECT_FALSE(shrunk.overflows);
 
     EXPECT_TRUE(MeasureText(text, {.shrinkToFit = false}, box).overflows);
     EXPECT_TRUE(MeasureText(text, {}, {10, 10}).overflows);
+    const TextMetrics floored = MeasureText(text, {}, {box.x / 4, 200});
+    EXPECT_TRUE(floored.overflows);
+    EXPECT_EQ(floored.fontSize, kSmallestFontSize) << "it is never shrunk past legibility";
+    EXPECT_EQ(MeasureText(text, {.fontSize = 12}, {box.x / 4, 200}).fontSize, 12) << "nor grown";
     EXPECT_EQ(MeasureText("Geschwindigkeit", {.wrap = true}, {200, 200}).lines, 1);
     for (const char* word : {"スマッシュ", "스매시를"}) {
         const Vec2 narrow(MeasureText(word, {}, {}).size.x * 0.7F, 200);
@@ -49,12 +54,32 @@ TEST(TextLayout, WrapsBeforeItShrinksAndSaysWhenNothingHelps)
     EXPECT_EQ(MeasureText("集めたコイン", {.wrap = true}, narrow).lines, 2) << "it still breaks beside the word";
 }
 
-TEST(TextLayout, AlignsInItsBox)
+TEST(TextLayout, AlignsInItsBoxWithTheOutlineInside)
 {
     const TextStyle style{.align = TextStyle::Align::Right, .verticalAlign = TextStyle::VerticalAlign::Top};
-    const Rect bounds = TextLayout("Hi", style, {400, 200}).Bounds();
-    EXPECT_NEAR(bounds.max.x, 200, 0.01);
-    EXPECT_NEAR(bounds.max.y, 100, 0.01);
+    const TextLayout right("Hi", style, {400, 200});
+    EXPECT_NEAR(right.InkBounds().max.x, 200, 2) << right.InkBounds().min.x;
+    EXPECT_NEAR(right.Bounds().max.y, 100, 0.01);
+
+    for (const char* text : {"Парашюты", "ความคิดเห็น", "Fallschirme", "パラシュート"}) {
+        for (const auto align : {TextStyle::Align::Left, TextStyle::Align::Center, TextStyle::Align::Right}) {
+            const Rect box{{-96, -27}, {96, 27}};
+            const TextMetrics fitted = MeasureText(text, {.fontSize = 40, .align = align}, box.Size());
+            EXPECT_TRUE(box.Contains(fitted.ink.min) && box.Contains(fitted.ink.max)) << text;
+            EXPECT_GT(fitted.ink.Size().x, 0.9F * box.Size().x) << text;
+        }
+    }
+}
+
+TEST(TextLayout, BalancesTheLinesOfAParagraph)
+{
+    for (const char* text :
+         {"高く跳ね、すぐスマッシュ。ずっと遠くまで飛んでい", "Springier boots! Rebound higher off every alien ok"}) {
+        const Vec2 box(MeasureText(text, {}, {}).size.x * 0.9F, 400);
+        const TextLayout paragraph(text, {.wrap = true}, box);
+        ASSERT_EQ(paragraph.LineCount(), 2) << text;
+        EXPECT_LT(paragraph.Bounds().Size().x, 0.65F * box.x) << text << ": its last line is as long as the first";
+    }
 }
 
 TEST(TextLayout, ReadsItsTagsAndShowsAnythingElse)

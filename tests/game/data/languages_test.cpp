@@ -26,7 +26,7 @@ std::string Placeholders(const std::string& text)
 TEST_F(LanguagesTest, EveryTableHasEveryKeyWithItsPlaceholders)
 {
     const std::vector<Data>& english = kLanguages.front().Texts().AsMap();
-    ASSERT_EQ(english.size(), 242U);
+    ASSERT_EQ(english.size(), 243U);
     for (const Language& language : kLanguages) {
         const std::vector<Data>& texts = language.Texts().AsMap();
         ASSERT_EQ(texts.size(), english.size()) << language.file;
@@ -65,6 +65,29 @@ TEST_F(LanguagesTest, FollowsTheDeviceUntilThePlayerPicks)
     for (const auto& [entry, name] : picks) {
         DataBase::SelectLanguage(entry);
         EXPECT_EQ(ShownLanguage(), name) << entry;
+    }
+}
+
+TEST_F(LanguagesTest, TheEnglishTextsThatTheGameIsKnownByStandAsWritten)
+{
+    auto& dataBase = Make<DataBase>();
+    const std::pair<const char*, const char*> texts[] = {
+        {"IG_TE_MetersYards", "yd"},
+        {"IG_TE_Launch1", "HEEELP!"},
+        {"IG_TE_Launch3", "AMAAAZING!"},
+        {"IG_TE_NotAvailable", "Prize not obtained."},
+        {"TE_Units", "mph"},
+        {"TE_ShareEndGame2", "My record was {0} yards."},
+        {"TE_TapContinue", "Tap to Continue"},
+        {"TE_Noconnection", "Something went wrong with your connection."},
+        {"TE_TimeEventSingle", "Day"},
+        {"BO_NA_Camera", "Live stream"},
+        {"BO_NA_Raquet", "Lucky Strike"},
+        {"BO_NA_Smash", "Infinite Smash"},
+        {"BO_DE_Camera", "Start a Live Stream with Dovrik and double your coins."},
+    };
+    for (const auto& [key, text] : texts) {
+        EXPECT_EQ(dataBase.getInGameText(key), text) << key;
     }
 }
 

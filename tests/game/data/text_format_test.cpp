@@ -5,12 +5,19 @@ namespace hk {
 
 using TextFormatTest = DataFixture;
 
-TEST_F(TextFormatTest, GroupsThousandsAndShowsAtLeastTwoDigits)
+TEST_F(TextFormatTest, GroupsThousandsAndShowsPricesWithAtLeastTwoDigits)
 {
-    const std::pair<int, std::string_view> cases[] = {
-        {0, "00"}, {5, "05"}, {-5, "-05"}, {999, "999"}, {-999, "-999"}, {1799, "1,799"}, {-1234567, "-1,234,567"}};
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(GroupedNumber(value), text);
+    const std::tuple<int, std::string_view, std::string_view> cases[] = {{0, "0", "00"},
+                                                                         {5, "5", "05"},
+                                                                         {-5, "-5", "-05"},
+                                                                         {999, "999", "999"},
+                                                                         {-999, "-999", "-999"},
+                                                                         {1799, "1,799", "1,799"},
+                                                                         {12000, "12,000", "12,000"},
+                                                                         {-1234567, "-1,234,567", "-1,234,567"}};
+    for (const auto& [value, count, price] : cases) {
+        EXPECT_EQ(GroupedNumber(value), count);
+        EXPECT_EQ(GroupedNumber(value, kPriceDigits), price);
     }
     Restart("de_DE");
     EXPECT_EQ(GroupedNumber(1234567), "1.234.567");

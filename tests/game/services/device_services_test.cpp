@@ -2,6 +2,7 @@
 #include "game/services/device/internet_class.h"
 #include "game/services/device/share_controller.h"
 #include "platform/desktop.h"
+#include "platform/full_disk.h"
 #include "platform/loopback_server.h"
 #include "platform/settings.h"
 #include "services_fixture.h"
@@ -55,6 +56,18 @@ TEST_F(DeviceServices, ASharePassesOnAJpegAndEmptiesOnlyItsOwnCache)
     EXPECT_EQ(ReadWholeFile(data.Path() / "elsewhere/precious"), "keep");
     EXPECT_TRUE(ReadWholeFile(File("shared/Screenshot-1.jpg")).value().starts_with("\xff\xd8\xff"));
     EXPECT_EQ(platform->GetDesktop().Clipboard(), "Look\n" + GameSettings().shareLink);
+}
+
+TEST_F(DeviceServices, AShareOnAFullDiskLeavesNoPartOfThePicture)
+{
+    Launch();
+    {
+        const FullDisk full;
+        Share(std::make_shared<Bitmap>(16, 9));
+    }
+    EXPECT_TRUE(fs::is_empty(Device().CacheFolder()));
+    EXPECT_FALSE(fs::exists(File("shared/Screenshot-1.jpg")));
+    EXPECT_TRUE(platform->GetDesktop().Opened().empty());
 }
 
 TEST_F(DeviceServices, AFailedShareEndsWithoutAFault)

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/meta/boosters/booster_buy_view.h"
 #include "game/meta/menu.h"
 
@@ -30,7 +31,7 @@ void BoosterCard::SetQuantity(int value)
 {
     quantity = std::max(value, 1);
     quantityText->text = std::to_string(quantity);
-    costText->text = std::to_string(Price());
+    costText->text = GroupedNumber(Price());
     discountImage->SetActive(BoosterBuyView::HasBulkDiscount(quantity));
     buttonLess->interactable = quantity > 1;
     disableLess->SetActive(quantity == 1);

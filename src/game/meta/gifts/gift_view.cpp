@@ -79,7 +79,7 @@ void GiftView::LocalizationText()
 
 void GiftView::getInformation()
 {
-    priceDunekindGift->text = GroupedNumber(priceDunekind);
+    priceDunekindGift->text = GroupedNumber(priceDunekind, kPriceDigits);
 }
 
 void GiftView::ActivateTutorial()

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/meta/default_view.h"
 #include "game/meta/header_behaviour.h"
 #include "game/meta/idle/idle_generator.h"
@@ -66,7 +67,7 @@ void IdleGEneratorView::setInformation(bool isclaim)
     completeGenerator = isclaim;
     claimObject->SetActive(isclaim);
     acelerar->SetActive(!isclaim);
-    costComplete->text = std::to_string(costToComplete);
+    costComplete->text = GroupedNumber(costToComplete);
 }
 
 void IdleGEneratorView::OnEnable()

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/run/game_control.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/online.h"
@@ -33,8 +34,8 @@ void TicketView::setData()
     region->text = ToUpperAscii(Device().Region());
     dateStart->text = DataBase::QuestStartedText();
     dateEnd->text = DataBase::QuestFinishText();
-    timeSession->text = fmt::format("{} hrs", CeilToInt(GameControl::MinutesPlayed() / kMinutesInAnHour));
-    gameSesions->text = std::to_string(DataBase::GetGamesPlayed());
+    timeSession->text = GroupedNumber(CeilToInt(GameControl::MinutesPlayed() / kMinutesInAnHour)) + " hrs";
+    gameSesions->text = GroupedNumber(DataBase::GetGamesPlayed());
     gameComplete->text = fmt::format("{} %", DataBase::overalProgress());
     idUser->text = fmt::format("{} aln {} r {} d {} s {}", Device().UniqueId(), DataBase::GetAlienCoins(),
                                DataBase::GetBoost(DataBase::booster::raquetBoost),

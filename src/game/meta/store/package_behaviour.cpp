@@ -60,7 +60,7 @@ void PackageBehaviour::GetInformationPackage()
     }
     amountPackage = row->amountContent;
     for (std::size_t index = 0; index < amountPackage.size(); ++index) {
-        elementsPackage.at(index)->text = std::to_string(amountPackage[index]);
+        elementsPackage.at(index)->text = GroupedNumber(amountPackage[index]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/ui/text.h"
+#include "game/data/text_format.h"
 
 namespace hk {
 
@@ -16,10 +17,10 @@ void DataUserTournamentBehaviour::SetData(std::string name, int amount, int posi
 {
     log::Note("{}", position);
     if (position != 0) {
-        positionText->text = std::to_string(position);
+        positionText->text = GroupedNumber(position);
     }
     userName->text = std::move(name);
-    amountCandies->text = std::to_string(amount);
+    amountCandies->text = GroupedNumber(amount);
 }
 
 } // namespace hk

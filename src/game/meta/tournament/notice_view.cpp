@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
 #include "game/meta/default_view.h"
 #include "game/meta/menu.h"
 #include "game/meta/tournament/tournament_rewards.h"
@@ -97,7 +98,7 @@ void NoticeView::OnDisable()
 void NoticeView::SetGiftTournament()
 {
     const std::optional<std::size_t> tier = TierOf(Rank());
-    positionUser->text = std::to_string(Rank());
+    positionUser->text = GroupedNumber(Rank());
     if (tier) {
         cupImage->color = cupColors[*tier];
     }

@@ -6,6 +6,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/text_format.h"
+#include "game/meta/default_view.h"
+#include "game/meta/menu.h"
 #include "game/meta/tournament/data_user_tournament_behaviour.h"
 #include "game/meta/tournament/tournament_rewards.h"
 #include "game/run/game_control.h"
@@ -107,7 +110,8 @@ bool TournamentView::getData()
         return false;
     }
     candiesSlider->SetMaxValue(static_cast<float>(milestone->cadiesForReward));
-    amountCandies->text = fmt::format("{} / {}", DataBase::GetCurrentCollectableItems(), milestone->cadiesForReward);
+    amountCandies->text =
+        GroupedNumber(DataBase::GetCurrentCollectableItems()) + " / " + GroupedNumber(milestone->cadiesForReward);
     return true;
 }
 
@@ -141,6 +145,7 @@ void TournamentView::ClaimReward()
     Vfx().InstantiateParticle(Vfx().Christmas_CandyPurchase, button.Position());
     DataBase::SetClaimRewards();
     DataBase::SetCurrentCollectableItems(DataBase::GetCurrentCollectableItems() - milestone.cadiesForReward);
+    Home().HideNotificationTournament();
 
     if (getData()) {
         candiesSlider->TweenValue(0, 0.3F).SetEase(Ease::InBack).OnComplete(this, [this] {

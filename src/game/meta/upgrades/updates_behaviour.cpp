@@ -101,10 +101,10 @@ void UpdatesBehaviour::SetCost()
 {
     ReadProfile();
     const bool isForSale = !IsAtTopLevel();
-    CostText->text = isForSale ? GroupedNumber(splitCost) : "-";
-    costWithDiscount->text = GroupedNumber(discountCost);
+    CostText->text = isForSale ? GroupedNumber(splitCost, kPriceDigits) : "-";
+    costWithDiscount->text = GroupedNumber(discountCost, kPriceDigits);
     discountObject->SetActive(isForSale && activeDiscount);
-    SetPayable(isForSale && DataBase::GetCoins() >= PriceToPay());
+    SetPayable(IsAffordable(Home().upgradesInformation, NameCurrentUpgrade));
 }
 
 void UpdatesBehaviour::SetPayable(bool payable)

@@ -36,7 +36,7 @@ void PlatformsView::OnEnable()
     isOpenStore = false;
     WindowAnimation(*window, *closeButton, *panelWindow);
     for (int id = 0; id < kCardCount; ++id) {
-        costText[id]->text = GroupedNumber(costPlatform);
+        costText[id]->text = GroupedNumber(costPlatform, kPriceDigits);
         tween::Scale(*platformsCards[id], 1, kAppearTime).SetDelay(kAppearDelays[id]);
     }
     getPlatformsInformation();

@@ -67,7 +67,7 @@ void WardrobeCard::ReadPrice(std::string_view id)
     const std::vector<std::string_view> cells = Split(row, ',');
     costsAlienCoins = ParseInt(cells.at(0)) == 0;
     cost = ParseInt(cells.at(1)).value();
-    costText->text = GroupedNumber(cost);
+    costText->text = GroupedNumber(cost, kPriceDigits);
     iconCoin->picture = Picture::Find(costsAlienCoins ? "icons/alien-coin" : "icons/coin");
 }
 

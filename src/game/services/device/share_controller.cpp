@@ -1,8 +1,10 @@
 #include "game/services/device/share_controller.h"
 
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/display.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
 #include "platform/settings.h"
@@ -38,11 +40,14 @@ Routine ShareController::TakeSSAndShare(std::string subjectContent, std::string 
         co_await EndOfFrame();
 
         const std::shared_ptr<Bitmap> image = overrideImageToShare ? overrideImageToShare : CaptureScreen();
-        image->SaveJpeg(GetScreenshotPath(), kJpegQuality);
+        const std::vector<std::uint8_t> jpeg = image->EncodeJpeg(kJpegQuality);
+        ReplaceFile(GetScreenshotPath(), {reinterpret_cast<const char*>(jpeg.data()), jpeg.size()});
         if (!isOverrideImageFromResourcesFolder) {
             *image = {};
         }
         Services().shareSheet.Share(GetScreenshotPath(), subjectContent, text);
+    } catch (const ContentError&) {
+        throw;
     } catch (const std::runtime_error& error) {
         log::Error("The picture was not shared: {}", error.what());
     }

@@ -1,0 +1,320 @@
+// Every text of every language, laid out in the widgets that show it: none overflows, is shrunk past legibility,
+// crowds its button or a neighbour, or shows a number that is not grouped as the top bar groups it.
+#include "drive/game_state.h"
+#include "engine/content/data.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
+#include "engine/systems.h"
+#include "engine/text/text_style.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/languages.h"
+#include "game/meta/daily/dailyreward_view.h"
+#include "game/meta/idle/idle_generator_view.h"
+#include "game/screens/localized_text.h"
+#include "game/screens/notifications_view.h"
+#include "game/screens/ui_controller.h"
+#include "platform/full_disk.h"
+#include "scenarios/menu_scenario.h"
+#include "scenarios/run_screens.h"
+
+#include <functional>
+#include <regex>
+#include <set>
+
+namespace hk {
+namespace {
+
+/// Canvas units of clear space that a label keeps inside its button, and between it and whatever lies beside it.
+constexpr float kButtonMargin = 10;
+constexpr float kGap = 12;
+constexpr float kOpaque = 0.5F;
+
+Rect Grown(const Rect& rect, float by)
+{
+    return {rect.min - by, rect.max + by};
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+/// World units per canvas unit.
+float CanvasScale(const Node& node)
+{
+    const Canvas* top = node.FindInParents<Canvas>();
+    while (top != nullptr && top->GetNode().Parent() != nullptr) {
+        const Canvas* outer = top->GetNode().Parent()->FindInParents<Canvas>();
+        if (outer == nullptr) {
+            break;
+        }
+        top = outer;
+    }
+    return top != nullptr ? glm::length(top->GetNode().WorldMatrix().x) : 1;
+}
+
+struct Lettering {
+    const Text* label;
+    Rect box;
+    Rect ink;
+};
+
+/// Where a picture is drawn on screen, if one is.
+std::optional<Rect> PictureOf(const Node& node)
+{
+    const Image* image = node.TryGet<Image>();
+    if (image == nullptr || !image->IsLive() || image->color.a <= 0 || node.WorldMatrix().Determinant() == 0) {
+        return std::nullopt;
+    }
+    return node.WorldMatrix().Enclose(image->DrawnRect());
+}
+
+/// What is wrong with the texts on screen, one line each; `where` says which screen.
+std::vector<std::string> CrowdedTexts(std::string_view where)
+{
+    std::vector<Lettering> shown;
+    std::vector<std::string> faults;
+    const auto fault = [&](const Text& label, std::string_view what) {
+        faults.push_back(fmt::format("{}: {} \"{}\" {}", where, label.GetNode().Path(), label.text, what));
+    };
+    // What a window or its dimming lies over is not on show.
+    const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+    const auto covered = [&](const Text& label, const Rect& ink) {
+        for (auto later = std::find(drawn.begin(), drawn.end(), &label); later != drawn.end(); ++later) {
+            const auto* image = dynamic_cast<const Image*>(*later);
+            const std::optional<Rect> picture = image ? PictureOf(image->GetNode()) : std::nullopt;
+            if (picture && image->color.a >= kOpaque && Inside(ink, *picture)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Text* label : TextsOnScreen()) {
+        const Node& node = label->GetNode();
+        const TextMetrics metrics = label->Measure();
+        const Affine matrix = node.WorldMatrix();
+        const float canvas = CanvasScale(node);
+        const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
+        static const std::regex kUngrouped(R"(\d{4,})");
+        // The ticket's identification line is read back, as it stands, by whoever settles the raffle.
+        const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity");
+        if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
+            fault(*label, "has a number without its group separators");
+        }
+        if (metrics.overflows) {
+            fault(*label, "overflows its box");
+        }
+        if (drawnSize < kSmallestFontSize - 0.5F) {
+            fault(*label, fmt::format("is drawn at {:.1f} px", drawnSize));
+        }
+        if (metrics.ink.Size().x <= 0) {
+            continue;
+        }
+        const Vec2 center = node.LocalRect().Center();
+        const Rect ink = matrix.Enclose({metrics.ink.min + center, metrics.ink.max + center});
+        const Rect box = matrix.Enclose(node.LocalRect());
+        if (covered(*label, ink)) {
+            continue;
+        }
+        shown.push_back({label, box, ink});
+
+        // A label whose box lies on a button keeps clear of its edge; a caption beside one may not.
+        const Control* button = node.FindInParents<Control>();
+        const std::optional<Rect> face = button != nullptr ? PictureOf(button->GetNode()) : std::nullopt;
+        if (face && Inside(Grown(box, -canvas), *face) && !Inside(ink, Grown(*face, -kButtonMargin * canvas))) {
+            fault(*label, "touches the edge of " + button->GetNode().Path());
+        }
+        // What was laid out apart from the text stays apart from its lettering.
+        for (const Node* sibling : node.Parent()->Children()) {
+            // A faint veil over a neighbour is no neighbour of its own.
+            const std::optional<Rect> picture = PictureOf(*sibling);
+            const bool solid = picture && sibling->Get<Image>().color.a >= kOpaque;
+            if (sibling != &node && solid && !Overlap(box, *picture) && Overlap(Grown(ink, kGap * canvas), *picture)) {
+                fault(*label, "touches " + sibling->Path());
+            }
+        }
+    }
+    for (std::size_t first = 0; first < shown.size(); ++first) {
+        for (std::size_t second = first + 1; second < shown.size(); ++second) {
+            const float gap = kGap * CanvasScale(shown[first].label->GetNode());
+            if (Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
+                fault(*shown[first].label, fmt::format("touches \"{}\" of {}", shown[second].label->text,
+                                                       shown[second].label->GetNode().Path()));
+            }
+        }
+    }
+    return faults;
+}
+
+/// The shapes of window that every screen is laid out for: 16:9, 4:3 and 21:9.
+constexpr Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}};
+
+/// Walks a scene's screens at every shape of window and in every language, and reports each fault once for each.
+template <class Base>
+class InEveryLanguage : public Base {
+protected:
+    void Walk(const char* scene, const std::function<void()>& visit)
+    {
+        for (const Vec2 shape : kShapes) {
+            this->Quit();
+            this->options.size = shape;
+            for (int language = 0; language < std::ssize(kLanguages); ++language) {
+                where = fmt::format("{} {}x{}", kLanguages[language].file, shape.x, shape.y);
+                this->Play();
+                DataBase::SelectLanguage(language);
+                this->Play().Start();
+                Scenes::Load(scene);
+                visit();
+            }
+        }
+    }
+
+    void Look(std::string_view screen)
+    {
+        for (const std::string& crowded : CrowdedTexts(fmt::format("{} {}", where, screen))) {
+            if (seen.insert(where + crowded.substr(crowded.find(':'))).second) {
+                ADD_FAILURE() << crowded;
+            }
+        }
+    }
+
+private:
+    std::string where;
+    std::set<std::string> seen;
+};
+
+struct TextsFit : InEveryLanguage<MenuScenario> {
+    /// Looks at every screen that these presses (or the back key) lead to.
+    void LookAround(std::string_view script, std::initializer_list<const char*> presses)
+    {
+        Walk("SceneUIGame", [&] {
+            Do(script);
+            Do("wait 0.7");
+            Look("home");
+            for (const std::string_view name : presses) {
+                if (name == "back") {
+                    Do("back\nwait 0.7");
+                } else {
+                    Use(name);
+                }
+                Look(name);
+            }
+        });
+    }
+};
+
+TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
+{
+    LookAround("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"\n"
+               "set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"\n"
+               "set coins 123456\nset alienCoins 4321",
+               {"speed", "gauge", "coins", "shield", "luck", "SpecialsTab", "money", "rainbow", "wingsuit", "spider",
+                "jetPack", "spaceship", "airplane", "bomb"});
+}
+
+TEST_F(TextsFit, InTheShopsAndWindows)
+{
+    LookAround("set coins 123456\nset alienCoins 4321",
+               {"AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes", "Close",
+                "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",   "NextPage",
+                "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
+}
+
+TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
+{
+    using Window = BaseView& (*)();
+    const std::pair<const char*, Window> windows[] = {
+        {"daily reward", []() -> BaseView& { return *Ui().dailyView; }},
+        {"generator", []() -> BaseView& { return *Ui().idleGeneratorView; }},
+        {"notice", []() -> BaseView& { return *Ui().noticeView; }},
+        {"tournament", []() -> BaseView& { return *Ui().tournamentView; }},
+        {"ticket", []() -> BaseView& { return *Ui().tiketView; }},
+    };
+    Walk("SceneUIGame", [&] {
+        Do("set coins 123456\nset alienCoins 4321\nwait 0.7");
+        for (const auto& [name, window] : windows) {
+            Ui().OpenView(window());
+            Do("wait 1");
+            Look(name);
+            Scenes::Load("SceneUIGame");
+            Do("wait 0.7");
+        }
+        {
+            const FullDisk full;
+            Do("set coins 321\nwait 0.1");
+            Look("cannot save");
+        }
+        Do("wait 0.1");
+        for (const char* message : {"noConnection", "rateUs", "exit"}) {
+            Ui().notifications->SelectTypeNotificacion(message);
+            Ui().openNotification();
+            Do("wait 1");
+            Look(message);
+            Do("back\nwait 0.7");
+        }
+    });
+}
+
+/// Each text that a screen names by its key, in every language, whether or not a walk through the game shows it.
+void ExpectEveryKeyedTextToFit(std::string_view scene)
+{
+    for (const LocalizedText* keyed : Sys().scene.Root().AllInChildren<LocalizedText>()) {
+        const Text* label = keyed->GetNode().TryGet<Text>();
+        if (label == nullptr || keyed->Key().empty()) {
+            continue;
+        }
+        for (const Language& language : kLanguages) {
+            SetTextLanguage(std::string(language.tag));
+            const std::string& text = language.Texts().Find(keyed->Key())->AsString();
+            const TextMetrics metrics = MeasureText(text, label->style, keyed->GetNode().LocalRect().Size());
+            EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= std::min(label->style.fontSize, kSmallestFontSize))
+                << scene << ": " << keyed->GetNode().Path() << " \"" << text << "\" at " << metrics.fontSize;
+        }
+    }
+    SetTextLanguage(std::string(kLanguages.front().tag));
+}
+
+TEST_F(TextsFit, EveryKeyedTextInItsWidget)
+{
+    for (const char* scene : {"SceneUIGame", "MainScene"}) {
+        Play().Start();
+        Scenes::Load(scene);
+        Do("wait 0.1");
+        ExpectEveryKeyedTextToFit(scene);
+    }
+}
+
+struct TextsFitInARun : InEveryLanguage<RunScreens> {};
+
+TEST_F(TextsFitInARun, OnTheDisplayThePauseAndTheResults)
+{
+    Walk("MainScene", [&] {
+        Do("set MaxDistance 41740\nwait 1");
+        Look("launch");
+        Launch();
+        Do("wait 1");
+        Look("display");
+        Do("back\nwait 1");
+        Look("pause");
+        Do("back\nwait 1");
+        Level().normalCoins = 41740;
+        Crash();
+        if (State("view") == "ReviveView") {
+            Look("revive");
+            Do("press Decline\nuntil view GameOverView 5");
+        }
+        Do("wait 4");
+        Look("results");
+    });
+}
+
+} // namespace
+} // namespace hk
