@@ -1,7 +1,10 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/data/database.h"
+#include "game/run/scene_names.h"
 #include "game/screens/saving_notice_behaviour.h"
 #include "platform/files.h"
 #include "platform/full_disk.h"
@@ -16,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kNotice = "Your progress can't be saved right now.";
+constexpr std::string_view kNoticeInGerman = "Dein Fortschritt kann gerade nicht gespeichert werden.";
+constexpr int kGerman = 7;
 
 bool Overlap(const Rect& a, const Rect& b)
 {
@@ -84,9 +89,14 @@ TEST_F(Saving, WhileProgressCannotBeSavedEveryScreenSaysSoAndPlayGoesOn)
         EXPECT_TRUE(Shows(kNotice)) << "a window";
         Do("back\nwait 1\npress Play\nuntil view LaunchView 10\nwait 1");
         EXPECT_TRUE(Shows(kNotice)) << "the launch";
+        // The language menu picks German and starts again from the splash screen.
+        DataBase::SelectLanguage(kGerman);
+        Scenes::Load(scenes::kSplash);
+        Do("wait 1");
+        EXPECT_TRUE(Shows(kNoticeInGerman)) << "in a new language";
     }
     Do("wait 0.1");
-    EXPECT_FALSE(Shows(kNotice)) << "a write that works again";
+    EXPECT_FALSE(Shows(kNoticeInGerman)) << "a write that works again";
     Quit();
     EXPECT_EQ(Stored("coins"), 321);
 }
