@@ -109,8 +109,10 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const float canvas = CanvasScale(node);
         const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
         static const std::regex kUngrouped(R"(\d{4,})");
-        // The ticket's identification line is read back, as it stands, by whoever settles the raffle.
-        const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity");
+        // The ticket's identification line is read back, as it stands, by whoever settles the raffle, and a rival's
+        // name may end in four digits of its own.
+        const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
+                                node.Path().find("/ChallengeBoard/") != std::string::npos;
         if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
             fault(*label, "has a number without its group separators");
         }
@@ -373,9 +375,9 @@ TEST_F(TextsFitInARun, InTheLessonsCardsAnnouncementsAndTheChallengeBoard)
         Do("back\nwait 1");
 
         results.FindChild("ChallengeBoard")->SetActive(true);
-        // The longest of the rivals' names, and the player's own.
+        // The longest of the rivals' names with the widest of their tags, and the player's own.
         for (const auto& [place, rival] :
-             {std::pair{1, "TacoVolador"}, {2, "WaffleWing"}, {3, "LlamaDrama"}, {5, "Tú"}}) {
+             {std::pair{1, "TacoVolador WMWM"}, {2, "WaffleWing 8888"}, {3, "LlamaDrama MWMW"}, {5, "Tú"}}) {
             Ui().gameOverView->AddCharacterToChallengeBoard(place, UserCard::FlagOf("Mexico"), rival);
         }
         Do("wait 4");
