@@ -2,6 +2,7 @@
 // crowds its button or a neighbour, or shows a number that is not grouped as the top bar groups it.
 #include "drive/game_state.h"
 #include "engine/content/data.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
 #include "engine/systems.h"
@@ -13,8 +14,12 @@
 #include "game/data/languages.h"
 #include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/idle/idle_generator_view.h"
+#include "game/player/bots/user_card.h"
+#include "game/screens/game_over_view.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/notifications_view.h"
+#include "game/screens/tutorials/special_tutorial.h"
+#include "game/screens/tutorials/tutorial_in_game.h"
 #include "game/screens/ui_controller.h"
 #include "platform/full_disk.h"
 #include "scenarios/menu_scenario.h"
@@ -104,8 +109,10 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const float canvas = CanvasScale(node);
         const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
         static const std::regex kUngrouped(R"(\d{4,})");
-        // The ticket's identification line is read back, as it stands, by whoever settles the raffle.
-        const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity");
+        // The ticket's identification line is read back, as it stands, by whoever settles the raffle, and a rival's
+        // name may end in four digits of its own.
+        const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
+                                node.Path().find("/ChallengeBoard/") != std::string::npos;
         if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
             fault(*label, "has a number without its group separators");
         }
@@ -125,6 +132,9 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             continue;
         }
         shown.push_back({label, box, ink});
+        if (!Inside(ink, CameraView::Interface().Visible())) {
+            fault(*label, "runs off the screen");
+        }
 
         // A label whose box lies on a button keeps clear of its edge; a caption beside one may not.
         const Control* button = node.FindInParents<Control>();
@@ -313,6 +323,65 @@ TEST_F(TextsFitInARun, OnTheDisplayThePauseAndTheResults)
         }
         Do("wait 4");
         Look("results");
+    });
+}
+
+/// Lessons, cards, announcements and boards that a run shows only now and then, each with every text it can take.
+TEST_F(TextsFitInARun, InTheLessonsCardsAnnouncementsAndTheChallengeBoard)
+{
+    std::vector<std::string> lessons;
+    for (const Data& entry : kLanguages.front().Texts().AsMap()) {
+        // A minigame's controls and objective are told on its card.
+        if (entry.key.starts_with("TU_") && !entry.key.starts_with("TU_Control_") &&
+            !entry.key.starts_with("TU_Objective_")) {
+            lessons.push_back(entry.key.substr(3));
+        }
+    }
+    Walk("MainScene", [&] {
+        Launch();
+        for (const auto minigame :
+             {Tutorials::wingsuit, Tutorials::spider, Tutorials::jetPack, Tutorials::spaceship, Tutorials::airplane}) {
+            Ui().specialTutorial->SetInformation(minigame);
+            Ui().OpenTutorial(*Ui().specialTutorial, /*pauseGameplay=*/true, /*stopSFX=*/true);
+            Do("wait 0.8");
+            Look(EnumName(minigame));
+            Ui().specialTutorial->CloseView();
+            Do("wait 0.5");
+        }
+        for (const std::string& lesson : lessons) {
+            Ui().normalTutorial->SetDataTutorial(lesson, nullptr, DataBase::handPostion::empty,
+                                                 DataBase::handAnimation::pointer, {}, /*activateBackPanel=*/true,
+                                                 nullptr);
+            Ui().OpenTutorial(*Ui().normalTutorial, /*pauseGameplay=*/true, /*stopSFX=*/false);
+            Do("wait 0.3");
+            Look(lesson);
+            Ui().CloseNormalTutorial();
+        }
+
+        // The walk's games share one profile: lock the special again, so that each announces it.
+        Do("set UnlockSpecial \"wingsuit,\"");
+        Level().AddEnemyToUnlock("spider");
+        Crash();
+        Do("wait 1");
+        Node& results = Ui().gameOverView->GetNode();
+        Node& announcement = *results.FindChild("NewSpecial")->FindChild("Announcement");
+        const Ref<Text> name(announcement.FindChild("SpecialName")->Get<Text>());
+        const Ref<Text> description(announcement.FindChild("SpecialDescription")->Get<Text>());
+        for (const auto special : CountedMembers<DataBase::specials>()) {
+            const std::string id(EnumName(special));
+            Localize({{name, "SP_NA_" + id}, {description, "SP_DE_" + id}});
+            Look("announcing " + id);
+        }
+        Do("back\nwait 1");
+
+        results.FindChild("ChallengeBoard")->SetActive(true);
+        // The longest of the rivals' names with the widest of their tags, and the player's own.
+        for (const auto& [place, rival] :
+             {std::pair{1, "TacoVolador WMWM"}, {2, "WaffleWing 8888"}, {3, "LlamaDrama MWMW"}, {5, "Tú"}}) {
+            Ui().gameOverView->AddCharacterToChallengeBoard(place, UserCard::FlagOf("Mexico"), rival);
+        }
+        Do("wait 4");
+        Look("challenge board");
     });
 }
 
