@@ -123,6 +123,26 @@ TEST_F(ResultsScreen, ClosingFoldsThePanelAwayBeforeTheScreenGoes)
     EXPECT_EQ(panel.LocalScale().x, 0);
 }
 
+TEST_F(ResultsScreen, TheGiftsPlaceShowsNothingThatTheGiftWillCover)
+{
+    // The plea stands in the gift's place only where no gift will ever come.
+    for (const bool consent : {true, false}) {
+        Quit();
+        SkipTutorials(consent);
+        Launch();
+        Crash();
+        bool pleaded = false;
+        ASSERT_TRUE(Play().WaitUntil(
+            [&] {
+                pleaded = pleaded || Shows("Help me rescue Tobbin!");
+                return CanPress("Restart");
+            },
+            5));
+        EXPECT_EQ(pleaded, !consent) << "consent " << consent;
+        EXPECT_EQ(Shows("Help me rescue Tobbin!"), !consent) << "consent " << consent;
+    }
+}
+
 TEST_F(ResultsScreen, AnAchievementsPopUpLeavesTheTitleInSight)
 {
     const std::vector<std::pair<Vec2, const char*>> cases{

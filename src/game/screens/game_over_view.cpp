@@ -30,7 +30,7 @@ void GameOverView::Describe(Fields& fields)
               disableRestartButton, achievements);
     HK_FIELDS(fields, suricataContainer, suricataButton, disableSuricataButton, shineDunekind, noavailable, videoText,
               cardContainer, cardsSuricata, cardsImagenSuricata, cardTextSuricata, notavailableText, alienCoin,
-              goldCoin);
+              goldCoin, giftPlaceholder);
     HK_FIELDS(fields, notificationSpecialView, notificationObject, initPosition, endPosition, iconSpecial, nameSpecial,
               descriptionSpecial, taptoContinueButton, continueText);
     HK_FIELDS(fields, tutorial_centerWindow_pos, tutorial_HomeButton_pos, vfx_Celebration_pos_1, txtNewRecord,
@@ -54,6 +54,8 @@ void GameOverView::OnEnable()
     for (const Ref<Node>& button : {suricataButton, achievements, shareButton}) {
         button->SetActive(Game().allowDataCollection);
     }
+    // With consent the gift's column pops into this place, and nothing else is seen there before it.
+    giftPlaceholder->SetActive(!Game().allowDataCollection);
     CandiesContent->SetActive(Tuning().isTournamentEventActive);
 }
 

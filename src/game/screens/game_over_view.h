@@ -107,6 +107,8 @@ private:
     Ref<Node> buttonsPlay, buttonUpgrades, shareButton, disableRestartButton, achievements;
 
     Ref<Node> suricataContainer, suricataButton, disableSuricataButton, shineDunekind;
+    /// Holds the gift's place when no gift can ever come, so that the panel is not left with a hole.
+    Ref<Node> giftPlaceholder;
     Ref<Node> cardContainer;
     std::array<Ref<Node>, kCards> cardsSuricata;
     std::array<Ref<Image>, kCards> cardsImagenSuricata;
