@@ -24,6 +24,8 @@ public:
     const std::string& Region() const { return locale.region; }
     /// What stands between the thousands of a number.
     const std::string& GroupSeparator() const { return locale.groupSeparator; }
+    /// What stands between the whole of a number and its fraction.
+    const std::string& DecimalSeparator() const { return locale.decimalSeparator; }
     /// Random, made on first use and kept in the data folder.
     const std::string& UniqueId();
     /// A folder for pictures on their way to be shared. Nothing else lives there, since sharing empties it.

@@ -13,50 +13,57 @@ struct KnownLanguage {
     std::string_view code;
     SystemLanguage language;
     std::string_view groupSeparator;
+    std::string_view decimalSeparator;
 };
 
 // Hindi and Malay take the codes that carry their texts, so Indonesian and Catalan themselves must be `Other`.
 constexpr auto kLanguages = std::to_array<KnownLanguage>({
-    {"C", SystemLanguage::English, ","},
-    {"POSIX", SystemLanguage::English, ","},
-    {"ca", SystemLanguage::Other, "."},
-    {"cs", SystemLanguage::Other, kNoBreakSpace},
-    {"da", SystemLanguage::Other, "."},
-    {"de", SystemLanguage::German, "."},
-    {"el", SystemLanguage::Other, "."},
-    {"en", SystemLanguage::English, ","},
-    {"es", SystemLanguage::Spanish, "."},
-    {"fi", SystemLanguage::Other, kNoBreakSpace},
-    {"fr", SystemLanguage::French, kNoBreakSpace},
-    {"he", SystemLanguage::Hebrew, ","},
-    {"hi", SystemLanguage::Indonesian, ","},
-    {"hu", SystemLanguage::Other, kNoBreakSpace},
-    {"id", SystemLanguage::Other, "."},
-    {"it", SystemLanguage::Italian, "."},
-    {"ja", SystemLanguage::Japanese, ","},
-    {"ko", SystemLanguage::Korean, ","},
-    {"ms", SystemLanguage::Catalan, ","},
-    {"nb", SystemLanguage::Other, kNoBreakSpace},
-    {"nl", SystemLanguage::Dutch, "."},
-    {"pl", SystemLanguage::Other, kNoBreakSpace},
-    {"pt", SystemLanguage::Portuguese, "."},
-    {"ro", SystemLanguage::Other, "."},
-    {"ru", SystemLanguage::Russian, kNoBreakSpace},
-    {"sv", SystemLanguage::Swedish, kNoBreakSpace},
-    {"th", SystemLanguage::Thai, ","},
-    {"tr", SystemLanguage::Turkish, "."},
-    {"uk", SystemLanguage::Other, kNoBreakSpace},
-    {"vi", SystemLanguage::Other, "."},
-    {"zh", SystemLanguage::Chinese, ","},
+    {"C", SystemLanguage::English, ",", "."},
+    {"POSIX", SystemLanguage::English, ",", "."},
+    {"ca", SystemLanguage::Other, ".", ","},
+    {"cs", SystemLanguage::Other, kNoBreakSpace, ","},
+    {"da", SystemLanguage::Other, ".", ","},
+    {"de", SystemLanguage::German, ".", ","},
+    {"el", SystemLanguage::Other, ".", ","},
+    {"en", SystemLanguage::English, ",", "."},
+    {"es", SystemLanguage::Spanish, ".", ","},
+    {"fi", SystemLanguage::Other, kNoBreakSpace, ","},
+    {"fr", SystemLanguage::French, kNoBreakSpace, ","},
+    {"he", SystemLanguage::Hebrew, ",", "."},
+    {"hi", SystemLanguage::Indonesian, ",", "."},
+    {"hu", SystemLanguage::Other, kNoBreakSpace, ","},
+    {"id", SystemLanguage::Other, ".", ","},
+    {"it", SystemLanguage::Italian, ".", ","},
+    {"ja", SystemLanguage::Japanese, ",", "."},
+    {"ko", SystemLanguage::Korean, ",", "."},
+    {"ms", SystemLanguage::Catalan, ",", "."},
+    {"nb", SystemLanguage::Other, kNoBreakSpace, ","},
+    {"nl", SystemLanguage::Dutch, ".", ","},
+    {"pl", SystemLanguage::Other, kNoBreakSpace, ","},
+    {"pt", SystemLanguage::Portuguese, ".", ","},
+    {"ro", SystemLanguage::Other, ".", ","},
+    {"ru", SystemLanguage::Russian, kNoBreakSpace, ","},
+    {"sv", SystemLanguage::Swedish, kNoBreakSpace, ","},
+    {"th", SystemLanguage::Thai, ",", "."},
+    {"tr", SystemLanguage::Turkish, ".", ","},
+    {"uk", SystemLanguage::Other, kNoBreakSpace, ","},
+    {"vi", SystemLanguage::Other, ".", ","},
+    {"zh", SystemLanguage::Chinese, ",", "."},
 });
 
-/// Regions that group digits differently from the rest of their language.
-constexpr auto kRegionalSeparators = std::to_array<std::pair<std::string_view, std::string_view>>({
-    {"de_CH", "\u2019"},
-    {"it_CH", "\u2019"},
-    {"es_MX", ","},
-    {"es_US", ","},
-    {"pt_PT", kNoBreakSpace},
+struct RegionalMarks {
+    std::string_view name;
+    std::string_view groupSeparator;
+    std::string_view decimalSeparator;
+};
+
+/// Regions that write numbers differently from the rest of their language.
+constexpr auto kRegionalSeparators = std::to_array<RegionalMarks>({
+    {"de_CH", "\u2019", "."},
+    {"it_CH", "\u2019", "."},
+    {"es_MX", ",", "."},
+    {"es_US", ",", "."},
+    {"pt_PT", kNoBreakSpace, ","},
 });
 
 SystemLanguage ChineseScriptOf(std::string_view region)
@@ -96,11 +103,13 @@ Locale Locale::Named(std::string_view name)
         if (known.code == code) {
             locale.language = known.language == SystemLanguage::Chinese ? ChineseScriptOf(region) : known.language;
             locale.groupSeparator = known.groupSeparator;
+            locale.decimalSeparator = known.decimalSeparator;
         }
     }
-    for (const auto& [regionalName, separator] : kRegionalSeparators) {
-        if (regionalName == name) {
-            locale.groupSeparator = separator;
+    for (const RegionalMarks& regional : kRegionalSeparators) {
+        if (regional.name == name) {
+            locale.groupSeparator = regional.groupSeparator;
+            locale.decimalSeparator = regional.decimalSeparator;
         }
     }
     return locale;
@@ -109,7 +118,9 @@ Locale Locale::Named(std::string_view name)
 Locale Locale::FromEnvironment()
 {
     Locale locale = LocaleFor("LC_MESSAGES");
-    locale.groupSeparator = LocaleFor("LC_NUMERIC").groupSeparator;
+    const Locale numbers = LocaleFor("LC_NUMERIC");
+    locale.groupSeparator = numbers.groupSeparator;
+    locale.decimalSeparator = numbers.decimalSeparator;
     return locale;
 }
 

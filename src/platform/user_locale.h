@@ -35,6 +35,7 @@ struct Locale {
     SystemLanguage language = SystemLanguage::English;
     std::string region = "US";
     std::string groupSeparator = ",";
+    std::string decimalSeparator = ".";
 
     /// From a name such as "pt_BR.UTF-8". The locale need not be installed.
     static Locale Named(std::string_view name);

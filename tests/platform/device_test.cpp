@@ -39,8 +39,20 @@ TEST(Locale, NobodyIsShownALanguageTheyDoNotSpeak)
         EXPECT_EQ(Locale::Named(name).language, language) << name;
     }
     EXPECT_EQ(Locale::Named("es_MX.UTF-8").region, "MX");
-    EXPECT_EQ(Locale::Named("es_MX.UTF-8").groupSeparator, ",");
-    EXPECT_EQ(Locale::Named("es_ES").groupSeparator, ".");
+}
+
+TEST(Locale, GroupsAndFractionsAreMarkedAsThere)
+{
+    struct Marks {
+        const char* name;
+        std::string_view group, fraction;
+    };
+    for (const Marks& marks : {Marks{"es_MX.UTF-8", ",", "."}, Marks{"es_ES", ".", ","}, Marks{"de_CH", "\u2019", "."},
+                               Marks{"fr_FR", "\u00a0", ","}, Marks{"C", ",", "."}, Marks{"fil_PH", ",", "."}}) {
+        const Locale locale = Locale::Named(marks.name);
+        EXPECT_EQ(locale.groupSeparator, marks.group) << marks.name;
+        EXPECT_EQ(locale.decimalSeparator, marks.fraction) << marks.name;
+    }
 }
 
 TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)

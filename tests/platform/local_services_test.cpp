@@ -184,6 +184,21 @@ TEST_F(LocalServicesTest, ABoardKeepsTheBestScoreAndFindsThePlayerBelowThePage)
     EXPECT_EQ(page.localUserScore.value().value, 40);
 }
 
+TEST_F(LocalServicesTest, ABoardIsReadWithoutASignInButOnlyASignedInPlayerAddsToIt)
+{
+    ReplaceFile(File("games.json"), R"({"leaderboards": {"candy": {"Ada": 50, "local": 40}}})");
+    EXPECT_FALSE(Ask<bool>([](auto done) { Services().games.ReportScore("candy", 90, done); }));
+    const auto page = Ask<LeaderboardPage>([](auto done) { Services().games.LoadScores("candy", 10, done); });
+    ASSERT_EQ(page.scores.size(), 2U);
+    EXPECT_EQ(page.scores[1].value, 40);
+    EXPECT_FALSE(page.localUserScore) << "who is the player, only a sign-in tells";
+    const auto users = Ask<std::vector<UserProfile>>([](auto done) {
+        Services().games.LoadUsers({"Ada", "local"}, done);
+    });
+    ASSERT_EQ(users.size(), 2U);
+    EXPECT_EQ(users[0].name, "Ada");
+}
+
 TEST_F(LocalServicesTest, OfflineEveryRequestIsStillAnswered)
 {
     platform->SetOffline(true);

@@ -57,5 +57,21 @@ TEST_F(DailyReward, AVideoClosedEarlyUsesUpTheDayButNotTheStep)
     EXPECT_TRUE(IsShown("Day2/Tile/Reward/Padlock"));
 }
 
+TEST_F(DailyReward, AVideoThatCannotBeHadIsSaidSoAndUsesUpTheDayButNotTheStep)
+{
+    Do("set alienCoins 0");
+    ASSERT_TRUE(ComeBackAfter(1));
+    FailAds(Service::AdShow);
+    Do("press ClaimDaily\nwait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    Do("press Accept\nwait 1");
+    EXPECT_EQ(State("view"), "DailyrewardView");
+    EXPECT_FALSE(CanPress("ClaimDaily"));
+    ASSERT_TRUE(ComeBackAfter(1));
+    Do("press ClaimDaily");
+    WatchAd();
+    EXPECT_EQ(Stored("alienCoins"), 15);
+}
+
 } // namespace
 } // namespace hk

@@ -1,8 +1,11 @@
+#include "engine/animation/rig.h"
 #include "game/data/items_by_time.h"
 #include "game/meta/gifts/discount_pick.h"
 #include "game/meta/gifts/gift_tables.h"
 #include "game/meta/gifts/reward_card_behaviour.h"
+#include "game/screens/dunekind_view.h"
 #include "game/screens/game_over_view.h"
+#include "game/services/ads/ad_manager.h"
 #include "scenarios/rewards.h"
 #include "scenarios/run_screens.h"
 
@@ -50,9 +53,11 @@ class Gifts : public MenuRewards {
 protected:
     void OpenWindow() { OpenWindowBy("Gift"); }
 
-    void OpenTheCreature()
+    /// `look` is the creature's as the gift window sold it.
+    void OpenTheCreature(std::string_view look = "Plain")
     {
         ASSERT_EQ(State("view"), "DunekindView");
+        EXPECT_EQ(Ui().giftSuricata->GetNode().FindInChildren<Rig>()->SkinName(), look);
         const Haul haul;
         Do(kTapOpen);
         const int cards = haul.Cards();
@@ -104,9 +109,14 @@ TEST_F(Gifts, TheGoldenGiftChargesOnceAndCanBeBoughtAgain)
         OpenWindow();
         DoubleTap("BuyGoldenGift");
         EXPECT_EQ(Stored("alienCoins"), 401);
-        OpenTheCreature();
+        OpenTheCreature("Golden");
         EXPECT_TRUE(Shows(Stored("alienCoins").dump()));
     }
+    // The next gift is what it was sold as again.
+    OpenWindow();
+    Do("press WatchGiftVideo");
+    WatchAd();
+    OpenTheCreature("Plain");
 }
 
 TEST_F(Gifts, WithTooFewAlienCoinsTheStoreOpens)
@@ -176,11 +186,34 @@ TEST(GiftCoins, GrowWithTheUpgradesBought)
     }
 }
 
+TEST_F(Gifts, EveryVideoThatCannotBeHadIsSaidSo)
+{
+    Do("wait 1.5");
+    FailAds(Service::AdLoad);
+    Game().InitAds();
+    using enum AdManager::videoPlacement;
+    for (const auto placement : {loadingGame, lifes, reduceTime, doubleReward, claimIdleGenerator, dailyReward}) {
+        Game()._adManager->ShowVideoAd(placement, nullptr);
+        Do("wait 1");
+        EXPECT_EQ(State("view"), "NotificationsView") << EnumName(placement);
+        Do("press Accept\nwait 1");
+        EXPECT_EQ(State("view"), "DefaultView");
+    }
+    // The gift's window goes, so that the dialog leads back to the home screen.
+    Do("press Gift\nwait 1\npress WatchGiftVideo\nwait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    Do("press Accept\nwait 1");
+    EXPECT_EQ(State("view"), "DefaultView");
+}
+
 class RunGift : public WithAds<RunScreens> {
 protected:
-    void CatchOneAndCrash()
+    void CatchOneAndCrash(std::optional<Service> outage = std::nullopt)
     {
         Launch();
+        if (outage) {
+            FailAds(*outage);
+        }
         Game().InitAds();
         Level().dunekindsHitCounter = 1;
         Crash();
@@ -203,6 +236,25 @@ TEST_F(RunGift, IsLockedUntilItsVideoHasBeenWatched)
     Do("press LeaveGift\nwait 8");
     EXPECT_EQ(State("view"), "GameOverView");
     EXPECT_FALSE(CanPress("Gift"));
+}
+
+TEST_F(RunGift, AVideoThatCannotBeHadIsSaidSoAndLeavesTheWayOut)
+{
+    for (const Service outage : {Service::AdLoad, Service::AdShow}) {
+        SCOPED_TRACE(static_cast<int>(outage));
+        Quit();
+        CatchOneAndCrash(outage);
+        Do("press UnlockGift\nwait 1");
+        EXPECT_EQ(State("view"), "NotificationsView");
+        Do("press Accept\nwait 1");
+        EXPECT_EQ(State("view"), "DunekindView");
+        EXPECT_FALSE(CanPress("TapDunekind"));
+        Do("press SkipGift\nuntil view GameOverView 2");
+        // The results' own offer of the gift is answered the same way.
+        PressWhenReady("Gift");
+        Do("wait 1");
+        EXPECT_EQ(State("view"), "NotificationsView");
+    }
 }
 
 TEST_F(RunGift, IsOfferedAgainOnTheResultsWhenSkipped)

@@ -1,11 +1,16 @@
 #include "drive/player/tutorial_follower.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/data/items_by_time.h"
 #include "game/meta/boosters/booster_buy_view.h"
 #include "game/meta/default_view.h"
 #include "game/run/game.h"
 #include "game/screens/ui_controller.h"
 #include "platform/files.h"
+#include "scenarios/boxes.h"
 #include "scenarios/menu_scenario.h"
+
+#include <regex>
 
 namespace hk {
 namespace {
@@ -124,6 +129,98 @@ TEST_F(HomeScreen, TheBannerCountsTheTournamentsDaysDown)
         const auto texts = State("texts");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 1) << texts;
         EXPECT_EQ(IsShown("Tournament/Badge"), day == 18) << "the first reward takes 200";
+    }
+}
+
+TEST_F(HomeScreen, TheBannersBadgeFollowsAClaimAtOnce)
+{
+    // After the first milestone's 200, the next takes 600.
+    for (const int candies : {650, 1000}) {
+        Quit();
+        options.clock = DateTime(2021, 3, 10, 12);
+        Play();
+        DataBase::CreateTournament();
+        DataBase::ResetTournament();
+        DataBase::AcceptTournament();
+        DataBase::AddCollectableItems(candies);
+        Do("wait 0.1");
+        ASSERT_TRUE(IsShown("Tournament/Badge"));
+        Use("Tournament");
+        Use("ClaimMilestone");
+        EXPECT_EQ(Stored("RewardsClaimed"), 1);
+        EXPECT_EQ(IsShown("Tournament/Badge"), candies == 1000) << candies;
+    }
+}
+
+TEST_F(HomeScreen, TheBannersRankInThousandsTakesTheLocalesDecimalMark)
+{
+    // Without consent the rank is made up, and always in the thousands.
+    for (const auto& [locale, pattern] :
+         {std::pair{"de_CH", R"(3\.\d\d?k)"}, {"de_DE", R"(3,\d\d?k)"}, {"en_US", R"(3\.\d\d?k)"}}) {
+        Quit();
+        options.locale = locale;
+        options.clock = DateTime(2021, 3, 10, 12);
+        Play();
+        DataBase::CreateTournament();
+        DataBase::AcceptTournament();
+        Do("wait 0.1");
+        const auto texts = State("texts");
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [pattern](const auto& text) {
+                                    return std::regex_match(text.template get<std::string>(), std::regex(pattern));
+                                }),
+                  1)
+            << locale << texts;
+    }
+}
+
+TEST_F(HomeScreen, EveryWindowFitsOnTheScreenUnderTheTopBar)
+{
+    const std::vector<std::pair<const char*, void (UIController::*)()>> windows{
+        {"settings", &UIController::OpenSettingsView},
+        {"costumes", &UIController::OpenSkinsView},
+        {"parachutes", &UIController::OpenParachutesView},
+        {"aircraft", &UIController::OpenPlatformView},
+        {"boosters", &UIController::OpenBoosterView},
+        {"store", &UIController::OpenStoreView},
+        {"gifts", &UIController::OpenGiftView},
+        {"coin maker", &UIController::OpenIdleGeneratorView},
+        {"daily reward", &UIController::OpenDaily},
+        {"tournament", &UIController::OpenTournament},
+        {"notice", &UIController::OpenNotice},
+        {"ticket", &UIController::openTicket},
+        {"dialog", &UIController::openNotification}};
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        Quit();
+        options.size = size;
+        options.clock = DateTime(2021, 3, 10, 12);
+        Do("set TournamentAccepted 1\nwait 0.5");
+        for (const auto& [name, open] : windows) {
+            (Ui().*open)();
+            Do("wait 1");
+            const Rect screen = CameraView::Interface().Visible();
+            std::vector<Rect> counters;
+            for (const Drawable* drawn : DrawOrder::Collect().interface) {
+                if (drawn->GetNode().Path().find("TopBar/") != std::string::npos) {
+                    counters.push_back(BoxOf(drawn->GetNode()));
+                }
+            }
+            const BaseView& view = *Ui().GetCurrentView();
+            for (const Drawable* drawn : DrawOrder::Collect().interface) {
+                const Node& node = drawn->GetNode();
+                const bool isFrame = node.name == "Window" || node.name == "Ribbon";
+                const bool isInView = node.Path().starts_with(view.GetNode().Path() + "/");
+                if (!isInView || (!isFrame && dynamic_cast<const Text*>(drawn) == nullptr)) {
+                    continue;
+                }
+                const Rect box = BoxOf(node);
+                EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
+                    << name << " at " << size.x << "x" << size.y << ": " << node.Path() << " leaves the screen";
+                EXPECT_FALSE(std::ranges::any_of(counters, [&](const Rect& each) { return Overlap(each, box); }))
+                    << name << " at " << size.x << "x" << size.y << ": " << node.Path() << " covers the top bar";
+            }
+            Do("back\nwait 1");
+        }
     }
 }
 

@@ -1,4 +1,8 @@
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "game/player/aircraft.h"
 #include "game/screens/launch_view.h"
+#include "scenarios/boxes.h"
 #include "scenarios/run_screens.h"
 
 namespace hk {
@@ -39,6 +43,35 @@ TEST_F(LaunchScreen, TheGaugeTutorialCountsOnlyTheTapsThatItAsksFor)
         Do("tap\ntap");
     }
     EXPECT_EQ(Ui().launchView->GetTotalGaugeScore(), 9);
+}
+
+TEST_F(LaunchScreen, TheGaugeLessonHidesNeitherTheSceneNorWhatItIsAbout)
+{
+    Forget(Tutorials::Gauge);
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        Quit();
+        options.size = size;
+        Do("wait 0.7\ntap\nuntil tutorial true 5");
+        const Rect screen = CameraView::Interface().Visible();
+        const Rect lesson = BoxOf(*Node::Find("Dialogue"));
+        for (const Drawable* drawn : DrawOrder::Collect().interface) {
+            const Rect box = BoxOf(drawn->GetNode());
+            const bool coversTheScreen = box.Contains(screen.min) && box.Contains(screen.max);
+            EXPECT_FALSE(coversTheScreen && drawn->color.a > 0 &&
+                         drawn->GetNode().Path().find("/Tutorial/") != std::string::npos)
+                << drawn->GetNode().Path() << " tints the whole scene at " << size.x << "x" << size.y;
+        }
+        EXPECT_FALSE(Overlap(lesson, BoxOf(*Node::Find("DogPointer")))) << size.x << "x" << size.y;
+        const auto onInterface = [](Vec3 world) {
+            return Vec2(CameraView::Interface().ScreenToWorld(Camera::MainView().WorldToScreen(world)));
+        };
+        // The plane's nose and tail, and the hero on it.
+        const Vec3 plane = Level().aircraft->GetNode().Position();
+        for (const Vec3 point :
+             {plane, plane + Vec3(2.5F, 0.5F, 0), plane - Vec3(2.5F, 0, 0), Hero().GetNode().Position()}) {
+            EXPECT_FALSE(lesson.Contains(onInterface(point))) << size.x << "x" << size.y;
+        }
+    }
 }
 
 TEST_F(LaunchScreen, APauseInTheFrameOfTheJumpResumesIntoTheRun)

@@ -1,6 +1,10 @@
 #include "engine/core/time.h"
 #include "game/data/text_format.h"
+#include "game/screens/game_over_view.h"
 #include "game/services/device/share_controller.h"
+#include "platform/platform.h"
+#include "platform/services/hosted_services.h"
+#include "scenarios/boxes.h"
 #include "scenarios/run_screens.h"
 
 namespace hk {
@@ -100,6 +104,44 @@ TEST_F(ResultsScreen, SharingWritesAPictureAndBringsThePanelBack)
     Do("wait 0.5");
     EXPECT_FALSE(std::filesystem::is_empty(ShareController::GetScreenshotPath().parent_path()));
     EXPECT_TRUE(CanPress("Restart"));
+}
+
+TEST_F(ResultsScreen, ClosingFoldsThePanelAwayBeforeTheScreenGoes)
+{
+    Launch();
+    Crash();
+    ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Restart"); }, 5));
+    GameOverView& results = *Ui().gameOverView;
+    const Node& panel = *results.GetNode().FindChild("Results");
+    results.CloseView();
+    Do("wait 0.25");
+    EXPECT_TRUE(results.GetNode().IsActiveSelf()) << "the fold is seen";
+    EXPECT_GT(panel.LocalScale().x, 0);
+    EXPECT_LT(panel.LocalScale().x, 1);
+    Do("wait 0.3");
+    EXPECT_FALSE(results.GetNode().IsActiveSelf());
+    EXPECT_EQ(panel.LocalScale().x, 0);
+}
+
+TEST_F(ResultsScreen, AnAchievementsPopUpLeavesTheTitleInSight)
+{
+    const std::vector<std::pair<Vec2, const char*>> cases{
+        {{1280, 720}, "clouds"}, {{1680, 720}, "height_low"}, {{1024, 768}, "purple_1"}};
+    for (const auto& [size, achievement] : cases) {
+        Quit();
+        options.size = size;
+        Launch();
+        // As the sign-in leaves the games service.
+        Services().games.SignIn([](bool) {});
+        Services().games.SetPopUpPosition(PopUpPosition::Top);
+        Crash();
+        Services().games.ReportProgress(achievement, AchievementProgress::kComplete, [](bool) {});
+        Do("wait 0.8");
+        const Node* card = Node::Find("AchievementPopUp")->FindChild("Card");
+        ASSERT_TRUE(card != nullptr && card->IsActive()) << achievement;
+        EXPECT_FALSE(Overlap(BoxOf(*card), BoxOf(*Node::Find("Results")->FindChild("Ribbon"))))
+            << size.x << "x" << size.y;
+    }
 }
 
 } // namespace

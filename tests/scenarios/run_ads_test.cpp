@@ -57,5 +57,17 @@ TEST_F(RunAds, TheLuckyBlastStartsAPartyOnlyForAWholeVideo)
     EXPECT_EQ(DataBase::GetVideoRewardCounter(), 1);
 }
 
+TEST_F(RunAds, ALuckyBlastThatCannotBeHadIsSaidSo)
+{
+    LaunchWithAds();
+    FailAds(Service::AdShow);
+    Spawns().ShowPartyModeOption();
+    Do("wait 1\npress LuckyBlastVideo\nwait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    Do("press Accept\nwait 1");
+    EXPECT_EQ(State("view"), "GameView");
+    EXPECT_FALSE(Spawns().isPartyModeActive);
+}
+
 } // namespace
 } // namespace hk

@@ -1,3 +1,4 @@
+#include "engine/render/drawable.h"
 #include "game/screens/game_view.h"
 #include "game/screens/notifications_view.h"
 #include "game/screens/tutorials/special_tutorial.h"
@@ -9,6 +10,20 @@
 
 namespace hk {
 namespace {
+
+TEST_F(RunScreens, TheLaunchsRatingStaysUnderThePauseScreen)
+{
+    Do("wait 1\ntap\ntap\ntap\nuntil view GameView 10\npress Pause\nwait 0.3");
+    const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+    const auto placeOf = [&](std::string_view part) {
+        return std::ranges::find_if(
+                   drawn,
+                   [&](const Drawable* each) { return each->GetNode().Path().find(part) != std::string::npos; }) -
+               drawn.begin();
+    };
+    ASSERT_LT(placeOf("UI_Notification_TextUISpace"), std::ssize(drawn)) << "the rating shows";
+    EXPECT_LT(placeOf("UI_Notification_TextUISpace"), placeOf("PauseView/"));
+}
 
 TEST_F(RunScreens, ADoubleTapOnTheReviveChargesOnce)
 {

@@ -1,7 +1,17 @@
+#include "engine/render/drawable.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/database.h"
+#include "game/run/scene_names.h"
+#include "game/screens/saving_notice_behaviour.h"
 #include "platform/files.h"
 #include "platform/full_disk.h"
 #include "platform/prefs_store.h"
 #include "scenarios/scenario.h"
+
+#include <fmt/format.h>
 
 namespace hk {
 namespace {
@@ -9,6 +19,53 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kNotice = "Your progress can't be saved right now.";
+constexpr std::string_view kNoticeInGerman = "Dein Fortschritt kann gerade nicht gespeichert werden.";
+constexpr int kGerman = 7;
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool IsWithin(const Node& node, const Node& ancestor)
+{
+    for (const Node* above = &node; above != nullptr; above = above->Parent()) {
+        if (above == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The pictures and lettering of the interface that the notice lies over. A picture that fills most of the screen
+/// is a backdrop or a window's dimming, and stands for nothing that the player has to see.
+std::vector<std::string> CoveredByTheNotice()
+{
+    const Node& notice = SavingNoticeBehaviour::instance->GetNode();
+    const Rect screen = notice.WorldMatrix().Enclose(notice.LocalRect());
+    const Node& pill = *notice.FindChild("Notice");
+    const Rect covered = pill.WorldMatrix().Enclose(pill.Get<Image>().DrawnRect());
+    std::vector<std::string> found;
+    for (const Drawable* drawn : DrawOrder::Collect().interface) {
+        const Node& node = drawn->GetNode();
+        if (IsWithin(node, notice) || drawn->color.a <= 0 || node.WorldMatrix().Determinant() == 0) {
+            continue;
+        }
+        std::optional<Rect> shape;
+        if (const auto* image = dynamic_cast<const Image*>(drawn)) {
+            shape = node.WorldMatrix().Enclose(image->DrawnRect());
+        } else if (const auto* label = dynamic_cast<const Text*>(drawn); label != nullptr && !label->text.empty()) {
+            const TextMetrics metrics = label->Measure();
+            const Vec2 center = node.LocalRect().Center();
+            shape = node.WorldMatrix().Enclose({metrics.ink.min + center, metrics.ink.max + center});
+        }
+        const bool backdrop = shape && shape->Size().x * shape->Size().y > 0.5F * screen.Size().x * screen.Size().y;
+        if (shape && !backdrop && Overlap(*shape, covered)) {
+            found.push_back(node.Path());
+        }
+    }
+    return found;
+}
 
 class Saving : public Scenario {
 protected:
@@ -32,11 +89,40 @@ TEST_F(Saving, WhileProgressCannotBeSavedEveryScreenSaysSoAndPlayGoesOn)
         EXPECT_TRUE(Shows(kNotice)) << "a window";
         Do("back\nwait 1\npress Play\nuntil view LaunchView 10\nwait 1");
         EXPECT_TRUE(Shows(kNotice)) << "the launch";
+        // The language menu picks German and starts again from the splash screen.
+        DataBase::SelectLanguage(kGerman);
+        Scenes::Load(scenes::kSplash);
+        Do("wait 1");
+        EXPECT_TRUE(Shows(kNoticeInGerman)) << "in a new language";
     }
     Do("wait 0.1");
-    EXPECT_FALSE(Shows(kNotice)) << "a write that works again";
+    EXPECT_FALSE(Shows(kNoticeInGerman)) << "a write that works again";
     Quit();
     EXPECT_EQ(Stored("coins"), 321);
+}
+
+// The menu, the launch and the run are laid out to the edges; the notice finds room on each at every shape.
+TEST_F(Saving, TheNoticeCoversNothingOfTheMenuTheLaunchOrTheRun)
+{
+    SkipTutorials();
+    for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1680, 720}}) {
+        Quit();
+        options.size = shape;
+        options.scene = "SceneUIGame";
+        Do("until view DefaultView\nwait 1");
+        const FullDisk full;
+        const auto expectClear = [&](std::string_view screen) {
+            ASSERT_TRUE(Shows(kNotice));
+            EXPECT_EQ(CoveredByTheNotice(), std::vector<std::string>())
+                << screen << " " << State("view") << " " << shape.x << "x" << shape.y;
+        };
+        Do(fmt::format("set coins {}\nwait 0.1", 300 + static_cast<int>(shape.x)));
+        expectClear("the menu");
+        Do("press Play\nuntil view LaunchView 10\nwait 1");
+        expectClear("the launch");
+        Do("play 5\nuntil view GameView 10\nwait 2");
+        expectClear("the run");
+    }
 }
 
 // Damage to the log anywhere, even at its start, costs no more than what came after the run and the scene change.

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/render/drawable.h"
 #include "game/data/database.h"
 #include "game/data/items_by_time.h"
 #include "game/run/game_control.h"
@@ -289,6 +290,44 @@ TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
     Do("back\nwait 1\noffline\npress Tournament\nwait 2");
     EXPECT_TRUE(Shows("connection"));
     EXPECT_FALSE(CanPress("ShowRanking"));
+}
+
+TEST_F(Tournament, TheBoardShowsWhatItHoldsAlsoBeforeThePlayerHasSignedInAgain)
+{
+    std::ofstream(ServiceFile("games.json")) << R"({"leaderboards": {"st_patrick": {"Ada": 900}}})";
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    Game()._scoreReportmanager->ReportScore(65);
+    Do("wait 0.5");
+
+    // This session begins in the menu, without the start-up's sign-in.
+    Quit();
+    options.scene = "SceneUIGame";
+    Do("wait 1\npress Tournament\nwait 3");
+    EXPECT_FALSE(Shows("Loading"));
+    EXPECT_TRUE(Shows("Ada") && Shows("Player") && Shows("65"));
+}
+
+TEST_F(Tournament, TheNoticeOpenedFromTheWindowTakesItsPlaceUntilBack)
+{
+    const auto closeButtonsShown = [] {
+        const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+        return std::ranges::count_if(drawn, [](const Drawable* each) {
+            return each->GetNode().name == "Close" && each->GetNode().WorldMatrix().Determinant() != 0;
+        });
+    };
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    Do("press Tournament\nwait 1.5\npress TournamentInfo\nwait 1.5");
+    EXPECT_EQ(State("view"), "NoticeView");
+    EXPECT_EQ(closeButtonsShown(), 1);
+    Do("back\nwait 1.5");
+    EXPECT_EQ(State("view"), "TournamentView");
+    EXPECT_EQ(closeButtonsShown(), 1);
+    Do("back\nwait 1.5");
+    EXPECT_EQ(State("view"), "DefaultView");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "game/player/minigames/dron_control.h"
 #include "game/player/minigames/spaceship_battery.h"
 #include "game/player/minigames/spaceship_minigame_state.h"
@@ -111,6 +112,32 @@ TEST_F(SpiderMinigame, APortalCutsItShort)
     CutShortByPortal();
     ExpectHeroBack();
     EXPECT_EQ(Node::FindOfType<SpiderEnemy>(), nullptr);
+}
+
+TEST_F(SpiderMinigame, ASpiderCarriedIntoAShieldCrashesThereAndEndsIt)
+{
+    Prepare(Special::spider);
+    Reach();
+    Spawns().StopSpawning();
+    const int starts = Starts();
+    // He hangs still, and a shield stands just in reach of the spider, which rides ahead of him, and out of his.
+    Node::FindOfType<SpiderDron>()->isSwinging = false;
+    const float spiderReach = Node::FindOfType<SpiderEnemy>()->GetNode().Get<Collider>().GetBounds().Max().x;
+    const float heroReach = Hero().GetNode().Get<Collider>().GetBounds().Max().x;
+    ASSERT_GT(spiderReach, heroReach);
+    Node& shield = *Template::Find("portals/light_portal")
+                        .Instantiate({100, 0, 0})
+                        .FindChild("Shield")
+                        ->FindChild("Shield Trigger");
+    const float gap = (spiderReach + heroReach) / 2 - shield.Get<Collider>().GetBounds().Min().x;
+    shield.SetPosition(shield.Position() + Vec3(gap, 0, 0));
+
+    Do("wait 0.2");
+    EXPECT_EQ(Node::FindOfType<SpiderEnemy>(), nullptr);
+    EXPECT_NE(Node::Find("Monster_CrashOnPortal"), nullptr);
+    ExpectHeroBack();
+    EXPECT_EQ(Starts(), starts);
+    EXPECT_EQ(Wins(), 0);
 }
 
 TEST_F(SpiderMinigame, AShotThatIsCutShortHangsHimFromNothing)

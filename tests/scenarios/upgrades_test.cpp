@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/meta/header_behaviour.h"
 #include "game/meta/menu.h"
 #include "game/meta/upgrades/updates_behaviour.h"
@@ -21,6 +22,40 @@ protected:
 struct Purchase {
     int level, stepsPaid, discount, charged, levelAfter, stepsAfter;
 };
+
+TEST_F(Upgrades, AChoiceGlowsBehindTheLabelsOfTheButtonAndTheWardrobeToo)
+{
+    Do("set UnlockStats \"bounce,speed,\"\nset UnlockSkin \"Standard,Dolce,\"");
+    // Where each effect and the words of the widget that it is on are drawn, from the back.
+    const auto drawnAt = [](std::string_view widget) {
+        std::pair<std::ptrdiff_t, std::ptrdiff_t> places{-1, -1};
+        const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+        for (std::ptrdiff_t index = 0; index < std::ssize(drawn); ++index) {
+            const std::string path = drawn[index]->GetNode().Path();
+            if (path.find(widget) == std::string::npos) {
+                continue;
+            }
+            if (path.find("UI_Button_") != std::string::npos) {
+                places.first = std::max(places.first, index);
+            } else if (dynamic_cast<const Text*>(drawn[index]) != nullptr && places.second < 0) {
+                places.second = index;
+            }
+        }
+        return places;
+    };
+    PressWhenReady("speed", 3);
+    Do("wait 0.1");
+    const auto [glow, caption] = drawnAt("/speed/");
+    ASSERT_GE(glow, 0);
+    EXPECT_LT(glow, caption);
+
+    Use("Skins");
+    PressWhenReady("EquipMiddle", 3);
+    Do("wait 0.1");
+    const auto [spark, label] = drawnAt("/EquipMiddle/");
+    ASSERT_GE(spark, 0);
+    EXPECT_LT(spark, label);
+}
 
 TEST_F(Upgrades, AStepCostsItsShareOfTheLevelAndTheLastOneRaisesIt)
 {
@@ -109,13 +144,41 @@ TEST_F(Upgrades, CoinsFromAWindowMakeTheCardPayable)
 
 TEST_F(Upgrades, ASpecialsBadgeShowsExactlyWhenTheCardWouldTakeTheCoins)
 {
+    struct Case {
+        int level, discount, coins;
+        bool isAffordable;
+    };
+    // The second level costs 600 in two steps, and the third is the top.
     PatchAsset("CSV/DVH_DataEconomy.csv", "money,.*", "money,100,600,900");
-    for (const int coins : {299, 300}) {
-        Do(fmt::format("set moneyNumUpgrade 1\nset coins {}", coins));
+    for (const Case& each : {Case{1, 0, 299, false}, Case{1, 0, 300, true}, Case{1, 20, 240, true},
+                             Case{1, 20, 239, false}, Case{2, 0, 900000, false}}) {
+        SCOPED_TRACE(each.coins);
+        Do(fmt::format("set moneyNumUpgrade {}\nset Discount_money {}\nset coins {}", each.level, each.discount,
+                       each.coins));
         Use("SpecialsTab");
-        EXPECT_EQ(IsShown("money/Affordable"), coins == 300);
+        EXPECT_EQ(IsShown("money/Affordable"), each.isAffordable);
+        Use("money");
+        EXPECT_EQ(CanPress("Upgrade"), each.isAffordable);
         Quit();
     }
+}
+
+TEST_F(Upgrades, NothingIsAffordableAtTheTopWhateverTheCoins)
+{
+    Do("set coins 900000");
+    Do("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"");
+    Do("set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"");
+    for (const char* id : {"bounce", "speed", "gauge", "coins", "shield", "luck", "bomb", "money", "rainbow",
+                           "wingsuit", "spider", "jetPack", "spaceship", "airplane"}) {
+        Do(fmt::format("set {}NumUpgrade 500", id));
+    }
+    Do("wait 0.1");
+    // The count is what the reminder of affordable upgrades goes by.
+    EXPECT_EQ(Stored("upgradesAvailable"), 0);
+    EXPECT_FALSE(IsShown("SpecialsTab/Badge"));
+    EXPECT_FALSE(IsShown("Affordable")) << "on a stat";
+    Use("SpecialsTab");
+    EXPECT_FALSE(IsShown("Affordable")) << "on a special";
 }
 
 } // namespace

@@ -98,6 +98,30 @@ TEST_F(Wardrobe, TooFewAlienCoinsLeadToTheStoreAndSpendNothing)
     EXPECT_EQ(Stored("alienCoins"), 298);
 }
 
+TEST_F(Wardrobe, APageShowsOnlyTheItemsThatItHolds)
+{
+    const auto has = [](std::string_view path, std::string_view part) { return path.find(part) != path.npos; };
+    // Skins: Uni alone on the last page. Parachutes: a full last page.
+    for (const auto& [shop, window, filled] :
+         {std::tuple{"Skins", "SkinShop/Window", 1}, std::tuple{"Parachutes", "ParachuteShop/Window", 3}}) {
+        Use(shop);
+        Use("Page3");
+        constexpr std::array<std::string_view, 3> kCards{"/Left", "/Middle", "/Right"};
+        for (const Drawable* drawn : DrawOrder::Collect().interface) {
+            // Besides the cards, the window holds only its frame and the ways to turn the page.
+            const std::string path = drawn->GetNode().Path();
+            if (!has(path, std::string(window) + "/") ||
+                std::ranges::any_of(std::array{"/Ribbon", "/Close", "Page"},
+                                    [&](auto part) { return has(path, part); })) {
+                continue;
+            }
+            const auto card = std::ranges::find_if(kCards, [&](std::string_view each) { return has(path, each); });
+            EXPECT_LT(card - kCards.begin(), filled) << shop << ": " << path;
+        }
+        Use("Close");
+    }
+}
+
 TEST_F(Wardrobe, APageTurnedInMidFlipLeavesTheCardsWhole)
 {
     Use("Skins");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/run/game_control.h"
+#include "platform/local/local_services.h"
+#include "platform/platform.h"
 #include "scenarios/scenario.h"
 
 namespace hk {
@@ -16,6 +18,9 @@ protected:
         Game().InitAds();
         this->Do("wait 0.1");
     }
+
+    /// Until the game starts again, no video loads, or none that has loaded can be shown.
+    void FailAds(Service outage) { this->Play().App().GetPlatform().Bundled().SetFailing(outage); }
 
     /// Closes the ad that is on screen after that long, which by default earns its reward.
     void WatchAd(double seconds = 5.5) { this->Do(fmt::format("wait {}\npress CloseAd\nwait 1.2", seconds)); }

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace hk {
 namespace {
@@ -89,12 +90,30 @@ void PhysicsWorld::Step(float seconds)
 
 void PhysicsWorld::RefreshEntries()
 {
-    std::erase_if(entries, [](const Entry& entry) {
+    // The entries of colliders that are off go, and the sweep follows the others to their new places.
+    constexpr std::size_t kGone = -1;
+    std::vector<std::size_t> places(entries.size(), kGone);
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        Entry& entry = entries[index];
         if (entry.collider) {
             entry.collider->registered = entry.collider->IsLive();
         }
-        return !IsOn(entry.collider);
-    });
+        if (IsOn(entry.collider)) {
+            places[index] = kept;
+            if (kept != index) {
+                entries[kept] = std::move(entry);
+            }
+            ++kept;
+        }
+    }
+    if (kept != entries.size()) {
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+        std::erase_if(sweep, [&](Span& span) { return (span.index = places[span.index]) == kGone; });
+    }
+
+    glm::dvec2 sum{};
+    glm::dvec2 squares{};
     for (Entry& entry : entries) {
         const Collider& collider = *entry.collider;
         const Shape shape = collider.WorldShape();
@@ -104,6 +123,45 @@ void PhysicsWorld::RefreshEntries()
             entry.box = {shape.center - shape.Extents(), shape.center + shape.Extents()};
         }
         entry.listens = Listens(collider.GetNode());
+        sum += glm::dvec2(shape.center);
+        squares += glm::dvec2(shape.center) * glm::dvec2(shape.center);
+    }
+    // Along the axis on which the colliders lie further apart, fewer pairs lie side by side. The axis changes only for
+    // one that is much better, since a change sorts all afresh.
+    const glm::dvec2 spread = squares * static_cast<double>(entries.size()) - sum * sum;
+    if (spread[1 - axis] > 2 * spread[axis]) {
+        axis = 1 - axis;
+    }
+    SortSweep();
+}
+
+void PhysicsWorld::SortSweep()
+{
+    // The entries that came since the last step are the last ones.
+    for (std::size_t index = sweep.size(); index < entries.size(); ++index) {
+        sweep.push_back({.index = index});
+    }
+    for (Span& span : sweep) {
+        const Rect& box = entries[span.index].box;
+        // A box with no place meets nothing, and would not sort: it goes to the end, and reaches nothing.
+        const bool lost = glm::any(glm::isnan(box.min)) || glm::any(glm::isnan(box.max));
+        span.low = lost ? std::numeric_limits<float>::infinity() : box.min[axis];
+        span.high = lost ? -std::numeric_limits<float>::infinity() : box.max[axis];
+    }
+    // The order of the last step is nearly right, since most colliders move little: an insertion sort mends it in
+    // about the time it takes to read it. It gives up for a full sort once it has done more than a few moves an entry.
+    std::size_t budget = 8 * sweep.size();
+    for (auto next = sweep.begin(); next != sweep.end(); ++next) {
+        const Span span = *next;
+        auto hole = next;
+        for (; hole != sweep.begin() && span.low < (hole - 1)->low && budget > 0; --hole, --budget) {
+            *hole = *(hole - 1);
+        }
+        *hole = span;
+        if (budget == 0) {
+            std::sort(sweep.begin(), sweep.end(), [](const Span& a, const Span& b) { return a.low < b.low; });
+            break;
+        }
     }
 }
 
@@ -118,31 +176,19 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const
         }
     }
 
-    std::vector<const Entry*> listeners;
-    for (const Entry& entry : entries) {
-        if (entry.listens) {
-            listeners.push_back(&entry);
-        }
-    }
-    // Each pair is met once: from the side that moved, or from the older one when both did.
-    const auto test = [&found](const Entry& mover, const Entry& other) {
-        if (!BoxesMeet(mover.box, other.box) || (other.moved && other.id <= mover.id) ||
-            &mover.collider->GetNode() == &other.collider->GetNode() || !Overlap(mover.shape, other.shape)) {
-            return;
-        }
-        const Entry& older = mover.id < other.id ? mover : other;
-        const Entry& newer = mover.id < other.id ? other : mover;
-        found.push_back({{older.id, newer.id}, older.collider, newer.collider});
-    };
-    for (const Entry& mover : entries) {
-        if (mover.moved && mover.listens) {
-            for (const Entry& other : entries) {
-                test(mover, other);
+    // Each pair that lies side by side on the axis of the sweep is met once.
+    for (std::size_t first = 0; first < sweep.size(); ++first) {
+        const Entry& a = entries[sweep[first].index];
+        for (std::size_t second = first + 1; second < sweep.size() && sweep[second].low <= sweep[first].high;
+             ++second) {
+            const Entry& b = entries[sweep[second].index];
+            if ((!a.moved && !b.moved) || (!a.listens && !b.listens) || !BoxesMeet(a.box, b.box) ||
+                &a.collider->GetNode() == &b.collider->GetNode() || !Overlap(a.shape, b.shape)) {
+                continue;
             }
-        } else if (mover.moved) {
-            for (const Entry* other : listeners) {
-                test(mover, *other);
-            }
+            const Entry& older = a.id < b.id ? a : b;
+            const Entry& newer = a.id < b.id ? b : a;
+            found.push_back({{older.id, newer.id}, older.collider, newer.collider});
         }
     }
     std::sort(found.begin(), found.end());

@@ -13,8 +13,9 @@ std::optional<float> CastRay(const Shape& shape, Vec2 origin, Vec2 direction, fl
 
 /// Moves the bodies, and tells components when the colliders of their nodes begin and cease to overlap others.
 ///
-/// Only pairs in which one side has somebody listening are tested, and only when one side has moved. That leaves a few
-/// short scans of an array, which beat a tree for a world in which everything scrolls.
+/// Only pairs in which one side has somebody listening are tested, and only when one side has moved. The colliders are
+/// sorted along one axis each step and swept, so that a step's cost grows with the colliders and with the pairs that
+/// lie side by side on that axis, not with the square of the colliders.
 class PhysicsWorld {
 public:
     void Add(Body& body);
@@ -41,6 +42,13 @@ private:
         bool listens = false;
     };
 
+    /// Where an entry's box lies on the axis of the sweep.
+    struct Span {
+        float low = 0;
+        float high = 0;
+        std::size_t index = 0;
+    };
+
     struct Contact {
         std::pair<std::uint64_t, std::uint64_t> ids;
         Ref<Collider> a;
@@ -50,12 +58,17 @@ private:
     };
 
     void RefreshEntries();
+    void SortSweep();
     std::vector<Contact> FindContacts() const;
     const Entry* FindEntry(std::uint64_t id) const;
     static void Notify(const Contact& contact, void (Component::*hook)(Collider&));
 
     std::vector<Body*> bodies;
     std::vector<Entry> entries;
+    /// The boxes of the entries, by their low end.
+    std::vector<Span> sweep;
+    /// That of the sweep: 0 for x, 1 for y.
+    int axis = 0;
     /// Sorted.
     std::vector<Contact> contacts;
     std::uint64_t lastId = 0;

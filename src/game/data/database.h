@@ -141,6 +141,7 @@ public:
     // Tutorials and first meetings.
 
     static bool IsTutorialDone(StoredName nameTutorial);
+    /// Stores a step as done and reports it, unless it is done already.
     static void SetTutorialDone(Tutorials nameTutorial);
     static constexpr Tutorials GetLastMandatoryTutorial() { return Tutorials::SpecialPlay; }
     /// The next step must be played in a run, so the game starts there and not in the menu.

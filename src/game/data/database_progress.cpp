@@ -62,6 +62,10 @@ bool DataBase::IsTutorialDone(StoredName nameTutorial)
 
 void DataBase::SetTutorialDone(Tutorials nameTutorial)
 {
+    // A step is learnt once, and reported once, however often the way to it is taken again.
+    if (IsTutorialDone(nameTutorial)) {
+        return;
+    }
     PrefsCodec::SetBool(TutorialKey(EnumName(nameTutorial)), true);
     ProfileAnalytics().GA_tutorial(static_cast<int>(nameTutorial), GetMaxDistance(), GetGamesPlayed());
     if (nameTutorial == Tutorials::SkySurf) {

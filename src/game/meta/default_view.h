@@ -51,6 +51,7 @@ public:
     void HideNotificationGift();
     void HidePlaceHolderTournament();
     void ShowTournamentResume();
+    /// After a claim: the badge stays only if what is left already reaches the next milestone.
     void HideNotificationTournament();
 
     // The tabs.
@@ -101,6 +102,8 @@ private:
     Tween SwitchTab(Toggle& tab, Node& container, Toggle& otherTab, Node& otherContainer);
 
     static bool IsGiftLessonDue();
+    /// A lesson leads to the first level of an upgrade, which must still be for sale.
+    bool IsFirstLevelForSale(StoredName id) const;
     void MarkPlaySteps();
     void PointAtSpeed();
     void PointAtAddBooster();

@@ -29,8 +29,8 @@ std::string RankText(int rank)
         return std::to_string(rank);
     }
     std::string text = fmt::format("{}k", std::round(rank / 10.0) / 100);
-    if (Device().GroupSeparator() != ",") {
-        std::replace(text.begin(), text.end(), '.', ',');
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, Device().DecimalSeparator());
     }
     return text;
 }
@@ -108,13 +108,13 @@ void DefaultView::SetTorunamentData()
 
 void DefaultView::ShowTournamentResume()
 {
-    notificationTournament->SetActive(IsTournamentMilestoneReached());
+    HideNotificationTournament();
     tournamentData->SetActive(true);
 }
 
 void DefaultView::HideNotificationTournament()
 {
-    notificationTournament->SetActive(false);
+    notificationTournament->SetActive(IsTournamentMilestoneReached());
 }
 
 } // namespace hk

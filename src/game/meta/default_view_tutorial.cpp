@@ -6,6 +6,7 @@
 #include "game/meta/header_behaviour.h"
 #include "game/meta/menu.h"
 #include "game/meta/upgrades/updates_behaviour.h"
+#include "game/meta/upgrades/upgrade_prices.h"
 #include "game/run/game_control.h"
 
 namespace hk {
@@ -47,10 +48,10 @@ bool DefaultView::setTutorials()
     // The hand must never point at what cannot be used, and a lesson teaches the first level, which its coins pay for.
     // Only a damaged profile holds levels of bounce with speed still locked, levels bought before their lesson, or the
     // generator taught but not revealed.
-    const bool canBuyBounce = DataBase::GetNumUpgrade(ProfileNames::stats::bounce) == 0;
+    const bool canBuyBounce = IsFirstLevelForSale(ProfileNames::stats::bounce);
     const bool canBuySpeed =
-        DataBase::isUnlockStat(ProfileNames::stats::speed) && DataBase::GetNumUpgrade(ProfileNames::stats::speed) == 0;
-    const bool canBuyMoney = DataBase::GetNumUpgrade(ProfileNames::specials::money) == 0;
+        DataBase::isUnlockStat(ProfileNames::stats::speed) && IsFirstLevelForSale(ProfileNames::stats::speed);
+    const bool canBuyMoney = IsFirstLevelForSale(ProfileNames::specials::money);
     const Rung ladder[] = {
         {canBuyBounce && IsStepDue(FirstUpg_Description, BounceUpgrade), &DefaultView::ActiveUpgradeTutorial,
          kCoinsForBounce},
@@ -98,6 +99,11 @@ bool DefaultView::setTutorials()
     cardInformation->changeOrderInLayerButton(menu_order::kHome);
     (this->*rung->show)();
     return true;
+}
+
+bool DefaultView::IsFirstLevelForSale(StoredName id) const
+{
+    return DataBase::GetNumUpgrade(id) == 0 && NextStepPrice(upgradesInformation, id).has_value();
 }
 
 bool DefaultView::IsGiftLessonDue()
@@ -176,7 +182,7 @@ void DefaultView::PointAtGift()
 void DefaultView::HintAtMoneySpecial()
 {
     // Like the ladder's rungs, the hint leads only to a first level that can still be bought.
-    if (IsStepDue(SpecialView, MoneyUpgrade) && DataBase::GetNumUpgrade(ProfileNames::specials::money) == 0) {
+    if (IsStepDue(SpecialView, MoneyUpgrade) && IsFirstLevelForSale(ProfileNames::specials::money)) {
         ChangeOrdeInLayer(*specialButton, menu_order::kAboveHome);
         ActivateTutorial(*moneyPosition, topLeft);
         ChangeOrdeInLayer(*moneyButton, menu_order::kRaised);

@@ -50,6 +50,7 @@ void DunekindView::OnEnable()
         typeOfGift(/*isVideoSuricata=*/true);
     }
     SetLocked(IsBeforeTallies());
+    dunekind->SetSkin(isGolden ? "Golden" : "Plain");
     tapcontinueText->text = InGameText("TE_TapContinue");
     starAnimation();
 }
@@ -183,6 +184,7 @@ void DunekindView::OnDisable()
     cardSuricatas->GetNode().SetActive(false);
     tapTocontinueButton->GetNode().SetActive(false);
     completeGiftViewAnimation = false;
+    isGolden = false;
     SetLocked(false);
     tapButton->interactable = false;
 }

@@ -17,6 +17,8 @@ public:
     /// The gift belongs to a run.
     bool isInGame = false;
     bool isCalledBeforeGameOverView = false;
+    /// The gift was bought with alien coins, and comes crowned as the gift window sells it. For one opening.
+    bool isGolden = false;
 
     /// True for the odds of a video's gift, false for those of a bought one.
     void typeOfGift(bool isVideoSuricata);

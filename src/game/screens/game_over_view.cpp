@@ -12,6 +12,7 @@
 #include "game/run/spawning/spawn_manager.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/ui_controller.h"
+#include "game/screens/ui_tweens.h"
 
 namespace hk {
 namespace {
@@ -193,17 +194,31 @@ void GameOverView::BackButtonPressed()
 
 void GameOverView::CloseView()
 {
+    constexpr float kFoldTime = 0.15F;
+    const std::array<Ref<Node>, 7> parts{shareButton,     buttonsPlay,       suricataContainer,        totalContainer,
+                                         coinsContainter, distanceContainer, Ref(titleView->GetNode())};
+    // The screen stays on until its panel has folded away.
+    const auto end = [this, parts] {
+        for (const Ref<Node>& part : parts) {
+            HideAtOnce(*part);
+        }
+        tween::Kill(*panelView);
+        panelView->SetLocalScale({0, 1, 1});
+        BaseView::CloseView();
+    };
+    if (!BeginClose(end)) {
+        return;
+    }
     txtDistance->text = "-- m.";
     for (const Ref<Text>& amount : {txtCoinsOnSession, txtTotalCoins, alienCoins}) {
         amount->text = "---";
     }
-    constexpr float kFoldTime = 0.15F;
-    for (const Ref<Node>& part : {shareButton, buttonsPlay, suricataContainer, totalContainer, coinsContainter,
-                                  distanceContainer, Ref(titleView->GetNode())}) {
+    for (const Ref<Node>& part : parts) {
         tween::Scale(*part, 0, kFoldTime).SetEase(Ease::InBack);
     }
-    tween::ScaleX(*panelView, 0, kFoldTime).SetDelay(0.2F).SetEase(Ease::InQuint);
-    BaseView::CloseView();
+    tween::ScaleX(*panelView, 0, kFoldTime).SetDelay(0.2F).SetEase(Ease::InQuint).OnComplete(this, [this] {
+        FinishClose();
+    });
 }
 
 void GameOverView::AddCharacterToChallengeBoard(int position, Picture flag, const std::string& name)

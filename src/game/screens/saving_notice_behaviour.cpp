@@ -1,6 +1,7 @@
 #include "game/screens/saving_notice_behaviour.h"
 
 #include "engine/prelude.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/data/languages.h"
@@ -25,6 +26,21 @@ void SavingNoticeBehaviour::OnCreate()
     GetNode().KeepAcrossScenes();
 }
 
+void SavingNoticeBehaviour::OnEnable()
+{
+    // A new language comes in with a new scene, and the notice may be up meanwhile.
+    Scenes::Loaded().Subscribe(this, [this] {
+        if (notice->IsActiveSelf()) {
+            ShowInTheChosenLanguage();
+        }
+    });
+}
+
+void SavingNoticeBehaviour::OnDisable()
+{
+    Scenes::Loaded().Unsubscribe(this);
+}
+
 void SavingNoticeBehaviour::OnFrame()
 {
     const bool cannotSave = Prefs().CannotSave();
@@ -32,13 +48,18 @@ void SavingNoticeBehaviour::OnFrame()
         return;
     }
     if (cannotSave) {
-        // Read from the tables themselves, since the first scenes have no game controller to ask.
-        const Language& language = LanguageFor(DataBase::ReturnLanguage());
-        const Data* text = language.Texts().Find(message.name);
-        label->text = text != nullptr ? text->AsString() : std::string();
-        label->style.language = std::string(language.tag);
+        ShowInTheChosenLanguage();
     }
     notice->SetActive(cannotSave);
+}
+
+void SavingNoticeBehaviour::ShowInTheChosenLanguage()
+{
+    // Read from the tables themselves, since the first scenes have no game controller to ask.
+    const Language& language = LanguageFor(DataBase::ReturnLanguage());
+    const Data* text = language.Texts().Find(message.name);
+    label->text = text != nullptr ? text->AsString() : std::string();
+    label->style.language = std::string(language.tag);
 }
 
 } // namespace hk

@@ -15,9 +15,13 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
 private:
+    void ShowInTheChosenLanguage();
+
     Ref<Node> notice;
     Ref<Text> label;
     TextKey message;

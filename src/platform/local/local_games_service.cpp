@@ -34,7 +34,7 @@ UserProfile LocalGamesService::LocalUser() const
 void LocalGamesService::LoadUsers(std::vector<std::string> ids, std::function<void(std::vector<UserProfile>)> done)
 {
     std::vector<UserProfile> profiles;
-    if (signedIn && host.CanReach(Service::Leaderboards)) {
+    if (host.CanReach(Service::Leaderboards)) {
         for (const std::string& id : ids) {
             profiles.push_back(ProfileOf(id));
         }
@@ -60,11 +60,11 @@ void LocalGamesService::ReportScore(const std::string& board, std::int64_t score
 void LocalGamesService::LoadScores(const std::string& board, int count, std::function<void(LeaderboardPage)> done)
 {
     LeaderboardPage page;
-    for (const LeaderboardScore& score : Records(Service::Leaderboards).value_or(GamesRecords()).Ranking(board)) {
+    for (const LeaderboardScore& score : Boards().value_or(GamesRecords()).Ranking(board)) {
         if (score.rank <= count) {
             page.scores.push_back(score);
         }
-        if (score.userId == kLocalUserId) {
+        if (signedIn && score.userId == kLocalUserId) {
             page.localUserScore = score;
         }
     }
@@ -121,6 +121,11 @@ void LocalGamesService::ShowAllLeaderboards()
 std::optional<GamesRecords> LocalGamesService::Records(Service service) const
 {
     return signedIn && host.CanReach(service) ? GamesRecords::Load(file) : std::nullopt;
+}
+
+std::optional<GamesRecords> LocalGamesService::Boards() const
+{
+    return host.CanReach(Service::Leaderboards) ? GamesRecords::Load(file) : std::nullopt;
 }
 
 UserProfile LocalGamesService::ProfileOf(const std::string& userId) const

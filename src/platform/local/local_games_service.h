@@ -8,6 +8,9 @@ namespace hk {
 
 /// A games service for the one player at this machine. It knows the achievements and boards of
 /// assets/services/games.yaml and keeps the player's records in games.json; a damaged one is left as it is.
+///
+/// The boards are this machine's, and whoever plays on it may read them: a sign-in is needed to add to them, and for
+/// the player to be told which entry is his own.
 class LocalGamesService final : public GamesService {
 public:
     explicit LocalGamesService(ServiceHost& host) : host(host), file(host.File("games.json")) {}
@@ -35,6 +38,8 @@ public:
 private:
     /// Nothing when the player is signed out or the service cannot be reached.
     std::optional<GamesRecords> Records(Service service) const;
+    /// What the boards hold; nothing when they cannot be reached.
+    std::optional<GamesRecords> Boards() const;
     UserProfile ProfileOf(const std::string& userId) const;
     bool StoreProgress(const std::string& achievement, double percent);
     bool StoreScore(const std::string& board, std::int64_t score);

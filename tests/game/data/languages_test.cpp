@@ -68,6 +68,29 @@ TEST_F(LanguagesTest, FollowsTheDeviceUntilThePlayerPicks)
     }
 }
 
+TEST_F(LanguagesTest, TheEnglishTextsThatTheGameIsKnownByStandAsWritten)
+{
+    auto& dataBase = Make<DataBase>();
+    const std::pair<const char*, const char*> texts[] = {
+        {"IG_TE_MetersYards", "yd"},
+        {"IG_TE_Launch1", "HEEELP!"},
+        {"IG_TE_Launch3", "AMAAAZING!"},
+        {"IG_TE_NotAvailable", "Prize not obtained."},
+        {"TE_Units", "mph"},
+        {"TE_ShareEndGame2", "My record was {0} yards."},
+        {"TE_TapContinue", "Tap to Continue"},
+        {"TE_Noconnection", "Something went wrong with your connection."},
+        {"TE_TimeEventSingle", "Day"},
+        {"BO_NA_Camera", "Live stream"},
+        {"BO_NA_Raquet", "Lucky Strike"},
+        {"BO_NA_Smash", "Infinite Smash"},
+        {"BO_DE_Camera", "Start a Live Stream with Dovrik and double your coins."},
+    };
+    for (const auto& [key, text] : texts) {
+        EXPECT_EQ(dataBase.getInGameText(key), text) << key;
+    }
+}
+
 TEST_F(LanguagesTest, AnUnknownKeyGivesNoText)
 {
     auto& dataBase = Make<DataBase>();

@@ -94,11 +94,13 @@ TEST_F(MilestonesTest, PortalsAndTheBossAreReportedOnce)
     EXPECT_EQ(Prefs().GetString("UA_HitEntryPortalStatus"), "AgUAAAAE");
 }
 
-TEST_F(MilestonesTest, TutorialsReportTheirNumberAndTheEndsOfTheLadder)
+TEST_F(MilestonesTest, TutorialsReportTheirNumberAndTheEndsOfTheLadderOnce)
 {
-    DataBase::SetTutorialDone(DataBase::Tutorials::SpecialPlay);
-    DataBase::SetTutorialDone(DataBase::Tutorials::SkySurf);
-    DataBase::SetTutorialDone(DataBase::Tutorials::StayInAir);
+    for (int pass = 0; pass < 2; ++pass) {
+        DataBase::SetTutorialDone(DataBase::Tutorials::SpecialPlay);
+        DataBase::SetTutorialDone(DataBase::Tutorials::SkySurf);
+        DataBase::SetTutorialDone(DataBase::Tutorials::StayInAir);
+    }
     EXPECT_EQ(Prefs().GetInt("Tutorial_SkySurf"), 1);
     EXPECT_EQ(TakeEvents(),
               (Events{"Tutorial", "UA_Tutorial_Forced", "Tutorial", "UA_Tutorial_Conditional", "Tutorial"}));

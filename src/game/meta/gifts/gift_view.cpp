@@ -136,18 +136,19 @@ void GiftView::OpenFreeSuricata(Button& btn)
     Home().DisableTutorial();
     Ui().CloseNormalTutorial();
     ButtonAnimation(btn);
-    LeaveForGift(/*isVideoSuricata=*/false);
+    LeaveForGift(/*isVideoSuricata=*/false, /*isGolden=*/false);
 }
 
 void GiftView::OpenSuricata(bool isVideoSuricata, const std::string& itemName)
 {
     Game().GA_reward(itemName, DataBase::GetMaxDistance(), DataBase::GetGamesPlayed(), /*isFree=*/isVideoSuricata);
-    LeaveForGift(isVideoSuricata);
+    LeaveForGift(isVideoSuricata, /*isGolden=*/!isVideoSuricata);
 }
 
-void GiftView::LeaveForGift(bool isVideoSuricata)
+void GiftView::LeaveForGift(bool isVideoSuricata, bool isGolden)
 {
     Ui().giftSuricata->typeOfGift(isVideoSuricata);
+    Ui().giftSuricata->isGolden = isGolden;
     BackButtonPressed();
     Ui().OpenGiftDunekind(/*inGame=*/false);
 }

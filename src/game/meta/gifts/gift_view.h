@@ -34,7 +34,7 @@ private:
     void ActivateTutorial();
     void animationCards();
     void restCards();
-    void LeaveForGift(bool isVideoSuricata);
+    void LeaveForGift(bool isVideoSuricata, bool isGolden);
 
     /// Shows the cooldown if it runs. Otherwise starts it, unless `isOnlyCheck`.
     void ActiveTimeforWait(bool isOnlyCheck);

@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/data/text_format.h"
+#include "game/meta/default_view.h"
+#include "game/meta/menu.h"
 #include "game/meta/tournament/data_user_tournament_behaviour.h"
 #include "game/meta/tournament/tournament_rewards.h"
 #include "game/run/game_control.h"
@@ -143,6 +145,7 @@ void TournamentView::ClaimReward()
     Vfx().InstantiateParticle(Vfx().Christmas_CandyPurchase, button.Position());
     DataBase::SetClaimRewards();
     DataBase::SetCurrentCollectableItems(DataBase::GetCurrentCollectableItems() - milestone.cadiesForReward);
+    Home().HideNotificationTournament();
 
     if (getData()) {
         candiesSlider->TweenValue(0, 0.3F).SetEase(Ease::InBack).OnComplete(this, [this] {
@@ -193,7 +196,10 @@ void TournamentView::ShowRanking()
 
 void TournamentView::ShowInfoTournament()
 {
+    // The notice takes the window's place, rather than standing in front of its frame and close button; going back
+    // from it brings the window in again.
     Ui().OpenNotice();
+    CloseView();
 }
 
 } // namespace hk

@@ -104,7 +104,7 @@ void UpdatesBehaviour::SetCost()
     CostText->text = isForSale ? GroupedNumber(splitCost, kPriceDigits) : "-";
     costWithDiscount->text = GroupedNumber(discountCost, kPriceDigits);
     discountObject->SetActive(isForSale && activeDiscount);
-    SetPayable(isForSale && DataBase::GetCoins() >= PriceToPay());
+    SetPayable(IsAffordable(Home().upgradesInformation, NameCurrentUpgrade));
 }
 
 void UpdatesBehaviour::SetPayable(bool payable)

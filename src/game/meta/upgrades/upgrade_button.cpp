@@ -33,7 +33,6 @@ int UpgradeButton::ReadLevel()
 {
     const std::span<const int> prices = PricesOf(Home().upgradesInformation, Id());
     currentLevel = StoredLevel(Id(), prices);
-    priceUpgrade = prices[currentLevel];
     return static_cast<int>(prices.size());
 }
 
@@ -57,8 +56,8 @@ void UpgradeButton::EnabledisableNotification()
     if (!IsUnlocked()) {
         return;
     }
-    const int coins = DataBase::GetCoins();
-    const bool isAffordable = coins != 0 && coins >= priceUpgrade / StepsAtLevel(currentLevel);
+    // Even a step that costs nothing wears no badge while there are no coins.
+    const bool isAffordable = DataBase::GetCoins() != 0 && IsAffordable(Home().upgradesInformation, Id());
     toggle->interactable = true;
     notificationObject->SetActive(isAffordable);
     ReportToTab(isAffordable);

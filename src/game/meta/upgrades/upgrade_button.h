@@ -30,7 +30,7 @@ protected:
     virtual bool IsUnlocked() const = 0;
     virtual void ReportToTab(bool isAffordable) = 0;
 
-    /// Reads the level and its price, and returns how many levels there are.
+    /// Reads the level, and returns how many levels there are.
     int ReadLevel();
     void ShowLock(bool locked);
     /// The player has chosen the upgrade that the tutorial pointed at: on to paying for it.
@@ -47,7 +47,6 @@ protected:
 private:
     Ref<Node> notificationObject;
     Ref<Node> discountObject;
-    int priceUpgrade = 0;
 };
 
 } // namespace hk

@@ -35,4 +35,20 @@ int DiscountedPrice(int price, int percent)
     return price - static_cast<int>(std::int64_t{price} * std::clamp(percent, 0, kWhole) / kWhole);
 }
 
+std::optional<int> NextStepPrice(const std::vector<DataUpgrades>& catalogue, std::string_view id)
+{
+    const std::span<const int> prices = PricesOf(catalogue, id);
+    const int level = StoredLevel(id, prices);
+    if (level + 1 >= std::ssize(prices)) {
+        return std::nullopt;
+    }
+    return DiscountedPrice(prices[level] / StepsAtLevel(level), DataBase::getDiscount(id));
+}
+
+bool IsAffordable(const std::vector<DataUpgrades>& catalogue, std::string_view id)
+{
+    const std::optional<int> price = NextStepPrice(catalogue, id);
+    return price && DataBase::GetCoins() >= *price;
+}
+
 } // namespace hk

@@ -57,7 +57,15 @@ void SpiderMinigameState::OnStartState()
 
 void SpiderMinigameState::OnRunningState()
 {
-    if (!IsTapped() || !spiderEnemy || currentFinishType != PlayerStateFinishType::None) {
+    if (currentFinishType != PlayerStateFinishType::None) {
+        return;
+    }
+    if (!spiderEnemy) {
+        // It has crashed into a portal's shield, and the ride is over.
+        OnFinishState(PlayerStateFinishType::Incomplete_Fast);
+        return;
+    }
+    if (!IsTapped()) {
         return;
     }
     if (GetNode().Parent() != nullptr) {
@@ -119,7 +127,9 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
     const float share = Share(collectedItems + (hcCoinsReward > 0 ? 1 : 0), amountFullCollectedItems);
     if (finishType == PlayerStateFinishType::Incomplete_Ground) {
         BounceOffGround();
-        spiderEnemy->ThrowEnemy();
+        if (spiderEnemy) {
+            spiderEnemy->ThrowEnemy();
+        }
     } else if (isComplete) {
         CountWin();
         const float bounce = std::max(spiderEnemy->phaseBounce, share * spiderEnemy->finalBounce);
@@ -132,7 +142,9 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
     hero.SetParent(nullptr);
     hero.SetAngles({});
     ResetPosition(/*useTransition=*/isComplete);
-    spiderEnemy->RetractSpiderWeb();
+    if (spiderEnemy) {
+        spiderEnemy->RetractSpiderWeb();
+    }
     mainCharacter->SetAnimationState(Anim::InGame_Falling);
     if (isComplete) {
         mainCharacter->OpenPlusParachuteAnimation();
@@ -143,7 +155,9 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
     if (finishType == PlayerStateFinishType::Incomplete_Fast) {
         mainCharacter->EnablePhysics(/*smooth=*/false);
     }
-    spiderEnemy->Die(&Hero(), TypeNPCDie::ByPlayer, /*deactivateEnemy=*/true);
+    if (spiderEnemy) {
+        spiderEnemy->Die(&Hero(), TypeNPCDie::ByPlayer, /*deactivateEnemy=*/true);
+    }
     RestoreCamera();
     mainCharacter->ChangeState(PlayerController::CharacterState::NormalState);
     SetEnabled(false);

@@ -116,9 +116,8 @@ void SpiderEnemy::TargetReached()
 
 void SpiderEnemy::HideEnemy()
 {
+    // It stays solid: carried ahead of the hero, it crashes into a portal's shield before he does.
     body->SetEnabled(false);
-    // From now on it goes where the hero goes, and must not crash into a portal ahead of him.
-    myCollider2D->SetEnabled(false);
     Vfx().Player_Hit_SpiderBug.Instantiate(GetNode().Position(), &GetNode());
     currentDron->StopInitialSpiderSwing();
 }

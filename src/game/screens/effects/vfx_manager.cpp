@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/screens/effects/vfx_notification_text.h"
 
 namespace hk {
@@ -10,6 +11,21 @@ namespace {
 
 /// From one pop-up of a stack to the next, at size 1.
 constexpr float kStackSpacing = 1.2F;
+
+/// Under a widget, an effect is drawn behind the widget's own words, which stay readable through it.
+void SendBehindLabels(Node& copy, const Node& widget)
+{
+    if (widget.FindInParents<Canvas>() == nullptr || copy.FindInChildren<Text>() != nullptr) {
+        return;
+    }
+    const std::span<Node* const> children = widget.Children();
+    for (int index = 0; index < std::ssize(children); ++index) {
+        if (children[index] != &copy && children[index]->FindInChildren<Text>() != nullptr) {
+            copy.SetSiblingIndex(index);
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -55,7 +71,11 @@ void VFXManager::Describe(Fields& fields)
 
 Node& VFXManager::InstantiateParticle(const Template& particle, Vec3 position, Node* parent)
 {
-    return particle.Instantiate(position, parent, Vec3(0));
+    Node& copy = particle.Instantiate(position, parent, Vec3(0));
+    if (parent != nullptr) {
+        SendBehindLabels(copy, *parent);
+    }
+    return copy;
 }
 
 Node& VFXManager::InstantiateAndResetParticle(const Template& particle, Vec3 position, Node* parent, bool resetScale)

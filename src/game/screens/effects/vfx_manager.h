@@ -47,7 +47,7 @@ public:
         UI_Gift_Explosion, UI_Meter_Flash, UI_Suricata_TutorialReveal, UI_Notification_CoinsAndIAP,
         UI_Notification_TextUISpace, UI_Notification_TextMesh;
 
-    /// A copy at a world position, not turned.
+    /// A copy at a world position, not turned. Under a widget it goes behind the widget's words.
     Node& InstantiateParticle(const Template& particle, Vec3 position, Node* parent = nullptr);
     /// A copy at its parent's origin, turned with it.
     Node& InstantiateAndResetParticle(const Template& particle, Vec3 position, Node* parent, bool resetScale);

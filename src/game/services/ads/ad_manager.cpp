@@ -4,6 +4,7 @@
 #include "engine/prelude.h"
 #include "game/data/database.h"
 #include "game/run/game_control.h"
+#include "game/screens/ui_controller.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
 #include "platform/settings.h"
@@ -222,7 +223,14 @@ void AdManager::noVideo(const Showing& request)
 
 void AdManager::failed(const Showing& showing)
 {
+    if (!showing.reactions.screen) {
+        return;
+    }
     CallIfStillThere(showing.reactions.screen, showing.reactions.unavailable);
+    // Whatever the screen that asked has done about it, the player is told that there was no video.
+    if (Game().uIController) {
+        Ui().ShowNoConnection();
+    }
 }
 
 void AdManager::OnEarnedReward(const Ad* ad)

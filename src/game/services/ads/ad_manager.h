@@ -58,6 +58,7 @@ private:
         Ref<Component> screen;
         /// A video's reward, or what follows an interstitial.
         std::function<void()> proceed;
+        /// There was no video after all. The player is told so in any case.
         std::function<void()> unavailable;
         /// The video was closed before it had paid.
         std::function<void()> abandoned;

@@ -50,11 +50,7 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
     case videoPlacement::dunekind:
         return {.screen = ui.giftView,
                 .proceed = Call(ui.giftView, &GiftView::OpenSuricata, /*isVideoSuricata=*/true, "DUNEKIND"),
-                .unavailable =
-                    [] {
-                        Ui().giftView->CloseView();
-                        Ui().ShowNoConnection();
-                    },
+                .unavailable = [] { Ui().giftView->BackButtonPressed(); },
                 .location = "dunekindVideo"};
     case videoPlacement::dunekindGameOver:
         return {.screen = ui.giftSuricata,

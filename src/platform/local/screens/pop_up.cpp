@@ -9,7 +9,7 @@ HK_COMPONENT(PopUp);
 
 void PopUp::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, card, inset, slideSeconds, staySeconds);
+    HK_FIELDS(fields, card, inset, sideInset, slideSeconds, staySeconds);
 }
 
 void PopUp::OnCreate()
@@ -30,8 +30,8 @@ Routine PopUp::ShowWaiting(PopUpPosition position)
     Node& node = card->GetNode();
     const bool atTop = position == PopUpPosition::Top;
     const float hiddenY = atTop ? inset : -inset;
-    node.SetFrame({.size = node.GetFrame().size, .anchor = {0.5F, atTop ? 1 : 0}});
-    node.SetLocalPosition({0, hiddenY, 0});
+    node.SetFrame({.size = node.GetFrame().size, .anchor = {atTop ? 0 : 0.5F, atTop ? 1 : 0}});
+    node.SetLocalPosition({atTop ? sideInset : 0, hiddenY, 0});
     node.SetActive(true);
 
     for (; !waiting.empty(); waiting.pop_front()) {

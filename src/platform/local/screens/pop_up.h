@@ -10,6 +10,8 @@ namespace hk {
 class AchievementCard;
 
 /// Slides unlocked achievements in from the screen's edge, one after the other. It takes no input.
+///
+/// At the top it keeps to the left corner: the game's screens have their titles at the top in the middle.
 class PopUp : public Component {
 public:
     void Announce(const AchievementRow& achievement, PopUpPosition position);
@@ -23,6 +25,8 @@ private:
     Ref<AchievementCard> card;
     /// From the screen's edge to the card's centre, inwards while it shows and outwards while it hides.
     float inset = 0;
+    /// From the left edge to the card's centre, at the top.
+    float sideInset = 0;
     float slideSeconds = 0;
     float staySeconds = 0;
     std::deque<AchievementRow> waiting;
