@@ -65,18 +65,22 @@ protected:
 
 TEST_F(LocalServicesTest, ADamagedGamesCatalogueIsAContentErrorWithItsLine)
 {
-    const std::vector<std::pair<std::string, std::string>> catalogues{
+    const std::vector<std::pair<std::optional<std::string>, std::string>> catalogues{
         {"achievements:\n  - {id: a, name: A, description: D}\nleaderboards: []\n", ":2: 'icon' is missing"},
         {"achievements: [\nleaderboards: []\n", ":3: "},
         {"achievements: []\nleaderboards:\n  - {id: b, name: \"B}\n", ":4: end of map flow not found"},
         {"achievements: []\nleaderboards:\n  - id: b\n    name: \"B\n", ":4: this quote is never closed"},
+        {std::nullopt, ": cannot be read"},
     };
+    const std::filesystem::path file = folder.Path() / "games.yaml";
     for (const auto& [text, complaint] : catalogues) {
-        const std::filesystem::path file = folder.Path() / "games.yaml";
-        std::ofstream(file) << text;
+        std::filesystem::remove(file);
+        if (text) {
+            std::ofstream(file) << *text;
+        }
         try {
             GamesCatalogue::Load(file);
-            ADD_FAILURE() << text;
+            ADD_FAILURE() << complaint;
         } catch (const ContentError& error) {
             EXPECT_NE(std::string_view(error.what()).find("games.yaml" + complaint), std::string::npos) << error.what();
         }

@@ -61,8 +61,8 @@ first_error() { # kind, pattern of the message, script, driver options...
     shift 3
     output=$(LANG=en_US.UTF-8 "$driver" --assets "$work/$kind" "$@" <<<"$script"$'\nstate' 2>&1)
     local status=$?
-    if ((status == 0)) || ! [[ $output =~ $pattern ]] || [[ $output == *'"scene":'* ]]; then
-        printf 'expected the %s to stop the driver with "%s":\n%s\n' "$kind" "$pattern" "$output"
+    if ((status == 0)) || ! [[ $output =~ $pattern ]] || [[ $output == *'"scene":'* || $output == *fault:* ]]; then
+        printf 'expected the %s to stop the driver with "%s", and no fault:\n%s\n' "$kind" "$pattern" "$output"
         failures=$((failures + 1))
     fi
 }
@@ -77,4 +77,27 @@ first_error bank "audio/bank.yaml$line" 'wait 1' --scene SceneUIGame
 first_error particles "particles/coins.yaml$line" 'play 20' --scene MainScene
 first_error picture 'rigs/aircraft/LightAircraft.svg: XML parse error: .* on line [0-9]+' "wait 1"$'\n'"shot $work/shot.png" \
     --scene MainScene
+
+# A file that the install lacks, of one that the game asks for by a name of its own making: a copy of the driver in an
+# installed tree plays on those assets.
+installed=$work/installed/share/hollowkite
+mkdir -p "$work/installed/bin" "$installed"
+cp "$driver" "$work/installed/bin/"
+cp -r "$assets/." "$installed"
+missing() { # asset, script, driver options...
+    local asset=$1 script=$2 output
+    shift 2
+    mv "$installed/$asset" "$work/aside"
+    output=$("$work/installed/bin/$(basename "$driver")" "$@" <<<"$script"$'\nstate' 2>&1)
+    local status=$?
+    mv "$work/aside" "$installed/$asset"
+    if ((status == 0)) || [[ $output != *"$asset: no such asset"* || $output == *'"scene":'* || $output == *fault:* ]]; then
+        printf 'expected the missing %s to stop the driver, with no fault:\n%s\n' "$asset" "$output"
+        failures=$((failures + 1))
+    fi
+}
+missing templates/Levels_BG/BG_Spawners_Level_1.yaml 'wait 1' --scene MainScene
+missing templates/Aircraft/LightAircraft.yaml 'wait 1' --scene MainScene
+missing CSV/DVH_DataEconomy.csv 'wait 1' --scene SceneUIGame
+missing CSV/DVH_Store.csv $'set comicShown 1\nset policyShown 1\nwait 1\npress Store\nwait 1' --scene SceneUIGame
 exit $((failures > 0))

@@ -21,6 +21,7 @@ for _ in $(seq 240); do
 done
 [[ -n $box ]] || { cat "$work/log"; echo "no window told why the game ended" >&2; exit 1; }
 xdotool windowfocus --sync "$box" key Return
+timeout 60 tail --pid="$pid" --sleep-interval=0.1 -f /dev/null || { echo "the window did not close" >&2; exit 1; }
 status=0
 wait "$pid" || status=$?
 cat "$work/log"

@@ -16,11 +16,6 @@ struct ExpandedTemplates {
 
 Data Expand(Data node, int depth);
 
-std::string TemplateFile(std::string_view name)
-{
-    return fmt::format("templates/{}.yaml", name);
-}
-
 Data* Entry(Data& map, std::string_view key)
 {
     return const_cast<Data*>(map.Find(key));
@@ -141,6 +136,11 @@ Data Expand(Data node, int depth)
 }
 
 } // namespace
+
+std::string TemplateFile(std::string_view name)
+{
+    return fmt::format("templates/{}.yaml", name);
+}
 
 Data ExpandNode(const Data& node)
 {

@@ -4,6 +4,9 @@
 
 namespace hk {
 
+/// The file of the template named `name`.
+std::string TemplateFile(std::string_view name);
+
 /// A node's description with every `from` laid under it and every parameter filled in, so that it stands alone.
 Data ExpandNode(const Data& node);
 

@@ -1,5 +1,6 @@
 #include "engine/content/template.h"
 
+#include "engine/content/assets.h"
 #include "engine/content/builder.h"
 #include "engine/content/component_types.h"
 #include "engine/content/expand.h"
@@ -52,6 +53,7 @@ Template Template::Find(std::string_view name)
 {
     Template found;
     found.description = FindExpandedTemplate(name);
+    found.name = name;
     return found;
 }
 
@@ -83,6 +85,10 @@ const Node& Template::Prototype() const
 const Data& Template::Description() const
 {
     if (description == nullptr) {
+        if (!name.empty()) {
+            // The install lacks the file: this throws the missing asset's error.
+            GetAssets().PathOf(TemplateFile(name));
+        }
         throw std::logic_error("used an empty template");
     }
     return *description;

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace hk {
@@ -12,7 +13,8 @@ struct Data;
 /// A node tree under assets/templates, to make copies of. Content names one by its path: `enemies/bomb`.
 ///
 /// A copy's `OnCreate` and `OnEnable` hooks run inside `Instantiate`, after it has been placed. Using an empty
-/// template throws.
+/// template throws: a `ContentError` when it was asked for by a name that has no file, since the game cannot go on
+/// without a template that it makes by name.
 class Template {
 public:
     Template() = default;
@@ -33,6 +35,7 @@ private:
     const Data& Description() const;
 
     const Data* description = nullptr;
+    std::string name; ///< What it was asked for by, when that was a name.
 };
 
 /// Copies a live node and its children, with the current values of their described fields, under the same parent.

@@ -41,11 +41,11 @@ void UndoubleQuotes(std::string& field)
 
 /// After a header, each line is a name and one or more integers.
 template <class Record>
-std::optional<std::vector<Record>> ReadCatalogue(std::string_view asset)
+std::vector<Record> ReadCatalogue(std::string_view asset)
 {
     if (!GetAssets().Has(FileOf(asset))) {
+        // The screens cannot do without their prices or contents, so the game ends with the missing file below.
         log::Error("Error");
-        return std::nullopt;
     }
     std::vector<std::string> lines = CSVReader::readCSVRetunAllRows(CSVReader::LoadText(asset));
     if (lines.back().empty()) {
@@ -128,12 +128,12 @@ void CSVReader::DebugOutputGrid(const CsvGrid& grid)
     log::Note("{}", text);
 }
 
-std::optional<std::vector<DataUpgrades>> CSVReader::GetUpdradeData()
+std::vector<DataUpgrades> CSVReader::GetUpdradeData()
 {
     return ReadCatalogue<DataUpgrades>("CSV/DVH_DataEconomy");
 }
 
-std::optional<std::vector<DataPackagesStore>> CSVReader::GetStoreData()
+std::vector<DataPackagesStore> CSVReader::GetStoreData()
 {
     return ReadCatalogue<DataPackagesStore>("CSV/DVH_Store");
 }

@@ -3,7 +3,6 @@
 #include "game/data/csv_grid.h"
 #include "platform/user_locale.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +40,9 @@ public:
     static std::vector<std::string> readCSVRetunAllRows(std::string_view text);
     static void DebugOutputGrid(const CsvGrid& grid);
 
-    /// Nothing when the catalogue is missing; a malformed one throws.
-    static std::optional<std::vector<DataUpgrades>> GetUpdradeData();
-    static std::optional<std::vector<DataPackagesStore>> GetStoreData();
+    /// Throw a `ContentError` for a catalogue that is missing or malformed.
+    static std::vector<DataUpgrades> GetUpdradeData();
+    static std::vector<DataPackagesStore> GetStoreData();
 };
 
 /// Names the prop and dialogue tables of a language.

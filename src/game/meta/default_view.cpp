@@ -86,7 +86,7 @@ void DefaultView::OnStart()
 
 void DefaultView::ReaderData()
 {
-    upgradesInformation = CSVReader::GetUpdradeData().value();
+    upgradesInformation = CSVReader::GetUpdradeData();
 }
 
 void DefaultView::CheckRateUs()

@@ -8,6 +8,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace hk {
 namespace {
@@ -29,12 +30,17 @@ std::string RequiredText(const YAML::Node& map, const char* key)
 
 GamesCatalogue GamesCatalogue::Load(const std::filesystem::path& file)
 {
+    std::optional<std::string> text;
+    try {
+        text = ReadWholeFile(file);
+    } catch (const std::system_error&) {
+        // Said below, as for a missing one.
+    }
+    if (!text) {
+        throw ContentError(fmt::format("{}: cannot be read", file.string()));
+    }
     GamesCatalogue catalogue;
     try {
-        const std::optional<std::string> text = ReadWholeFile(file);
-        if (!text) {
-            throw YAML::BadFile(file.string());
-        }
         const YAML::Node root = LoadYaml(*text);
         for (const YAML::Node& row : Required(root, "achievements")) {
             catalogue.achievements.push_back({RequiredText(row, "id"), RequiredText(row, "name"),

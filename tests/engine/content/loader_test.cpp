@@ -37,6 +37,19 @@ children:
     EXPECT_FALSE(Template::Find("../templates/base"));
 }
 
+TEST_F(Loader, ATemplateThatTheGameNamesAndTheAssetsLackEndsTheGame)
+{
+    Boot({});
+    try {
+        Template::Find("Levels/Level_9").Instantiate();
+        ADD_FAILURE() << "a missing template was made";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "templates/Levels/Level_9.yaml: no such asset");
+    }
+    // One that content left empty is a mistake in the code, as it always was.
+    EXPECT_THROW(Template().Instantiate(), std::logic_error);
+}
+
 TEST_F(Loader, MistakesNameTheirFileAndLineAndLeaveNothingBehind)
 {
     const std::vector<std::pair<std::string, std::string>> cases{

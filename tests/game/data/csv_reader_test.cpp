@@ -42,16 +42,13 @@ TEST_F(CsvReaderTest, AGridTellsUnsetCellsFromEmptyOnes)
 TEST_F(CsvReaderTest, ReadsACatalogueAsASpreadsheetSavesIt)
 {
     ReplaceCsv("DVH_Store", "header\r\npack_1, 100\r\nbundle_1,3,-2\r\n");
-    const auto packages = CSVReader::GetStoreData().value();
+    const auto packages = CSVReader::GetStoreData();
     ASSERT_EQ(packages.size(), 2U);
     EXPECT_EQ(packages[1].NamePackage, "bundle_1");
     EXPECT_EQ(packages[1].amountContent, (std::vector{3, -2}));
-
-    StartEngine({});
-    EXPECT_FALSE(CSVReader::GetStoreData());
 }
 
-TEST_F(CsvReaderTest, AMalformedCatalogueNamesItsCell)
+TEST_F(CsvReaderTest, AMalformedOrMissingCatalogueNamesItsFile)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"h\nspeed,1,2.5", "CSV/DVH_DataEconomy.csv:2: row 1, column 2"},
@@ -62,6 +59,11 @@ TEST_F(CsvReaderTest, AMalformedCatalogueNamesItsCell)
         ReplaceCsv("DVH_DataEconomy", text);
         EXPECT_EQ(ErrorOf(CSVReader::GetUpdradeData).substr(0, place.size()), place);
     }
+
+    // The screens cannot do without them, so a missing one ends the game too.
+    StartEngine({});
+    EXPECT_EQ(ErrorOf(CSVReader::GetUpdradeData), "CSV/DVH_DataEconomy.csv: no such asset");
+    EXPECT_EQ(ErrorOf(CSVReader::GetStoreData), "CSV/DVH_Store.csv: no such asset");
 }
 
 } // namespace hk

@@ -22,8 +22,7 @@ struct ShippedTuningTest : DataFixture {
 
     static void BuyEverything()
     {
-        const auto upgrades = CSVReader::GetUpdradeData();
-        for (const auto& [name, prices] : upgrades.value()) {
+        for (const auto& [name, prices] : CSVReader::GetUpdradeData()) {
             DataBase::SetNumUpgrade(name, static_cast<int>(prices.size()) - 1);
         }
     }
@@ -34,8 +33,7 @@ TEST_F(ShippedTuningTest, TheCataloguesCoverEveryItemAndTheWholeProgress)
     const std::map<std::string, int> tutorialBudget{{"bounce", 100}, {"speed", 300}, {"money", 1000}};
     std::set<std::string> names;
     std::size_t levels = 0;
-    const auto upgrades = CSVReader::GetUpdradeData();
-    for (const auto& [name, prices] : upgrades.value()) {
+    for (const auto& [name, prices] : CSVReader::GetUpdradeData()) {
         EXPECT_TRUE(ParseEnum<DataBase::stats>(name) || ParseEnum<DataBase::specials>(name)) << name;
         EXPECT_TRUE(std::ranges::is_sorted(prices) && prices.front() > 0) << name;
         EXPECT_TRUE(!tutorialBudget.contains(name) || prices.front() <= tutorialBudget.at(name)) << name;
@@ -45,7 +43,7 @@ TEST_F(ShippedTuningTest, TheCataloguesCoverEveryItemAndTheWholeProgress)
     EXPECT_EQ(names.size(), 14U);
     EXPECT_EQ(levels, 352U);
 
-    const auto packages = CSVReader::GetStoreData().value();
+    const auto packages = CSVReader::GetStoreData();
     for (const auto package : EnumValues<DataBase::PackageStore>()) {
         const auto rows = std::ranges::count(packages, EnumName(package), &DataPackagesStore::NamePackage);
         EXPECT_EQ(rows, package == DataBase::PackageStore::none ? 0 : 1) << EnumName(package);

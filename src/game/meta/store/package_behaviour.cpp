@@ -43,7 +43,7 @@ void PackageBehaviour::SetInformation(ProfileNames::PackageStore type)
         watchButton->text = InGameText("BU_WatchVideo");
         ActiveTimeforWait(/*isOnlyCheck=*/true);
     }
-    packageInformation = CSVReader::GetStoreData().value();
+    packageInformation = CSVReader::GetStoreData();
     typePackage = type;
     if (namePackage) {
         namePackage->text = InGameText(fmt::format("PA_{}", EnumName(type)));

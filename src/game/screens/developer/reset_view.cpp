@@ -94,7 +94,7 @@ void ResetView::CloseView()
 
 void ResetView::UpdateSlidersUIStatus()
 {
-    const std::vector<DataUpgrades> catalogue = CSVReader::GetUpdradeData().value();
+    const std::vector<DataUpgrades> catalogue = CSVReader::GetUpdradeData();
     for (int row = 0; row < kUpgrades; ++row) {
         const auto& [key, label] = kUpgradeRows[row];
         for (const DataUpgrades& upgrade : catalogue) {
