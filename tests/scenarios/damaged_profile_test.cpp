@@ -148,5 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         Lesson{"GeneratorTaughtButNotRevealed", "set MaxMapUnlocked 2\nset Tutorial_unlockIdleGenerator 0"}),
     [](const auto& info) { return info.param.name; });
 
+// A catalogue whose row has one price has nothing to sell from the first level on, and its lesson must not wait on it.
+TEST_F(Scenario, ALessonLeadsToNoUpgradeThatHasNoLevelForSale)
+{
+    PatchAsset("CSV/DVH_DataEconomy.csv", "money,.*", "money,100");
+    SkipTutorials();
+    Do("set Tutorial_SpecialView 0\nset Tutorial_SelectMoneySpecial 0\nset Tutorial_MoneyUpgrade 0\nset "
+       "moneyNumUpgrade 0");
+    const nlohmann::json run = Do("campaign 1")["runs"][0];
+    EXPECT_GT(run["distance"], 0) << run;
+}
+
 } // namespace
 } // namespace hk

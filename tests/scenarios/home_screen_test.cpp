@@ -5,6 +5,7 @@
 #include "game/meta/boosters/booster_buy_view.h"
 #include "game/meta/default_view.h"
 #include "game/run/game.h"
+#include "game/screens/localized_text.h"
 #include "game/screens/ui_controller.h"
 #include "platform/files.h"
 #include "scenarios/boxes.h"
@@ -150,6 +151,20 @@ TEST_F(HomeScreen, TheBannersBadgeFollowsAClaimAtOnce)
         EXPECT_EQ(Stored("RewardsClaimed"), 1);
         EXPECT_EQ(IsShown("Tournament/Badge"), candies == 1000) << candies;
     }
+}
+
+TEST_F(HomeScreen, TheTournamentsRewardAndItsClaimAreBothCaptioned)
+{
+    Quit();
+    options.clock = DateTime(2021, 3, 10, 12);
+    Play();
+    DataBase::CreateTournament();
+    DataBase::AcceptTournament();
+    Do("wait 0.1");
+    Use("Tournament");
+    const std::string caption = InGameText("TI_Claim");
+    const auto texts = State("texts");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), caption), 2) << texts;
 }
 
 TEST_F(HomeScreen, TheBannersRankInThousandsTakesTheLocalesDecimalMark)

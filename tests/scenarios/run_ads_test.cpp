@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "game/screens/game_view.h"
+#include "game/screens/localized_text.h"
 #include "scenarios/run_screens.h"
 #include "scenarios/with_ads.h"
 
@@ -57,16 +58,29 @@ TEST_F(RunAds, TheLuckyBlastStartsAPartyOnlyForAWholeVideo)
     EXPECT_EQ(DataBase::GetVideoRewardCounter(), 1);
 }
 
-TEST_F(RunAds, ALuckyBlastThatCannotBeHadIsSaidSo)
+TEST_F(RunAds, ALuckyBlastThatCannotBeHadIsSaidSoOnTheOfferAndTheRunGoesOn)
 {
     LaunchWithAds();
+    const std::string missing = InGameText("TE_Noconnection");
+    const auto IsSaid = [this, &missing] {
+        const auto texts = State("texts");
+        return std::count(texts.begin(), texts.end(), missing) == 1;
+    };
     FailAds(Service::AdShow);
     Spawns().ShowPartyModeOption();
     Do("wait 1\npress LuckyBlastVideo\nwait 1");
-    EXPECT_EQ(State("view"), "NotificationsView");
-    Do("press Accept\nwait 1");
     EXPECT_EQ(State("view"), "GameView");
+    EXPECT_EQ(State("timeScale"), 1);
+    EXPECT_TRUE(IsSaid());
     EXPECT_FALSE(Spawns().isPartyModeActive);
+    Do("wait 2.5");
+    EXPECT_FALSE(IsSaid());
+    // The next offer reads as ever.
+    Spawns().ShowPartyModeOption();
+    Do("wait 1");
+    EXPECT_TRUE(CanPress("LuckyBlastVideo"));
+    const auto texts = State("texts");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), InGameText("TI_BU_BombsByVideo")), 1) << texts;
 }
 
 } // namespace

@@ -75,15 +75,19 @@ public:
     void ShowVideo();
     void ActiveLuckVideo();
     void CancelLuckVideo();
+    /// No video came: the offer says so for a moment in place of its hint, and the run goes on.
+    void MissLuckVideo();
     void ForceHideButton();
 
     void Describe(Fields& fields) override;
 
 private:
     static constexpr int kOfferSeconds = 5;
+    static constexpr float kMissedVideoSeconds = 2.5F;
 
     void PlaceRecordFlag();
     Routine CountDown();
+    Routine SayVideoMissed();
     void changeTimer();
     void HideButton();
 
@@ -142,6 +146,7 @@ private:
     Ref<Node> cuerdaL;
     Ref<Node> cuerdaR;
     int secondsCount = kOfferSeconds;
+    RoutineHandle countDown;
 };
 
 } // namespace hk

@@ -5,6 +5,7 @@
 #include "game/run/game_control.h"
 #include "game/run/spawning/spawn_manager.h"
 #include "game/screens/game_view.h"
+#include "game/screens/localized_text.h"
 #include "game/screens/online.h"
 #include "game/screens/ui_tweens.h"
 
@@ -23,7 +24,9 @@ bool GameView::CanActiveButtonView()
     tween::ScaleY(*buttonContainer, 1, 0.5F).SetEase(Ease::OutBounce).OnComplete(this, [this] {
         buttonVideo->interactable = secondsCount > 0;
         timerText->text = fmt::format("{} s", secondsCount);
-        tween::ScaleX(*timerContainer, 1, kTimerUnfoldTime).OnComplete(this, [this] { StartRoutine(CountDown()); });
+        tween::ScaleX(*timerContainer, 1, kTimerUnfoldTime).OnComplete(this, [this] {
+            countDown = StartRoutine(CountDown());
+        });
     });
     return true;
 }
@@ -56,6 +59,7 @@ void GameView::HideButton()
         CancelLuckVideo();
     }
     tween::ScaleY(*buttonContainer, 0, 0.3F).SetEase(Ease::InOutBack).OnComplete(this, [this] {
+        Localize({{information, "TI_BU_BombsByVideo"}});
         secondsCount = kOfferSeconds;
         tween::ScaleX(*timerContainer, 0, kTimerUnfoldTime);
     });
@@ -69,6 +73,25 @@ void GameView::ActiveLuckVideo()
 void GameView::CancelLuckVideo()
 {
     Spawns().CancelPartyModeOption();
+}
+
+void GameView::MissLuckVideo()
+{
+    CancelLuckVideo();
+    countDown.Stop();
+    buttonVideo->interactable = false;
+    secondsCount = 0;
+    StartRoutine(SayVideoMissed());
+}
+
+Routine GameView::SayVideoMissed()
+{
+    // A dialog would take the finger from Dovrik in mid-flight, so the offer's own hint answers.
+    Localize({{information, "TE_Noconnection"}});
+    tween::ScaleY(*buttonContainer, 1, 0.2F);
+    tween::ScaleX(*timerContainer, 0, kTimerUnfoldTime);
+    co_await Seconds(kMissedVideoSeconds);
+    HideButton();
 }
 
 void GameView::ForceHideButton()

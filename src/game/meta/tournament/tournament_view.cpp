@@ -38,8 +38,8 @@ HK_COMPONENT(TournamentView);
 void TournamentView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, candyText,
-              ranking, loader, timerLeft, amountCandies);
+    HK_FIELDS(fields, titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, reward2,
+              candyText, ranking, loader, timerLeft, amountCandies);
     HK_FIELDS(fields, rankingContent, amountCandiesSlider, candiesSlider, claimRewardButton, buttonRanking, rewardImage,
               disableClaimButton, handleSlider, disableRanking, giftBeat, window, closeButton, panelWindow,
               loaderRanking, dataUsers, userRanking);
@@ -61,7 +61,8 @@ void TournamentView::OnStart()
               {candyText, "TE_EventInfo2_stPatrick's"},
               {ranking, "BU_Ranking"},
               {buttonClaim, "BU_Claim"},
-              {reward1, "TI_Claim"}});
+              {reward1, "TI_Claim"},
+              {reward2, "TI_Claim"}});
 }
 
 void TournamentView::OnEnable()

@@ -36,7 +36,7 @@ private:
     Routine getRaking();
     void setUserRanking();
 
-    Ref<Text> titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1;
+    Ref<Text> titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, reward2;
     Ref<Text> candyText, ranking, loader, timerLeft, amountCandies;
     Ref<Node> rankingContent, amountCandiesSlider;
     Ref<Slider> candiesSlider;

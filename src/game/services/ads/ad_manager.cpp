@@ -228,7 +228,7 @@ void AdManager::failed(const Showing& showing)
     }
     CallIfStillThere(showing.reactions.screen, showing.reactions.unavailable);
     // Whatever the screen that asked has done about it, the player is told that there was no video.
-    if (Game().uIController) {
+    if (!showing.reactions.saysUnavailable && Game().uIController) {
         Ui().ShowNoConnection();
     }
 }

@@ -60,6 +60,8 @@ private:
         std::function<void()> proceed;
         /// There was no video after all. The player is told so in any case.
         std::function<void()> unavailable;
+        /// The screen tells of a missing video itself, so no dialog comes over it.
+        bool saysUnavailable = false;
         /// The video was closed before it had paid.
         std::function<void()> abandoned;
         /// Where the analytics say the video was seen; null for none.

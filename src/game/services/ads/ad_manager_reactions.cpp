@@ -45,7 +45,8 @@ AdManager::Reactions AdManager::ReactionsTo(videoPlacement placement, const Ref<
     case videoPlacement::LuckBomb:
         return {.screen = ui.gameView,
                 .proceed = Call(ui.gameView, &GameView::ActiveLuckVideo),
-                .unavailable = Call(ui.gameView, &GameView::CancelLuckVideo),
+                .unavailable = Call(ui.gameView, &GameView::MissLuckVideo),
+                .saysUnavailable = true,
                 .abandoned = Call(ui.gameView, &GameView::CancelLuckVideo)};
     case videoPlacement::dunekind:
         return {.screen = ui.giftView,
