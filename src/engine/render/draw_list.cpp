@@ -96,12 +96,12 @@ void DrawList::Clear(Vec2 screenSize)
     hasBatches = false;
 }
 
-void DrawList::Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended)
+void DrawList::Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp)
 {
     if (polygon.size() < 3) {
         return;
     }
-    shapes.push_back({texture, blended, corners.size(), polygon.size()});
+    shapes.push_back({texture, blended, sharp, corners.size(), polygon.size()});
     corners.insert(corners.end(), polygon.begin(), polygon.end());
     hasBatches = false;
 }
@@ -220,7 +220,7 @@ void DrawList::Cull()
         cover.Reset(static_cast<int>(std::ceil(screen.y)), static_cast<int>(std::ceil(screen.x)));
     }
     const auto keep = [this](const Shape& shape, std::span<const Vertex> polygon) {
-        kept.push_back({shape.texture, shape.blended, keptCorners.size(), polygon.size()});
+        kept.push_back({shape.texture, shape.blended, shape.sharp, keptCorners.size(), polygon.size()});
         keptCorners.insert(keptCorners.end(), polygon.begin(), polygon.end());
     };
     std::vector<Rect> pieces;
@@ -303,8 +303,17 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     vertices.clear();
     groups.clear();
     runs.clear();
+    textures.clear();
     for (auto shape = kept.rbegin(); shape != kept.rend(); ++shape) {
         Place({keptCorners.data() + shape->first, shape->count}, shape->texture, shape->blended);
+        if (shape->texture) {
+            const auto known = std::ranges::find(textures, shape->texture, &std::pair<SDL_Texture*, bool>::first);
+            if (known == textures.end()) {
+                textures.emplace_back(shape->texture, shape->sharp);
+            } else {
+                known->second = known->second && shape->sharp;
+            }
+        }
     }
     batches.clear();
     // With every group made of one run, the vertices are in order already.
@@ -337,7 +346,15 @@ void DrawList::Submit(SDL_Renderer* renderer)
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    for (const Batch& batch : Batches()) {
+    const std::vector<Batch>& drawn = Batches();
+    for (const auto& [texture, sharp] : textures) {
+        const SDL_ScaleMode scale = sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != scale) {
+            SDL_SetTextureScaleMode(texture, scale);
+        }
+    }
+    for (const Batch& batch : drawn) {
         const SDL_BlendMode mode = batch.blended ? premultiplied : SDL_BLENDMODE_NONE;
         if (batch.texture) {
             SDL_SetTextureBlendMode(batch.texture, mode);

@@ -41,8 +41,10 @@ public:
 
     /// Pixels outside `screenSize`, from the top left, are not drawn. Without a size, nothing is left out.
     void Clear(Vec2 screenSize = Vec2(0));
-    /// Adds a convex polygon. Without a texture it is filled with its corners' colours.
-    void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
+    /// Adds a convex polygon. Without a texture it is filled with its corners' colours. A `sharp` polygon puts one
+    /// texel on each pixel: a texture that is drawn only so in a frame is sampled at the nearest texel, which costs
+    /// the renderer less than blending four and looks the same.
+    void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp = false);
     /// The draw calls in the order they are made, valid until the list changes.
     const std::vector<Batch>& Batches();
     void Submit(SDL_Renderer* renderer);
@@ -52,6 +54,7 @@ private:
     struct Shape {
         SDL_Texture* texture;
         bool blended;
+        bool sharp;
         std::size_t first;
         std::size_t count;
     };
@@ -95,6 +98,8 @@ private:
     /// What is left to draw, last first.
     std::vector<Vertex> keptCorners;
     std::vector<Shape> kept;
+    /// Each texture drawn, and whether it is drawn sharp only.
+    std::vector<std::pair<SDL_Texture*, bool>> textures;
 
     std::vector<Vertex> vertices;
     std::vector<Group> groups;

@@ -1,4 +1,5 @@
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer_in_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,41 @@ TEST(DrawListTest, CutsALargeRectangleAroundWhatCoversIt)
         }
     }
     EXPECT_EQ(area, 400 * 300 - 200 * 160);
+}
+
+class DrawListOnARendererTest : public RendererInMemory {};
+
+TEST_F(DrawListOnARendererTest, SamplesTheNearestTexelOfATextureDrawnOnlyAtItsOwnSize)
+{
+    const auto make = [this] {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    };
+    SDL_Texture* const sharpOnly = make();
+    SDL_Texture* const mixed = make();
+    const auto scaleOf = [](SDL_Texture* texture) {
+        SDL_ScaleMode mode = SDL_ScaleModeBest;
+        SDL_GetTextureScaleMode(texture, &mode);
+        return mode;
+    };
+    const std::array<Vertex, 4> quad{{{{0, 0}}, {{16, 0}}, {{16, 16}}, {{0, 16}}}};
+
+    DrawList list;
+    list.Clear({64, 64});
+    list.Add(quad, sharpOnly, true, true);
+    list.Add(quad, mixed, true, true);
+    list.Add(quad, mixed, true, false);
+    list.Submit(renderer);
+    EXPECT_EQ(scaleOf(sharpOnly), SDL_ScaleModeNearest);
+    EXPECT_EQ(scaleOf(mixed), SDL_ScaleModeLinear);
+
+    list.Clear({64, 64});
+    list.Add(quad, sharpOnly, true, false);
+    list.Submit(renderer);
+    EXPECT_EQ(scaleOf(sharpOnly), SDL_ScaleModeLinear);
+    SDL_DestroyTexture(sharpOnly);
+    SDL_DestroyTexture(mixed);
 }
 
 } // namespace
