@@ -80,7 +80,6 @@ struct RasterCache::Job {
         } catch (const std::exception& exception) {
             error = exception.what();
         }
-        source.reset();
     }
 };
 
