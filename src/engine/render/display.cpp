@@ -93,6 +93,10 @@ struct Display::State {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
         list.Submit(renderer);
+        // The first frame is not held up: it is the one that the player waits for at the start.
+        if (!exact && std::exchange(hasRendered, true)) {
+            list.PrepareRenderer(renderer);
+        }
     }
 
     HeapSettings heap;
@@ -101,6 +105,7 @@ struct Display::State {
     DrawList list;
     Clock::time_point lastShown;
     bool shownInBackground = false;
+    bool hasRendered = false;
 };
 
 Display::Display(const Options& options) : state(std::make_unique<State>(options)) {}

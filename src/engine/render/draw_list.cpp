@@ -84,6 +84,12 @@ struct Rectangle {
     }
 };
 
+SDL_BlendMode PremultipliedBlending()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 } // namespace
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
@@ -341,11 +347,47 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     return batches;
 }
 
+DrawList::~DrawList()
+{
+    for (SDL_Texture* texture : sampleTextures) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+void DrawList::PrepareRenderer(SDL_Renderer* renderer)
+{
+    // Sides of one and three pixels: a power of two or not, across and down.
+    constexpr std::array<std::pair<int, int>, 4> kSides{{{1, 1}, {3, 3}, {1, 3}, {3, 1}}};
+    constexpr std::size_t kStates = kSides.size() * 4;
+    if (statesPrepared == kStates) {
+        return;
+    }
+    if (sampleTextures.empty()) {
+        for (const auto& [width, height] : kSides) {
+            sampleTextures.push_back(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        }
+    }
+    const std::size_t state = statesPrepared++;
+    SDL_Texture* const texture = sampleTextures[state / 4];
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureScaleMode(texture, state % 2 == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, state / 2 % 2 == 0 ? SDL_BLENDMODE_NONE : PremultipliedBlending());
+    // A triangle with no area covers no pixel.
+    const std::array<SDL_Vertex, 3> point{};
+    SDL_RenderGeometry(renderer, texture, point.data(), static_cast<int>(point.size()), nullptr, 0);
+    if (statesPrepared == kStates) {
+        for (SDL_Texture* sample : std::exchange(sampleTextures, {})) {
+            SDL_DestroyTexture(sample);
+        }
+    }
+}
+
 void DrawList::Submit(SDL_Renderer* renderer)
 {
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode premultiplied = PremultipliedBlending();
     const std::vector<Batch>& drawn = Batches();
     for (const auto& [texture, sharp] : textures) {
         const SDL_ScaleMode scale = sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;

@@ -33,6 +33,11 @@ struct Vertex {
 /// Colours are premultiplied, so one blend mode serves all: light is added by drawing it with no alpha.
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+    ~DrawList();
+
     struct Batch {
         SDL_Texture* texture = nullptr;
         bool blended = false;
@@ -48,6 +53,11 @@ public:
     /// The draw calls in the order they are made, valid until the list changes.
     const std::vector<Batch>& Batches();
     void Submit(SDL_Renderer* renderer);
+    /// Draws nothing, in one more of the states that a frame can draw in, until it has drawn in all of them. The
+    /// renderer builds code for each state the first time it draws in it, on the calling thread, in tens of
+    /// milliseconds: a frame in play must not be the first. Each state is a mix of blending, filtering and whether the
+    /// texture's sides are powers of two.
+    void PrepareRenderer(SDL_Renderer* renderer);
 
 private:
     /// A polygon as it was added.
@@ -90,6 +100,10 @@ private:
 
     void Cull();
     void Place(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
+
+    /// The textures that `PrepareRenderer` draws with, and how far it has come.
+    std::vector<SDL_Texture*> sampleTextures;
+    std::size_t statesPrepared = 0;
 
     Vec2 screen{};
     std::vector<Vertex> corners;

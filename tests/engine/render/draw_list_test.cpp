@@ -211,5 +211,19 @@ TEST_F(DrawListOnARendererTest, SamplesTheNearestTexelOfATextureDrawnOnlyAtItsOw
     SDL_DestroyTexture(mixed);
 }
 
+TEST_F(DrawListOnARendererTest, PreparesTheRendererWithoutDrawingAPixel)
+{
+    constexpr Uint32 kGrey = 0xFF808080;
+    SDL_SetRenderDrawColor(renderer, 0x80, 0x80, 0x80, 0xFF);
+    SDL_RenderClear(renderer);
+    DrawList list;
+    for (int frame = 0; frame < 20; ++frame) {
+        list.PrepareRenderer(renderer);
+    }
+    std::vector<Uint32> pixels(64 * 64);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 64 * sizeof(Uint32)), 0);
+    EXPECT_EQ(std::ranges::count(pixels, kGrey), std::ssize(pixels));
+}
+
 } // namespace
 } // namespace hk
