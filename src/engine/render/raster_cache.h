@@ -29,9 +29,6 @@ struct Raster {
     Rect bounds;
     std::vector<Piece> pieces;
     std::vector<std::shared_ptr<TextureSlot>> slots;
-    /// What the picture is painted from, such as its sheet's parse, kept while the raster is: its other sizes and
-    /// its companions are likely painted soon.
-    std::shared_ptr<void> source;
     std::size_t bytes = 0;
     long lastUsed = 0;
 };

@@ -70,7 +70,7 @@ std::string Lowered(std::string text)
 } // namespace
 
 /// The document's parses. Each is used by one thread at a time, so that workers can paint parts of one sheet side by
-/// side; a thread that finds none free parses another.
+/// side; a thread that finds none free parses another, which goes once it is done.
 struct SvgDocument::Parsed {
     /// A parse lent to one thread.
     class Lease {
@@ -78,10 +78,16 @@ struct SvgDocument::Parsed {
         Lease(Parsed& owner, RsvgHandle* handle) : owner(owner), handle(handle) {}
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
+        /// One parse is kept for the next thread; those made while it was in use go.
         ~Lease()
         {
-            const std::scoped_lock lock(owner.mutex);
-            owner.idle.push_back(handle);
+            std::unique_lock lock(owner.mutex);
+            if (owner.idle.empty()) {
+                owner.idle.push_back(handle);
+                return;
+            }
+            lock.unlock();
+            g_object_unref(handle);
         }
 
         RsvgHandle* Handle() const { return handle; }
@@ -92,6 +98,7 @@ struct SvgDocument::Parsed {
     };
 
     std::mutex mutex;
+    /// At most one.
     std::vector<RsvgHandle*> idle;
 
     Parsed() = default;

@@ -8,8 +8,8 @@
 
 namespace hk {
 
-/// An SVG file. Its text is parsed only while something holds it (`Hold`) or is being rasterised from it, because a
-/// parsed document is many times larger than its pixels.
+/// An SVG file. Its text is parsed only while something is being rasterised from it, because a parsed document is
+/// many times larger than its pixels.
 class SvgDocument {
 public:
     /// Throws when the file cannot be read or has no `viewBox`.

@@ -1,7 +1,6 @@
 #include "engine/render/raster_cache.h"
 #include "engine/render/renderer_in_memory.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace hk {
@@ -21,25 +20,6 @@ public:
             }
         }
     }
-};
-
-/// A picture painted from something shared, such as a sheet's parse, that tells whether anyone still holds it.
-class Shared : public Noise {
-public:
-    std::shared_ptr<void> HoldSource() const override
-    {
-        auto source = std::make_shared<int>();
-        held.push_back(source);
-        return source;
-    }
-
-    bool IsSourceHeld() const
-    {
-        return std::ranges::any_of(held, [](const std::weak_ptr<void>& source) { return !source.expired(); });
-    }
-
-private:
-    mutable std::vector<std::weak_ptr<void>> held;
 };
 
 /// A cache on a renderer in memory, with a budget far smaller than one of its pictures at this size.
@@ -90,18 +70,6 @@ TEST_F(RasterCacheTest, ALargePictureGivesWayToTheNextOnceItIsNoLongerDrawn)
     Frame({nextWorld.get()});
     EXPECT_FALSE(IsHeld(*lastWorld));
     EXPECT_TRUE(IsHeld(*nextWorld));
-}
-
-TEST_F(RasterCacheTest, HoldsWhatAPictureIsPaintedFromAsLongAsItsRaster)
-{
-    const auto shared = std::make_shared<Shared>();
-    Frame({shared.get()});
-    Frame({shared.get()});
-    EXPECT_TRUE(shared->IsSourceHeld());
-    Frame({});
-    Frame({nextWorld.get()});
-    EXPECT_FALSE(shared->IsSourceHeld());
-    EXPECT_FALSE(IsHeld(*shared));
 }
 
 TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
