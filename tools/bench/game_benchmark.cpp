@@ -419,8 +419,8 @@ void Report(int repeats, const std::filesystem::path& installed)
     fmt::print("Each figure is the median, with every measurement after it.\n\n");
     fmt::print("| | Measured | At most |\n|---|---|---|\n");
     fmt::print("| Start to first frame, s | {} | 0.45 |\n", Figures(firstFrame, 3));
-    fmt::print("| Peak memory, after all five worlds, MiB | {} | 190 |\n", Figures(each(drawn, "peakMiB"), 0));
-    fmt::print("| CPU for a frame, all threads, ms | {} | 40 |\n", Figures(each(drawn, "busyCpuMs"), 1));
+    fmt::print("| Peak memory, after all five worlds, MiB | {} | 180 |\n", Figures(each(drawn, "peakMiB"), 0));
+    fmt::print("| CPU for a frame, all threads, ms | {} | 17 |\n", Figures(each(drawn, "busyCpuMs"), 1));
     fmt::print("| A frame's work before its wait, 99th percentile, ms | {} | 16.7 |\n",
                Figures(each(drawn, "busyP99Ms"), 1));
     fmt::print("| Longest stall in play, world changes included, ms | {} | 50 |\n",

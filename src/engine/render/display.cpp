@@ -29,6 +29,18 @@ constexpr int kMostCaptureAttempts = 4;
 
 /// Blocks of this size go straight back to the system, and do not linger in each worker's heap.
 constexpr int kUnpooledBytes = 512 << 10;
+/// The renderer's threads and the workers share one heap besides the main thread's: a heap for each thread would
+/// hold its own free memory.
+constexpr int kHeaps = 2;
+
+/// Set before the window starts the renderer's threads and the raster cache its workers.
+struct HeapSettings {
+    HeapSettings()
+    {
+        mallopt(M_MMAP_THRESHOLD, kUnpooledBytes);
+        mallopt(M_ARENA_MAX, kHeaps);
+    }
+};
 
 } // namespace
 
@@ -47,7 +59,7 @@ struct Display::State {
     /// Fills the draw list, and tells how many pictures were not ready.
     int Record(const DrawOrder& order, Vec2 screenSize)
     {
-        list.Clear();
+        list.Clear(screenSize);
         ScreenPainter painter(rasters, list, screenSize);
         const auto draw = [&painter](const CameraView& view, const std::vector<Drawable*>& drawables) {
             painter.SetView(view);
@@ -81,19 +93,22 @@ struct Display::State {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
         list.Submit(renderer);
+        // The first frame is not held up: it is the one that the player waits for at the start.
+        if (!exact && std::exchange(hasRendered, true)) {
+            list.PrepareRenderer(renderer);
+        }
     }
 
+    HeapSettings heap;
     Window window;
     RasterCache rasters;
     DrawList list;
     Clock::time_point lastShown;
     bool shownInBackground = false;
+    bool hasRendered = false;
 };
 
-Display::Display(const Options& options) : state(std::make_unique<State>(options))
-{
-    mallopt(M_MMAP_THRESHOLD, kUnpooledBytes);
-}
+Display::Display(const Options& options) : state(std::make_unique<State>(options)) {}
 
 Display::~Display() = default;
 

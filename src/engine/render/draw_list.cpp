@@ -3,12 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace hk {
 namespace {
 
 /// How many calls back a polygon may be moved. Each step back is one more overlap to rule out.
 constexpr std::size_t kMostGroupsPassed = 16;
+/// Rectangles this large are cut to what shows, in bands of this many rows; smaller ones are kept or dropped whole.
+constexpr float kLeastPixelsCut = 128 * 128;
+constexpr int kBandRows = 16;
+/// From a pixel's edge to its centre.
+constexpr float kHalf = 0.5F;
 
 Rect BoundsOf(std::span<const Vertex> polygon)
 {
@@ -26,23 +34,239 @@ bool Overlap(const Rect& a, const Rect& b)
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// A polygon whose four corners are those of its bounds, with its colours and texture corners spread evenly.
+struct Rectangle {
+    /// Top left, top right, bottom right and bottom left.
+    std::array<Vertex, 4> corners;
+
+    static std::optional<Rectangle> Of(std::span<const Vertex> polygon, const Rect& box)
+    {
+        if (polygon.size() != 4) {
+            return std::nullopt;
+        }
+        Rectangle rectangle;
+        std::array<bool, 4> found{};
+        for (const Vertex& vertex : polygon) {
+            const bool left = vertex.position.x == box.min.x;
+            const bool top = vertex.position.y == box.min.y;
+            if ((!left && vertex.position.x != box.max.x) || (!top && vertex.position.y != box.max.y)) {
+                return std::nullopt;
+            }
+            const std::size_t corner = top ? (left ? 0 : 1) : (left ? 3 : 2);
+            if (std::exchange(found[corner], true)) {
+                return std::nullopt;
+            }
+            rectangle.corners[corner] = vertex;
+        }
+        return rectangle;
+    }
+
+    /// The part of it inside `area`.
+    std::array<Vertex, 4> Part(const Rect& area) const
+    {
+        const Rect whole{corners[0].position, corners[2].position};
+        const auto at = [&](Vec2 point) {
+            const Vec2 fraction = (point - whole.min) / whole.Size();
+            const auto mix = [&](const auto& get) {
+                return glm::mix(glm::mix(get(corners[0]), get(corners[1]), fraction.x),
+                                glm::mix(get(corners[3]), get(corners[2]), fraction.x), fraction.y);
+            };
+            const glm::vec4 color = mix([](const Vertex& vertex) {
+                return glm::vec4(glm::u8vec4(vertex.color[0], vertex.color[1], vertex.color[2], vertex.color[3]));
+            });
+            Vertex vertex{point, {}, mix([](const Vertex& vertex) { return vertex.uv; })};
+            for (std::size_t i = 0; i < vertex.color.size(); ++i) {
+                vertex.color[i] = static_cast<std::uint8_t>(std::lround(color[static_cast<int>(i)]));
+            }
+            return vertex;
+        };
+        return {at(area.min), at({area.max.x, area.min.y}), at(area.max), at({area.min.x, area.max.y})};
+    }
+};
+
+SDL_BlendMode PremultipliedBlending()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 } // namespace
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-void DrawList::Clear()
+void DrawList::Clear(Vec2 screenSize)
 {
-    vertices.clear();
-    groups.clear();
-    runs.clear();
+    screen = screenSize;
+    corners.clear();
+    shapes.clear();
     hasBatches = false;
 }
 
-void DrawList::Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended)
+void DrawList::Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp)
 {
     if (polygon.size() < 3) {
         return;
     }
+    shapes.push_back({texture, blended, sharp, corners.size(), polygon.size()});
+    corners.insert(corners.end(), polygon.begin(), polygon.end());
+    hasBatches = false;
+}
+
+void DrawList::Cover::Reset(int rowCount, int columnCount)
+{
+    columns = columnCount;
+    rows.resize(static_cast<std::size_t>(rowCount));
+    for (std::vector<std::pair<int, int>>& row : rows) {
+        row.clear();
+    }
+}
+
+std::pair<int, int> DrawList::Cover::RowsOf(const Rect& box) const
+{
+    return {std::max(0, static_cast<int>(std::ceil(box.min.y - kHalf))),
+            std::min(static_cast<int>(rows.size()) - 1, static_cast<int>(std::floor(box.max.y - kHalf)))};
+}
+
+void DrawList::Cover::Add(const Rect& box)
+{
+    // Only the pixels whose centres lie inside, off the edges, are surely drawn.
+    const int left = static_cast<int>(std::floor(box.min.x - kHalf)) + 1;
+    const int right = static_cast<int>(std::ceil(box.max.x - kHalf));
+    const int top = std::max(0, static_cast<int>(std::floor(box.min.y - kHalf)) + 1);
+    const int bottom = std::min(static_cast<int>(rows.size()), static_cast<int>(std::ceil(box.max.y - kHalf)));
+    if (left >= right) {
+        return;
+    }
+    for (int y = top; y < bottom; ++y) {
+        std::vector<std::pair<int, int>>& row = rows[static_cast<std::size_t>(y)];
+        // Runs that touch or overlap the new one merge with it.
+        auto first = std::ranges::lower_bound(row, left, {}, &std::pair<int, int>::second);
+        auto last = first;
+        std::pair<int, int> run{left, right};
+        for (; last != row.end() && last->first <= right; ++last) {
+            run = {std::min(run.first, last->first), std::max(run.second, last->second)};
+        }
+        row.insert(row.erase(first, last), run);
+    }
+}
+
+bool DrawList::Cover::Hides(int row, const Rect& box) const
+{
+    const int left = std::max(0, static_cast<int>(std::ceil(box.min.x - kHalf)));
+    const int right = std::min(columns, static_cast<int>(std::floor(box.max.x - kHalf)) + 1);
+    if (left >= right) {
+        return true;
+    }
+    const std::vector<std::pair<int, int>>& runs = rows[static_cast<std::size_t>(row)];
+    const auto run = std::ranges::upper_bound(runs, left, {}, &std::pair<int, int>::first);
+    return run != runs.begin() && std::prev(run)->second >= right;
+}
+
+void DrawList::Cover::Uncovered(const Rect& box, std::vector<Rect>& pieces) const
+{
+    pieces.clear();
+    const auto [top, bottom] = RowsOf(box);
+    const int left = std::max(0, static_cast<int>(std::ceil(box.min.x - kHalf)));
+    const int right = std::min(columns, static_cast<int>(std::floor(box.max.x - kHalf)) + 1);
+    std::vector<std::pair<int, int>> hidden;
+    std::vector<std::pair<int, int>> both;
+    // In each band, what is covered in every one of its rows.
+    for (int first = top; first <= bottom; first += kBandRows) {
+        const int last = std::min(bottom, first + kBandRows - 1);
+        hidden.assign({{left, right}});
+        for (int row = first; row <= last && !hidden.empty(); ++row) {
+            both.clear();
+            const std::vector<std::pair<int, int>>& runs = rows[static_cast<std::size_t>(row)];
+            auto run = runs.begin();
+            for (const auto& [from, to] : hidden) {
+                for (; run != runs.end() && run->second <= from; ++run) {
+                }
+                for (auto other = run; other != runs.end() && other->first < to; ++other) {
+                    both.emplace_back(std::max(from, other->first), std::min(to, other->second));
+                }
+            }
+            hidden.swap(both);
+        }
+        const float y0 = first == top ? box.min.y : static_cast<float>(first);
+        const float y1 = last == bottom ? box.max.y : static_cast<float>(last + 1);
+        int from = left;
+        const auto add = [&](int to) {
+            if (to > from) {
+                const float x0 = from == left ? box.min.x : static_cast<float>(from);
+                const float x1 = to == right ? box.max.x : static_cast<float>(to);
+                // A piece that continues the one above it, at the same width, joins it.
+                Rect* above = nullptr;
+                for (Rect& piece : pieces) {
+                    if (piece.max.y == y0 && piece.min.x == x0 && piece.max.x == x1) {
+                        above = &piece;
+                    }
+                }
+                if (above) {
+                    above->max.y = y1;
+                } else {
+                    pieces.push_back({{x0, y0}, {x1, y1}});
+                }
+            }
+        };
+        for (const auto& [start, end] : hidden) {
+            add(start);
+            from = end;
+        }
+        add(right);
+    }
+}
+
+/// Walks the polygons from the last drawn to the first, and keeps what the later ones do not cover.
+void DrawList::Cull()
+{
+    keptCorners.clear();
+    kept.clear();
+    const bool bounded = screen.x > 0 && screen.y > 0;
+    if (bounded) {
+        cover.Reset(static_cast<int>(std::ceil(screen.y)), static_cast<int>(std::ceil(screen.x)));
+    }
+    const auto keep = [this](const Shape& shape, std::span<const Vertex> polygon) {
+        kept.push_back({shape.texture, shape.blended, shape.sharp, keptCorners.size(), polygon.size()});
+        keptCorners.insert(keptCorners.end(), polygon.begin(), polygon.end());
+    };
+    std::vector<Rect> pieces;
+    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+        const std::span<const Vertex> polygon(corners.data() + shape->first, shape->count);
+        if (!bounded) {
+            keep(*shape, polygon);
+            continue;
+        }
+        const Rect box = BoundsOf(polygon);
+        const std::optional<Rectangle> rectangle = Rectangle::Of(polygon, box);
+        const Vec2 size = box.Size();
+        if (rectangle && size.x * size.y >= kLeastPixelsCut && size.y >= kBandRows) {
+            cover.Uncovered(box, pieces);
+            if (pieces.size() == 1 && pieces.front().min == box.min && pieces.front().max == box.max) {
+                keep(*shape, polygon);
+            } else {
+                for (const Rect& piece : pieces) {
+                    keep(*shape, rectangle->Part(piece));
+                }
+            }
+        } else {
+            const auto [top, bottom] = cover.RowsOf(box);
+            int row = top;
+            while (row <= bottom && cover.Hides(row, box)) {
+                ++row;
+            }
+            if (row > bottom) {
+                continue;
+            }
+            keep(*shape, polygon);
+        }
+        if (!shape->blended && rectangle) {
+            cover.Add(box);
+        }
+    }
+}
+
+void DrawList::Place(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended)
+{
     const Rect bounds = BoundsOf(polygon);
     std::size_t target = groups.size();
     const std::size_t oldest = groups.size() - std::min(groups.size(), kMostGroupsPassed);
@@ -73,7 +297,6 @@ void DrawList::Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool b
     } else {
         runs.push_back({target, first, count});
     }
-    hasBatches = false;
 }
 
 const std::vector<DrawList::Batch>& DrawList::Batches()
@@ -82,6 +305,22 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
         return batches;
     }
     hasBatches = true;
+    Cull();
+    vertices.clear();
+    groups.clear();
+    runs.clear();
+    textures.clear();
+    for (auto shape = kept.rbegin(); shape != kept.rend(); ++shape) {
+        Place({keptCorners.data() + shape->first, shape->count}, shape->texture, shape->blended);
+        if (shape->texture) {
+            const auto known = std::ranges::find(textures, shape->texture, &std::pair<SDL_Texture*, bool>::first);
+            if (known == textures.end()) {
+                textures.emplace_back(shape->texture, shape->sharp);
+            } else {
+                known->second = known->second && shape->sharp;
+            }
+        }
+    }
     batches.clear();
     // With every group made of one run, the vertices are in order already.
     const bool inOrder = runs.size() == groups.size();
@@ -108,12 +347,56 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     return batches;
 }
 
+DrawList::~DrawList()
+{
+    for (SDL_Texture* texture : sampleTextures) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+void DrawList::PrepareRenderer(SDL_Renderer* renderer)
+{
+    // Sides of one and three pixels: a power of two or not, across and down.
+    constexpr std::array<std::pair<int, int>, 4> kSides{{{1, 1}, {3, 3}, {1, 3}, {3, 1}}};
+    constexpr std::size_t kStates = kSides.size() * 4;
+    if (statesPrepared == kStates) {
+        return;
+    }
+    if (sampleTextures.empty()) {
+        for (const auto& [width, height] : kSides) {
+            sampleTextures.push_back(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        }
+    }
+    const std::size_t state = statesPrepared++;
+    SDL_Texture* const texture = sampleTextures[state / 4];
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureScaleMode(texture, state % 2 == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, state / 2 % 2 == 0 ? SDL_BLENDMODE_NONE : PremultipliedBlending());
+    // A triangle with no area covers no pixel.
+    const std::array<SDL_Vertex, 3> point{};
+    SDL_RenderGeometry(renderer, texture, point.data(), static_cast<int>(point.size()), nullptr, 0);
+    if (statesPrepared == kStates) {
+        for (SDL_Texture* sample : std::exchange(sampleTextures, {})) {
+            SDL_DestroyTexture(sample);
+        }
+    }
+}
+
 void DrawList::Submit(SDL_Renderer* renderer)
 {
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    for (const Batch& batch : Batches()) {
+    const SDL_BlendMode premultiplied = PremultipliedBlending();
+    const std::vector<Batch>& drawn = Batches();
+    for (const auto& [texture, sharp] : textures) {
+        const SDL_ScaleMode scale = sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(texture, &now) == 0 && now != scale) {
+            SDL_SetTextureScaleMode(texture, scale);
+        }
+    }
+    for (const Batch& batch : drawn) {
         const SDL_BlendMode mode = batch.blended ? premultiplied : SDL_BLENDMODE_NONE;
         if (batch.texture) {
             SDL_SetTextureBlendMode(batch.texture, mode);

@@ -27,23 +27,63 @@ struct Vertex {
 /// that small pictures from a few atlas pages, drawn in turn, do not each need a call of their own. Every call costs
 /// the renderer a change of state, in time and in memory for the frame.
 ///
+/// What later unblended rectangles cover is not drawn at all: a polygon under them goes, and a large rectangle is cut
+/// to the parts that show, so that a sky behind opaque hills costs only what is seen.
+///
 /// Colours are premultiplied, so one blend mode serves all: light is added by drawing it with no alpha.
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+    ~DrawList();
+
     struct Batch {
         SDL_Texture* texture = nullptr;
         bool blended = false;
         std::span<const Vertex> triangles;
     };
 
-    void Clear();
-    /// Adds a convex polygon. Without a texture it is filled with its corners' colours.
-    void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
+    /// Pixels outside `screenSize`, from the top left, are not drawn. Without a size, nothing is left out.
+    void Clear(Vec2 screenSize = Vec2(0));
+    /// Adds a convex polygon. Without a texture it is filled with its corners' colours. A `sharp` polygon puts one
+    /// texel on each pixel: a texture that is drawn only so in a frame is sampled at the nearest texel, which costs
+    /// the renderer less than blending four and looks the same.
+    void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp = false);
     /// The draw calls in the order they are made, valid until the list changes.
     const std::vector<Batch>& Batches();
     void Submit(SDL_Renderer* renderer);
+    /// Draws nothing, in one more of the states that a frame can draw in, until it has drawn in all of them. The
+    /// renderer builds code for each state the first time it draws in it, on the calling thread, in tens of
+    /// milliseconds: a frame in play must not be the first. Each state is a mix of blending, filtering and whether the
+    /// texture's sides are powers of two.
+    void PrepareRenderer(SDL_Renderer* renderer);
 
 private:
+    /// A polygon as it was added.
+    struct Shape {
+        SDL_Texture* texture;
+        bool blended;
+        bool sharp;
+        std::size_t first;
+        std::size_t count;
+    };
+    /// The pixels that are drawn over without blending, row by row, as runs of columns from the first to the last.
+    class Cover {
+    public:
+        void Reset(int rowCount, int columnCount);
+        void Add(const Rect& box);
+        /// Whether no pixel with its centre in `box`, in the row, would be seen.
+        bool Hides(int row, const Rect& box) const;
+        /// Cuts what shows of `box` into rectangles.
+        void Uncovered(const Rect& box, std::vector<Rect>& pieces) const;
+        /// The rows whose pixel centres lie in `box`, clamped to the screen; empty when none do.
+        std::pair<int, int> RowsOf(const Rect& box) const;
+
+    private:
+        int columns = 0;
+        std::vector<std::vector<std::pair<int, int>>> rows;
+    };
     struct Group {
         SDL_Texture* texture;
         bool blended;
@@ -57,6 +97,23 @@ private:
         std::size_t first;
         std::size_t count;
     };
+
+    void Cull();
+    void Place(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
+
+    /// The textures that `PrepareRenderer` draws with, and how far it has come.
+    std::vector<SDL_Texture*> sampleTextures;
+    std::size_t statesPrepared = 0;
+
+    Vec2 screen{};
+    std::vector<Vertex> corners;
+    std::vector<Shape> shapes;
+    Cover cover;
+    /// What is left to draw, last first.
+    std::vector<Vertex> keptCorners;
+    std::vector<Shape> kept;
+    /// Each texture drawn, and whether it is drawn sharp only.
+    std::vector<std::pair<SDL_Texture*, bool>> textures;
 
     std::vector<Vertex> vertices;
     std::vector<Group> groups;

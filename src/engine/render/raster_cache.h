@@ -23,8 +23,9 @@ struct Raster {
         Wash wash;
     };
 
-    /// Pixels to one of the picture's px.
+    /// Pixels to one of the picture's px, as asked for and as rounded to whole pixels.
     float density = 0;
+    Vec2 texelsPerPx{};
     Rect bounds;
     std::vector<Piece> pieces;
     std::vector<std::shared_ptr<TextureSlot>> slots;

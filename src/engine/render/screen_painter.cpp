@@ -16,6 +16,7 @@ constexpr float kFaintest = 0.5F / kFull;
 constexpr float kLookAhead = 2;
 /// Opaque pictures overlap their neighbours by this many pixels, so that no seam opens between them.
 constexpr float kSeamCover = 0.25F;
+constexpr float kHalfPixel = 0.5F;
 /// A strip's picture is kept this small, in pixels, so that it stays in one tile.
 constexpr float kStripPictureSide = 64;
 
@@ -260,6 +261,10 @@ void ScreenPainter::DrawSlices(const PictureSource& picture, const Rect& rect, c
 
 void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade)
 {
+    // Unturned, at the raster's own size to within half a pixel across it.
+    const Vec2 error = glm::abs(Vec2(std::abs(toScreen.x.x), std::abs(toScreen.y.y)) - raster.texelsPerPx);
+    const bool sharp = toScreen.x.y == 0 && toScreen.y.x == 0 &&
+                       glm::all(glm::lessThan(error * raster.bounds.Size(), Vec2(kHalfPixel)));
     for (const Raster::Piece& piece : raster.pieces) {
         const Rect area = Intersection(piece.area, region);
         if (IsEmpty(area) || (raster.pieces.size() > 1 && !IsNearScreen(area, toScreen, 0))) {
@@ -276,7 +281,7 @@ void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const A
             quad[i] = {toScreen.Apply(point), piece.texture ? shade : Washed(shade, piece.wash, fraction.y),
                        piece.uv.At(fraction)};
         }
-        Emit(quad, piece.texture, !opaque);
+        Emit(quad, piece.texture, !opaque, sharp);
     }
 }
 
@@ -289,10 +294,10 @@ void ScreenPainter::Fill(const Rect& area, const Affine& toScreen, Shade shade)
     Emit(quad, nullptr, shade[3] != kFull);
 }
 
-void ScreenPainter::Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended)
+void ScreenPainter::Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp)
 {
     if (clips.empty()) {
-        list.Add(polygon, texture, blended);
+        list.Add(polygon, texture, blended, sharp);
         return;
     }
     std::vector<Polygon> parts{{polygon.begin(), polygon.end()}};
@@ -302,7 +307,7 @@ void ScreenPainter::Emit(std::span<const Vertex> polygon, SDL_Texture* texture, 
         }
     }
     for (const Polygon& part : parts) {
-        list.Add(part, texture, blended);
+        list.Add(part, texture, blended, sharp);
     }
 }
 

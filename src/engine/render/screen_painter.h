@@ -39,7 +39,7 @@ private:
     void DrawSlices(const PictureSource& picture, const Rect& rect, const Affine& toScreen, Color color);
     void DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade);
     void Fill(const Rect& area, const Affine& toScreen, Shade shade);
-    void Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
+    void Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp = false);
 
     RasterCache& rasters;
     DrawList& list;

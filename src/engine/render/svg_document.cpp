@@ -71,25 +71,66 @@ std::string Lowered(std::string text)
 
 } // namespace
 
+/// The document's parses. Each is used by one thread at a time, so that workers can paint parts of one sheet side by
+/// side; a thread that finds none free parses another, which goes once it is done.
 struct SvgDocument::Parsed {
+    /// A parse lent to one thread.
+    class Lease {
+    public:
+        Lease(Parsed& owner, RsvgHandle* handle) : owner(owner), handle(handle) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        /// One parse is kept for the next thread; those made while it was in use go.
+        ~Lease()
+        {
+            std::unique_lock lock(owner.mutex);
+            if (owner.idle.empty()) {
+                owner.idle.push_back(handle);
+                return;
+            }
+            lock.unlock();
+            g_object_unref(handle);
+        }
+
+        RsvgHandle* Handle() const { return handle; }
+
+    private:
+        Parsed& owner;
+        RsvgHandle* handle;
+    };
+
     std::mutex mutex;
-    RsvgHandle* handle = nullptr;
+    /// At most one.
+    std::vector<RsvgHandle*> idle;
 
-    ~Parsed() { g_clear_object(&handle); }
-
-    /// Parses the document if nobody has yet, and keeps other threads off it while the lock is held.
-    std::unique_lock<std::mutex> Open(const SvgDocument& document)
+    Parsed() = default;
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
+    ~Parsed()
     {
-        std::unique_lock lock(mutex);
-        if (!handle) {
-            const std::string text = document.ReadText();
-            GError* error = nullptr;
-            handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-            if (!handle) {
-                Fail(document.file, error);
+        for (RsvgHandle*& handle : idle) {
+            g_clear_object(&handle);
+        }
+    }
+
+    Lease Open(const SvgDocument& document)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            if (!idle.empty()) {
+                RsvgHandle* const handle = idle.back();
+                idle.pop_back();
+                return {*this, handle};
             }
         }
-        return lock;
+        const std::string text = document.ReadText();
+        GError* error = nullptr;
+        RsvgHandle* const handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+        if (!handle) {
+            Fail(document.file, error);
+        }
+        return {*this, handle};
     }
 };
 
@@ -139,12 +180,12 @@ std::map<std::string, Vec2, std::less<>> SvgDocument::FindGroups() const
 Rect SvgDocument::MeasureInk(const std::string& group) const
 {
     const std::shared_ptr<Parsed> source = Share();
-    const auto lock = source->Open(*this);
+    const Parsed::Lease parse = source->Open(*this);
     const RsvgRectangle viewport{viewBox.min.x, viewBox.min.y, viewBox.Size().x, viewBox.Size().y};
     const std::string id = "#" + group;
     RsvgRectangle ink{};
     GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(source->handle, group.empty() ? nullptr : id.c_str(), &viewport, &ink,
+    if (!rsvg_handle_get_geometry_for_layer(parse.Handle(), group.empty() ? nullptr : id.c_str(), &viewport, &ink,
                                             nullptr, &error)) {
         Fail(file, error);
     }
@@ -154,7 +195,7 @@ Rect SvgDocument::MeasureInk(const std::string& group) const
 void SvgDocument::Paint(const std::string& group, const Rect& area, Bitmap& bitmap) const
 {
     const std::shared_ptr<Parsed> source = Share();
-    const auto lock = source->Open(*this);
+    const Parsed::Lease parse = source->Open(*this);
     const CairoCanvas canvas(bitmap);
     cairo_scale(canvas.context, bitmap.width / double{area.Size().x}, bitmap.height / double{area.Size().y});
     cairo_translate(canvas.context, -area.min.x, -area.min.y);
@@ -162,7 +203,7 @@ void SvgDocument::Paint(const std::string& group, const Rect& area, Bitmap& bitm
     const RsvgRectangle viewport{viewBox.min.x, viewBox.min.y, viewBox.Size().x, viewBox.Size().y};
     const std::string id = "#" + group;
     GError* error = nullptr;
-    if (!rsvg_handle_render_layer(source->handle, canvas.context, group.empty() ? nullptr : id.c_str(), &viewport,
+    if (!rsvg_handle_render_layer(parse.Handle(), canvas.context, group.empty() ? nullptr : id.c_str(), &viewport,
                                   &error)) {
         Fail(file, error);
     }

@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer_in_memory.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace hk {
 namespace {
@@ -86,9 +89,140 @@ TEST(DrawListTest, StartsAfreshWhenCleared)
     AddSquare(list, {kCloud, true, 0, 0});
     AddSquare(list, {kTree, true, 0, 0});
     ASSERT_EQ(list.Batches().size(), 3U);
-    list.Clear();
+    list.Clear({});
     AddSquare(list, {kCloud, true, 0, 0});
     EXPECT_EQ(Drawn(list), (std::vector<std::pair<SDL_Texture*, std::vector<float>>>{{kCloud, {0}}}));
+}
+
+void AddRectangle(DrawList& list, SDL_Texture* texture, bool blended, const Rect& box)
+{
+    const std::array<Vertex, 4> quad{{{box.min, {255, 255, 255, 255}, {0, 0}},
+                                      {{box.max.x, box.min.y}, {255, 255, 255, 255}, {1, 0}},
+                                      {box.max, {0, 0, 0, 255}, {1, 1}},
+                                      {{box.min.x, box.max.y}, {0, 0, 0, 255}, {0, 1}}}};
+    list.Add(quad, texture, blended);
+}
+
+/// The area that each texture's triangles cover, in the order drawn.
+std::vector<std::pair<SDL_Texture*, float>> AreaDrawn(DrawList& list)
+{
+    std::vector<std::pair<SDL_Texture*, float>> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        float area = 0;
+        for (std::size_t i = 0; i < batch.triangles.size(); i += 3) {
+            const Vec2 a = batch.triangles[i + 1].position - batch.triangles[i].position;
+            const Vec2 b = batch.triangles[i + 2].position - batch.triangles[i].position;
+            area += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+        drawn.emplace_back(batch.texture, area);
+    }
+    return drawn;
+}
+
+TEST(DrawListTest, LeavesOutWhatLaterOpaqueRectanglesCover)
+{
+    using Drawing = std::vector<std::pair<SDL_Texture*, float>>;
+    const Rect sky{{0, 0}, {400, 300}};
+    const Rect leftHill{{-10, 150}, {200.25F, 300}};
+    const Rect rightHill{{200, 150}, {410, 300}};
+    struct Case {
+        const char* name;
+        Vec2 screen;
+        bool hillsBlended;
+        Drawing expected;
+    };
+    const std::vector<Case> cases{
+        // Two hills that meet cover the sky's lower half between them; off the screen counts as covered. The sky is
+        // cut in bands of 16 rows, and the band that the hills' tops cross stays.
+        {"opaque hills", {400, 300}, false, {{nullptr, 400 * 160}, {kTree, 210.25F * 150 + 210 * 150}}},
+        {"blended hills", {400, 300}, true, {{nullptr, 400 * 300}, {kTree, 210.25F * 150 + 210 * 150}}},
+        {"a screen of no known size", {}, false, {{nullptr, 400 * 300}, {kTree, 210.25F * 150 + 210 * 150}}},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear(test.screen);
+        AddRectangle(list, nullptr, false, sky);
+        AddRectangle(list, kTree, test.hillsBlended, leftHill);
+        AddRectangle(list, kTree, test.hillsBlended, rightHill);
+        EXPECT_EQ(AreaDrawn(list), test.expected) << test.name;
+    }
+}
+
+TEST(DrawListTest, CutsALargeRectangleAroundWhatCoversIt)
+{
+    DrawList list;
+    list.Clear({400, 300});
+    AddRectangle(list, nullptr, false, {{0, 0}, {400, 300}});
+    // A square that hides a hole in the middle, and a cloud under it that is wholly hidden.
+    AddRectangle(list, kCloud, true, {{150, 100}, {250, 200}});
+    AddRectangle(list, kTree, false, {{100, 64}, {300, 224}});
+    const std::vector<DrawList::Batch>& batches = list.Batches();
+    ASSERT_EQ(batches.size(), 2U);
+    EXPECT_EQ(batches[1].texture, kTree);
+    float area = 0;
+    for (std::size_t i = 0; i < batches[0].triangles.size(); i += 3) {
+        const std::span<const Vertex> triangle = batches[0].triangles.subspan(i, 3);
+        const Vec2 a = triangle[1].position - triangle[0].position;
+        const Vec2 b = triangle[2].position - triangle[0].position;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+        for (const Vertex& corner : triangle) {
+            // The colour and the texture run on as they did across the whole: white at the top, black at the bottom.
+            EXPECT_FLOAT_EQ(corner.uv.y, corner.position.y / 300);
+            EXPECT_NEAR(corner.color[0], 255 * (1 - corner.position.y / 300), 0.5);
+            EXPECT_FALSE(corner.position.x > 100 && corner.position.x < 300 && corner.position.y > 64 &&
+                         corner.position.y < 224);
+        }
+    }
+    EXPECT_EQ(area, 400 * 300 - 200 * 160);
+}
+
+class DrawListOnARendererTest : public RendererInMemory {};
+
+TEST_F(DrawListOnARendererTest, SamplesTheNearestTexelOfATextureDrawnOnlyAtItsOwnSize)
+{
+    const auto make = [this] {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    };
+    SDL_Texture* const sharpOnly = make();
+    SDL_Texture* const mixed = make();
+    const auto scaleOf = [](SDL_Texture* texture) {
+        SDL_ScaleMode mode = SDL_ScaleModeBest;
+        SDL_GetTextureScaleMode(texture, &mode);
+        return mode;
+    };
+    const std::array<Vertex, 4> quad{{{{0, 0}}, {{16, 0}}, {{16, 16}}, {{0, 16}}}};
+
+    DrawList list;
+    list.Clear({64, 64});
+    list.Add(quad, sharpOnly, true, true);
+    list.Add(quad, mixed, true, true);
+    list.Add(quad, mixed, true, false);
+    list.Submit(renderer);
+    EXPECT_EQ(scaleOf(sharpOnly), SDL_ScaleModeNearest);
+    EXPECT_EQ(scaleOf(mixed), SDL_ScaleModeLinear);
+
+    list.Clear({64, 64});
+    list.Add(quad, sharpOnly, true, false);
+    list.Submit(renderer);
+    EXPECT_EQ(scaleOf(sharpOnly), SDL_ScaleModeLinear);
+    SDL_DestroyTexture(sharpOnly);
+    SDL_DestroyTexture(mixed);
+}
+
+TEST_F(DrawListOnARendererTest, PreparesTheRendererWithoutDrawingAPixel)
+{
+    constexpr Uint32 kGrey = 0xFF808080;
+    SDL_SetRenderDrawColor(renderer, 0x80, 0x80, 0x80, 0xFF);
+    SDL_RenderClear(renderer);
+    DrawList list;
+    for (int frame = 0; frame < 20; ++frame) {
+        list.PrepareRenderer(renderer);
+    }
+    std::vector<Uint32> pixels(64 * 64);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 64 * sizeof(Uint32)), 0);
+    EXPECT_EQ(std::ranges::count(pixels, kGrey), std::ssize(pixels));
 }
 
 } // namespace
