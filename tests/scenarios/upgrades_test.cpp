@@ -181,5 +181,13 @@ TEST_F(Upgrades, NothingIsAffordableAtTheTopWhateverTheCoins)
     EXPECT_FALSE(IsShown("Affordable")) << "on a special";
 }
 
+TEST_F(Upgrades, EveryAffordableUpgradeCountsWhateverComesAfterIt)
+{
+    // Bounce comes first on its tab and can be bought; speed, after it, is at its top.
+    Do("set coins 5000\nset UnlockStats \"bounce,speed,\"\nset speedNumUpgrade 500\nwait 0.1");
+    Use("SpecialsTab");
+    EXPECT_TRUE(IsShown("PlayerTab/Badge"));
+}
+
 } // namespace
 } // namespace hk

@@ -16,9 +16,11 @@ namespace {
 constexpr float kChosenTabScale = 1.05F;
 constexpr float kSwitchTime = 0.3F;
 
-void Count(int& balance, bool isAffordable)
+// A tab's badge and the reminder go by how many of its upgrades can be bought now, so each one that can is
+// counted, whatever comes after it.
+void Count(int& affordable, bool isAffordable)
 {
-    balance = std::max(0, balance + (isAffordable ? 1 : -1));
+    affordable += isAffordable ? 1 : 0;
 }
 
 void SetScaleAtOnce(Node& node, float scale)
