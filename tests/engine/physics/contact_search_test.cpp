@@ -29,7 +29,8 @@ struct Mix {
     std::uint64_t seed = 0;
     Vec2 field;
     int things = 0;
-    /// Halfway, every top node swaps its x and y, so that the scene lies along the other axis.
+    /// Halfway, every top node that moves swaps its x and y, so that the scene lies along the other axis and the nodes
+    /// that stay still are found along it too.
     bool turns = false;
 };
 
@@ -93,14 +94,18 @@ private:
     void MakeThing()
     {
         const std::string name = fmt::format("thing{}", ++made);
-        Node* parent = Chance(0.3F) ? carriers[random.Int(0, static_cast<int>(carriers.size()))].Get() : nullptr;
+        const bool still = Chance(0.2F);
+        Node* parent =
+            !still && Chance(0.3F) ? carriers[random.Int(0, static_cast<int>(carriers.size()))].Get() : nullptr;
         Node& node = Node::Create(name, parent);
-        node.SetPosition(Vec3(Anywhere(), 0));
+        // Those that stay still lie where the field before and after the turn cross, and are met from either axis.
+        const float corner = std::min(mix.field.x, mix.field.y);
+        node.SetPosition(Vec3(still ? Vec2(random.Float(0, corner), random.Float(0, corner)) : Anywhere(), 0));
         node.SetAngles({0, 0, random.Float(0, 360)});
         if (Chance(0.5F)) {
             node.Add<Recorder>();
         }
-        things.emplace_back(node);
+        (still ? stills : things).emplace_back(node);
         for (const std::string& label : {name, name + "'"}) {
             Collider& collider = Chance(0.5F) ? static_cast<Collider&>(node.Add<CircleCollider>())
                                               : static_cast<Collider&>(node.Add<BoxCollider>());
@@ -114,12 +119,14 @@ private:
         }
     }
 
+    /// Now and then a giant, which spans much of the field along the sweep.
     void Reshape(Collider& collider)
     {
+        const float most = Chance(0.02F) ? std::max(mix.field.x, mix.field.y) / 2 : 1.5F;
         if (auto* circle = dynamic_cast<CircleCollider*>(&collider)) {
-            circle->radius = random.Float(0.2F, 1.5F);
+            circle->radius = random.Float(0.2F, most);
         } else {
-            static_cast<BoxCollider&>(collider).size = {random.Float(0.3F, 3), random.Float(0.3F, 3)};
+            static_cast<BoxCollider&>(collider).size = {random.Float(0.3F, 2 * most), random.Float(0.3F, 2 * most)};
         }
     }
 
@@ -173,7 +180,7 @@ private:
         if (Chance(0.3F)) {
             MakeThing();
         }
-        if (Chance(0.3F)) {
+        if (Chance(0.3F) && !things.empty()) {
             if (const Ref<Node>& doomed = things[random.Int(0, static_cast<int>(things.size()))]) {
                 doomed->Destroy();
             }
@@ -246,7 +253,10 @@ private:
     Mix mix;
     Random random;
     std::vector<Ref<Node>> carriers;
+    /// Those that move.
     std::vector<Ref<Node>> things;
+    /// Those that never move, but for their colliders' switches and sizes.
+    std::vector<Ref<Node>> stills;
     std::vector<Tracked> tracked;
     std::vector<Pair> contacts;
     Lines expected;
@@ -273,6 +283,38 @@ TEST_F(ContactSearch, FindsWhatEveryPairTestedInTurnFinds)
             Frames();
         }
         EXPECT_GT(scramble.begun, 300);
+    }
+}
+
+TEST_F(ContactSearch, CollidersThatOnlyTouchMeet)
+{
+    struct Touch {
+        std::string name;
+        Vec2 place;
+        bool circle = false;
+    };
+    // The second collider moves up to the first, a box of 1 at the origin, until their edges or corners just touch,
+    // along either axis of the sweep.
+    const std::vector<Touch> touches{
+        {"box beside box", {1, 0}},          {"box above box", {0, 1}},           {"box corner to corner", {-1, -1}},
+        {"circle beside box", {1, 0}, true}, {"circle below box", {0, -1}, true},
+    };
+    for (const Touch& touch : touches) {
+        SCOPED_TRACE(touch.name);
+        Boot({});
+        Node& first = Node::Create("first");
+        first.Add<BoxCollider>();
+        first.Add<Recorder>();
+        Node& second = Node::Create("second");
+        second.SetPosition(Vec3(touch.place * 3.0F, 0));
+        Collider& collider = touch.circle ? static_cast<Collider&>(second.Add<CircleCollider>())
+                                          : static_cast<Collider&>(second.Add<BoxCollider>());
+        Recorder::names = {{&collider, "second"}};
+        Recorder::log.clear();
+        Frames(2);
+        second.SetPosition(Vec3(touch.place, 0));
+        Frames(2);
+        EXPECT_EQ(Recorder::log, Lines{"first meets second"});
     }
 }
 
