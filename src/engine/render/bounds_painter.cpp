@@ -22,7 +22,7 @@ Rect Enclose(std::span<const Vec2> points)
 void BoundsPainter::Draw(Picture picture, const Affine& toWorld, Color color)
 {
     if (picture) {
-        Add(toWorld.Enclose(picture.Source()->Bounds()), color);
+        Add(toWorld.Enclose(picture.Source()->Ink()), color);
     }
 }
 
