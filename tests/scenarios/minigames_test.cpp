@@ -112,6 +112,18 @@ TEST_P(CutShortMinigame, LetsHimFallAtOnce)
     EXPECT_EQ(Level().alienCoins, 0);
 }
 
+/// A death stops the plane's own return, along with every other move of his, as he lets go of it.
+TEST_F(MinigameScenario, AHeroRevivedAfterCrashingWhileHeHungFromThePlaneIsBackInHisPlace)
+{
+    Prepare(Special::airplane);
+    PackRacquet();
+    Reach();
+    Do("wait 1");
+    Hero().Die(TypeNPCDie::OnPortal);
+    ASSERT_TRUE(FairPlayer(Play()).PlayUntil([] { return Hero().CurrentState() == HeroState::NormalState; }, 20));
+    ExpectHeroBack();
+}
+
 TEST_F(MinigameScenario, EachFifthStartUnlocksTheNextFromWingsuitToPlane)
 {
     const std::pair<Special, std::string> kChain[] = {{Special::wingsuit, "WingSuit"},

@@ -68,8 +68,13 @@ float PixelsPerLocalUnit(const Node& node)
 
 DrawOrder DrawOrder::Collect()
 {
+    return Of(Sys().scene.Root());
+}
+
+DrawOrder DrawOrder::Of(const Node& root)
+{
     Gatherer gatherer;
-    gatherer.Visit(Sys().scene.Root(), nullptr);
+    gatherer.Visit(root, root.FindInParents<Canvas>());
     return {BackToFront(gatherer.world), BackToFront(gatherer.interface)};
 }
 

@@ -35,6 +35,8 @@ struct DrawOrder {
     std::vector<Drawable*> interface;
 
     static DrawOrder Collect();
+    /// Those of an active node and what is active under it, as if nothing else were there.
+    static DrawOrder Of(const Node& root);
 };
 
 } // namespace hk

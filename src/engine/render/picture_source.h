@@ -22,6 +22,8 @@ public:
 
     /// In px around the pivot, y up.
     virtual Rect Bounds() const = 0;
+    /// Around what it paints, no larger than `Bounds`.
+    virtual Rect Ink() const { return Bounds(); }
     /// A box that is probably no smaller than `Bounds`, and costs nothing to ask for.
     virtual Rect Reach() const { return Bounds(); }
     virtual Slice Borders() const { return {}; }

@@ -27,6 +27,11 @@ public:
     }
 
     Rect Bounds() const override { return FlipY({Area().min - pivot, Area().max - pivot}); }
+    Rect Ink() const override
+    {
+        const Rect bounds = Bounds();
+        return {bounds.min + kMargin, bounds.max - kMargin};
+    }
     Rect Reach() const override { return measured ? Bounds() : Rect{Vec2(-kReach), Vec2(kReach)}; }
     float UsualScale() const override { return kUsualScale; }
     void Paint(Bitmap& bitmap) const override { source->document.Paint(group, Area(), bitmap); }

@@ -43,8 +43,11 @@ void PlaneMinigameObject::HidePlane()
     });
 }
 
+/// Back at its place above the sky, where the next bomb blast can throw him up to it. Left where it flew off to, it
+/// would reach out over his place, and carry him off the screen.
 void PlaneMinigameObject::DieCoolDown()
 {
+    GetNode().SetPosition(initialPosition);
     myCollider2D->SetEnabled(true);
 }
 

@@ -29,6 +29,8 @@ constexpr float kDipSeconds = 0.5F;
 /// Depths below the drone: a swing counts once it has been under the first, and ends on rising above the second.
 constexpr float kSwingBeginsDepth = 1.6F;
 constexpr float kSwingEndsDepth = 1.5F;
+/// How far he reaches right of where he hangs.
+constexpr float kHeroReach = 1.5F;
 
 constexpr int kLastPhase = 4;
 constexpr Vec3 kCoinSize{2.25F};
@@ -120,7 +122,9 @@ void SpiderDron::Swing()
     if (depth > kSwingBeginsDepth) {
         canEvaluateSwingCompleted = true;
     }
-    if (canEvaluateSwingCompleted && hero.Position().x > hook.x && depth < kSwingEndsDepth) {
+    // A long web would swing him out of sight on a narrow screen: there the swing ends as if he had let go.
+    const bool isAtTheEdge = hero.Position().x > GameCamera().GetCameraBounds().Max().x - kHeroReach;
+    if (canEvaluateSwingCompleted && hero.Position().x > hook.x && (depth < kSwingEndsDepth || isAtTheEdge)) {
         isSwinging = false;
         player_spiderMinigameState->PhaseCompleted();
         Sfx().dron_anchor_stop.Post(GetNode());

@@ -1,0 +1,99 @@
+#include "drive/game_state.h"
+#include "drive/player/fair_player.h"
+#include "engine/core/enum_names.h"
+#include "scenarios/minigame_scenario.h"
+
+namespace hk {
+namespace {
+
+using Special = ProfileNames::specials;
+
+struct Shape {
+    std::string_view name;
+    Vec2 size;
+};
+
+/// The camera frames the run by the shape of the screen.
+const std::array kShapes{Shape{"Wide", {1280, 720}}, Shape{"Square", {1024, 768}}, Shape{"Cinema", {1680, 720}}};
+constexpr std::array<std::uint64_t, 3> kSeeds{1, 2, 3};
+/// A run through the five worlds ends by itself well before this; one with a minigame that keeps coming does not.
+constexpr double kLongestRun = 150;
+/// The box around a turned part is larger than its ink, by up to this share of the screen.
+constexpr double kSlack = 0.015;
+
+/// What a run is about: the five short worlds, or one minigame that keeps coming.
+using Theme = std::optional<Special>;
+
+/// The nearest that the hero came to one edge of the screen, and what he was doing then.
+struct Closest {
+    double margin = 1;
+    std::string when;
+};
+
+/// Whole runs on several seeds at one shape of screen, with the hero's box watched at every frame.
+class HeroInView : public MinigameScenario, public testing::WithParamInterface<std::tuple<Shape, Theme>> {
+protected:
+    void SetUp() override
+    {
+        options.size = std::get<Shape>(GetParam()).size;
+        MinigameScenario::SetUp();
+        if (const Theme theme = std::get<Theme>(GetParam())) {
+            Prepare(*theme);
+        }
+    }
+
+    /// The left, right and bottom edges.
+    void Watch(std::uint64_t seed)
+    {
+        const nlohmann::json box = State("heroBox");
+        if (box.is_null()) {
+            return;
+        }
+        const std::array margins{box[0].get<double>(), 1 - box[2].get<double>(), 1 - box[3].get<double>()};
+        for (std::size_t edge = 0; edge < margins.size(); ++edge) {
+            if (margins[edge] < closest[edge].margin) {
+                closest[edge] = {margins[edge], fmt::format("seed {}, {} at {:.1f} s, box {}", seed,
+                                                            State("hero").dump(), Play().Elapsed(), box.dump())};
+            }
+        }
+    }
+
+    std::array<Closest, 3> closest;
+};
+
+TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
+{
+    for (const std::uint64_t seed : kSeeds) {
+        Quit();
+        options.seed = seed;
+        FairPlayer(Play()).PlayUntil(
+            [&] {
+                Watch(seed);
+                return false;
+            },
+            kLongestRun);
+    }
+    if (!std::get<Theme>(GetParam())) {
+        EXPECT_EQ(State("world"), 5) << "the runs never reached the last world";
+    } else {
+        EXPECT_GT(Starts(), 0) << "the minigame never came";
+    }
+    constexpr std::array<std::string_view, 3> kEdges{"left", "right", "bottom"};
+    for (std::size_t edge = 0; edge < kEdges.size(); ++edge) {
+        EXPECT_GE(closest[edge].margin, -kSlack) << "past the " << kEdges[edge] << " edge: " << closest[edge].when;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HeroInView,
+                         testing::Combine(testing::ValuesIn(kShapes),
+                                          testing::Values(Theme(), Theme(Special::wingsuit), Theme(Special::spider),
+                                                          Theme(Special::jetPack), Theme(Special::spaceship),
+                                                          Theme(Special::airplane))),
+                         [](const auto& info) {
+                             const Theme theme = std::get<Theme>(info.param);
+                             return fmt::format("{}{}", std::get<Shape>(info.param).name,
+                                                theme ? EnumName(*theme) : "Worlds");
+                         });
+
+} // namespace
+} // namespace hk
