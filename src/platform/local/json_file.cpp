@@ -47,16 +47,35 @@ bool WriteJson(const std::filesystem::path& file, const Json& content)
 void AppendJsonLine(const std::filesystem::path& file, const Json& record)
 {
     const std::string line = Dump(record, kOneLine) + "\n";
+    const std::filesystem::path previous = file.string() + ".1";
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
+    std::optional<std::uintmax_t> size = std::filesystem::file_size(file, error);
+    bool rotated = false;
+    if (error == std::errc::no_such_file_or_directory) {
+        size.reset();
+        error.clear();
         std::filesystem::create_directories(file.parent_path(), error);
-    } else if (size + line.size() > kMaxLogBytes) {
-        std::filesystem::rename(file, file.string() + ".1", error);
+    } else if (!error && *size + line.size() > kMaxLogBytes) {
+        std::filesystem::rename(file, previous, error);
+        rotated = !error;
     }
-    if (error || !(std::ofstream(file, std::ios::app) << line << std::flush)) {
-        log::Warning("Cannot add to {}", file.string());
+    if (error) {
+        log::Warning("Cannot add to {}: {}", file.string(), error.message());
+        return;
     }
+    if (std::ofstream(file, std::ios::app) << line << std::flush) {
+        return;
+    }
+    // A failed append leaves the file as it was, so that the next line does not follow a broken one.
+    std::error_code ignored;
+    if (rotated) {
+        std::filesystem::rename(previous, file, ignored);
+    } else if (size) {
+        std::filesystem::resize_file(file, *size, ignored);
+    } else {
+        std::filesystem::remove(file, ignored);
+    }
+    log::Warning("Cannot add to {}", file.string());
 }
 
 std::string TextOf(const Json& value)
