@@ -118,12 +118,18 @@ TEST_F(LocalServicesTest, AnEventThatCannotBeWrittenLeavesItsLogAsItWas)
     EXPECT_EQ(ReadWholeFile(log), small) << "an append that stops halfway";
 
     analytics.CustomEvent("Kept", {{"Text", big}});
-    const std::string capped = ReadWholeFile(log).value();
+    analytics.CustomEvent("Kept", {{"Text", big}});
+    const std::filesystem::path previous = File("analytics.jsonl.1");
+    const std::optional<std::string> capped = ReadWholeFile(log);
+    const std::optional<std::string> before = ReadWholeFile(previous);
+    ASSERT_TRUE(before.has_value());
     {
         const FullDisk halfway(10);
         analytics.CustomEvent("Lost", {{"Text", big}});
     }
-    EXPECT_TRUE(ReadWholeFile(log) == capped) << "an append that first sets the full log aside";
+    EXPECT_TRUE(ReadWholeFile(log) == capped && ReadWholeFile(previous) == before &&
+                !std::filesystem::exists(log.string() + ".new"))
+        << "an append that would first set the full log aside";
 
     analytics.CustomEvent("Next", {});
     std::istringstream lines(ReadWholeFile(log).value());
@@ -131,7 +137,7 @@ TEST_F(LocalServicesTest, AnEventThatCannotBeWrittenLeavesItsLogAsItWas)
     for (std::string line; std::getline(lines, line);) {
         events.push_back(Json::parse(line).at("event"));
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"Kept", "Kept", "Next"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Kept", "Next"}));
 }
 
 TEST_F(LocalServicesTest, TheAttributionTokenIsNeverWritten)

@@ -47,33 +47,37 @@ bool WriteJson(const std::filesystem::path& file, const Json& content)
 void AppendJsonLine(const std::filesystem::path& file, const Json& record)
 {
     const std::string line = Dump(record, kOneLine) + "\n";
-    const std::filesystem::path previous = file.string() + ".1";
     std::error_code error;
     std::optional<std::uintmax_t> size = std::filesystem::file_size(file, error);
-    bool rotated = false;
     if (error == std::errc::no_such_file_or_directory) {
         size.reset();
         error.clear();
         std::filesystem::create_directories(file.parent_path(), error);
-    } else if (!error && *size + line.size() > kMaxLogBytes) {
-        std::filesystem::rename(file, previous, error);
-        rotated = !error;
     }
     if (error) {
         log::Warning("Cannot add to {}: {}", file.string(), error.message());
         return;
     }
-    if (std::ofstream(file, std::ios::app) << line << std::flush) {
-        return;
+    // A full log is set aside only once the line that follows it is on disk in a new one.
+    const bool full = size && *size + line.size() > kMaxLogBytes;
+    const std::filesystem::path target = full ? std::filesystem::path(file.string() + ".new") : file;
+    if (std::ofstream(target, full ? std::ios::trunc : std::ios::app) << line << std::flush) {
+        if (full) {
+            std::filesystem::rename(file, file.string() + ".1", error);
+            if (!error) {
+                std::filesystem::rename(target, file, error);
+            }
+        }
+        if (!error) {
+            return;
+        }
     }
     // A failed append leaves the file as it was, so that the next line does not follow a broken one.
     std::error_code ignored;
-    if (rotated) {
-        std::filesystem::rename(previous, file, ignored);
-    } else if (size) {
+    if (size && !full) {
         std::filesystem::resize_file(file, *size, ignored);
     } else {
-        std::filesystem::remove(file, ignored);
+        std::filesystem::remove(target, ignored);
     }
     log::Warning("Cannot add to {}", file.string());
 }
