@@ -16,6 +16,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A session on a read-only profile leaves its log and the log's index read-only behind it. Once the profile can be
+/// written again, they follow it: the index only speeds up reading the log and is rebuilt from the file and the log,
+/// and the log holds the last frames, so it is made writable and never dropped.
+void LetSideFilesFollow(const fs::path& file)
+{
+    if (access(file.c_str(), W_OK) != 0) {
+        return;
+    }
+    const fs::path log = file.string() + "-wal";
+    const fs::path index = file.string() + "-shm";
+    if (fs::exists(log) && access(log.c_str(), W_OK) != 0) {
+        fs::permissions(log, fs::status(file).permissions());
+    }
+    if (fs::exists(index) && access(index.c_str(), W_OK) != 0) {
+        fs::remove(index);
+    }
+}
+
 /// Renames a database and its log, and returns the new name.
 fs::path SetAside(const fs::path& file)
 {
@@ -79,6 +97,7 @@ PrefsValues ProfileFile::Connect()
     if (!fs::exists(file)) {
         ReplaceFile(file, ProfileDatabase::Empty());
     }
+    LetSideFilesFollow(file);
     auto opened = std::make_unique<ProfileDatabase>(file);
     PrefsValues values = opened->ReadAll();
     opened->PrepareForWriting();

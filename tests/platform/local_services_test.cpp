@@ -2,7 +2,9 @@
 #include "fake_screens.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/full_disk.h"
 #include "platform/local/games_catalogue.h"
+#include "platform/local/json_file.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,48 @@ TEST_F(LocalServicesTest, EventLogsKeepOrderAndKindsAndStayWithinTheirCap)
         Services().analytics.CustomEvent("Big", {{"Text", std::string(100'000, 'x')}});
     }
     EXPECT_LE(file_size(File("analytics.jsonl")) + file_size(File("analytics.jsonl.1")), 2U << 20);
+}
+
+TEST_F(LocalServicesTest, AnEventThatCannotBeWrittenLeavesItsLogAsItWas)
+{
+    auto& analytics = Services().analytics;
+    const std::filesystem::path log = File("analytics.jsonl");
+    const std::string big(600'000, 'x');
+    {
+        const FullDisk full;
+        analytics.CustomEvent("Lost", {});
+    }
+    EXPECT_FALSE(exists(log)) << "a new log stays absent";
+
+    analytics.CustomEvent("Kept", {});
+    const std::string small = ReadWholeFile(log).value();
+    {
+        const FullDisk halfway(small.size() + 10);
+        analytics.CustomEvent("Lost", {{"Text", big}});
+    }
+    EXPECT_EQ(ReadWholeFile(log), small) << "an append that stops halfway";
+
+    analytics.CustomEvent("Kept", {{"Text", big}});
+    analytics.CustomEvent("Kept", {{"Text", big}});
+    const std::filesystem::path previous = File("analytics.jsonl.1");
+    const std::optional<std::string> capped = ReadWholeFile(log);
+    const std::optional<std::string> before = ReadWholeFile(previous);
+    ASSERT_TRUE(before.has_value());
+    {
+        const FullDisk halfway(10);
+        analytics.CustomEvent("Lost", {{"Text", big}});
+    }
+    EXPECT_TRUE(ReadWholeFile(log) == capped && ReadWholeFile(previous) == before &&
+                !std::filesystem::exists(log.string() + ".new"))
+        << "an append that would first set the full log aside";
+
+    analytics.CustomEvent("Next", {});
+    std::istringstream lines(ReadWholeFile(log).value());
+    std::vector<std::string> events;
+    for (std::string line; std::getline(lines, line);) {
+        events.push_back(Json::parse(line).at("event"));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"Kept", "Next"}));
 }
 
 TEST_F(LocalServicesTest, TheAttributionTokenIsNeverWritten)

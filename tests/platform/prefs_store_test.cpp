@@ -3,6 +3,7 @@
 #include "platform/full_disk.h"
 #include "platform/prefs_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <set>
 #include <thread>
@@ -48,6 +51,33 @@ std::set<std::string> Entries(const fs::path& folder)
         names.insert(fs::relative(entry.path(), folder).string());
     }
     return names;
+}
+
+/// Runs `steps` in a child process that file modes apply to: as root, which ignores them, the child becomes user
+/// and group 65534 and is given `folder`. Returns the number of the first step that failed, 0 for none, and -1 when
+/// the child cannot become another user. An exception ends the child with 98.
+int RunWhereFileModesApply(const fs::path& folder, const std::function<int()>& steps)
+{
+    constexpr int kCannotChangeUser = 99;
+    constexpr int kThrew = 98;
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (chown(folder.c_str(), kNobody, kNobody) != 0 || setgroups(0, nullptr) != 0 ||
+                               setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(kCannotChangeUser);
+        }
+        try {
+            _exit(steps());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(kThrew);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+    return code == kCannotChangeUser ? -1 : code;
 }
 
 class ProfileTest : public testing::Test {
@@ -264,6 +294,66 @@ TEST_F(ProfileTest, OnlyASoundProfileBecomesTheBackup)
     prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
     prefs.Commit();
     EXPECT_EQ(Outsider(backup).Run("SELECT value FROM prefs WHERE key = 'coins'"), "10");
+}
+
+// A session on a read-only profile leaves the log and its index read-only too; making the profile writable again
+// must be enough for the next start.
+TEST_F(ProfileTest, AProfileMadeWritableAgainIsWrittenWhateverTheModeOfItsLog)
+{
+    const fs::path log = file.string() + "-wal";
+    const fs::path index = file.string() + "-shm";
+    const auto readOnly = [](const fs::path& path) {
+        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    };
+    const auto writesAndKeeps = [&](int stored, int written) {
+        try {
+            {
+                PrefsStore prefs(file);
+                prefs.SetInt("coins", prefs.GetInt("coins") == stored ? written : -1);
+                if (!prefs.Commit()) {
+                    return false;
+                }
+            }
+            return PrefsStore(file).GetInt("coins") == written;
+        } catch (const ProfileError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return false;
+        }
+    };
+    const int failedStep = RunWhereFileModesApply(folder.Path(), [&] {
+        PlaySession(10);
+        readOnly(file);
+        {
+            PrefsStore prefs(file);
+            prefs.SetInt("coins", 20);
+            if (prefs.Commit() || !fs::exists(index)) {
+                return 1;
+            }
+        }
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        if (!writesAndKeeps(10, 30)) {
+            return 2;
+        }
+
+        // A session killed with its last frames only in the log; then all of it is made read-only.
+        if (const pid_t killed = fork(); killed == 0) {
+            PrefsStore prefs(file);
+            prefs.SetInt("coins", 40);
+            _exit(prefs.Commit() ? 0 : 1);
+        } else if (int status = 1; waitpid(killed, &status, 0) != killed || status != 0 || fs::file_size(log) == 0) {
+            return 3;
+        }
+        for (const fs::path& path : {file, log, index}) {
+            readOnly(path);
+        }
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        return writesAndKeeps(40, 50) ? 0 : 4;
+    });
+    if (failedStep < 0) {
+        GTEST_SKIP() << "cannot run as another user";
+    }
+    EXPECT_EQ(failedStep, 0) << "1: the read-only session, 2: the start after it, 4: the start after the killed one";
 }
 
 } // namespace

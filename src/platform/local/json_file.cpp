@@ -48,15 +48,38 @@ void AppendJsonLine(const std::filesystem::path& file, const Json& record)
 {
     const std::string line = Dump(record, kOneLine) + "\n";
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
+    std::optional<std::uintmax_t> size = std::filesystem::file_size(file, error);
+    if (error == std::errc::no_such_file_or_directory) {
+        size.reset();
+        error.clear();
         std::filesystem::create_directories(file.parent_path(), error);
-    } else if (size + line.size() > kMaxLogBytes) {
-        std::filesystem::rename(file, file.string() + ".1", error);
     }
-    if (error || !(std::ofstream(file, std::ios::app) << line << std::flush)) {
-        log::Warning("Cannot add to {}", file.string());
+    if (error) {
+        log::Warning("Cannot add to {}: {}", file.string(), error.message());
+        return;
     }
+    // A full log is set aside only once the line that follows it is on disk in a new one.
+    const bool full = size && *size + line.size() > kMaxLogBytes;
+    const std::filesystem::path target = full ? std::filesystem::path(file.string() + ".new") : file;
+    if (std::ofstream(target, full ? std::ios::trunc : std::ios::app) << line << std::flush) {
+        if (full) {
+            std::filesystem::rename(file, file.string() + ".1", error);
+            if (!error) {
+                std::filesystem::rename(target, file, error);
+            }
+        }
+        if (!error) {
+            return;
+        }
+    }
+    // A failed append leaves the file as it was, so that the next line does not follow a broken one.
+    std::error_code ignored;
+    if (size && !full) {
+        std::filesystem::resize_file(file, *size, ignored);
+    } else {
+        std::filesystem::remove(target, ignored);
+    }
+    log::Warning("Cannot add to {}", file.string());
 }
 
 std::string TextOf(const Json& value)
