@@ -7,12 +7,13 @@ extern "C" int dlclose(void* /*library*/)
     return 0;
 }
 
-/// Fontconfig, under pango, and dbus, under SDL, drop some of their lists without freeing them, out of the game's
-/// reach.
+/// Fontconfig, under pango, and dbus, under SDL, drop some of their lists without freeing them, and libsndfile the
+/// decoder state of an Ogg file that it fails to open, all out of the game's reach.
 extern "C" [[gnu::visibility("default"), gnu::used]] const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:libvorbis.so\n";
 }
 
 /// What was suppressed is no news: a program's log stays its own.
