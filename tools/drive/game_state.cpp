@@ -4,14 +4,12 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
-#include "engine/render/bounds_painter.h"
 #include "engine/render/camera.h"
-#include "engine/render/drawable.h"
-#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/player/hero_bounds.h"
 #include "game/player/player_controller.h"
 #include "game/run/game.h"
 #include "game/run/game_control.h"
@@ -51,32 +49,17 @@ json Buttons()
     return buttons;
 }
 
-/// Around what is drawn of the hero's body, of what he wears and rides and of the racquet that he carries, as [left,
-/// top, right, bottom] in fractions of the screen from the top left; null when none of it is drawn. Effects are left
-/// out, since they fly off or reach out by design: particles, and whatever node under him carries them (his trails,
-/// streaks and dust, the ship's aiming beam).
+/// Where the hero is drawn, as [left, top, right, bottom] in fractions of the screen from the top left; null when
+/// none of him is.
 json HeroBox()
 {
-    BoundsPainter painter;
-    const auto measure = [&painter](const Node& root) {
-        for (Drawable* drawable : root.IsActive() ? DrawOrder::Of(root).world : std::vector<Drawable*>()) {
-            const Node& node = drawable->GetNode();
-            const bool isEffect = &node != &root && node.TryGet<ParticleSystem>() != nullptr;
-            if (!isEffect && dynamic_cast<const ParticleSystem*>(drawable) == nullptr) {
-                drawable->Draw(painter);
-            }
-        }
-    };
-    measure(Hero().GetNode());
-    if (const Ref<Node> racquet = Hero().playerRacquet) {
-        measure(*racquet);
-    }
-    if (!painter.Drawn()) {
+    const std::optional<Rect> drawn = HeroDrawnBounds(Hero());
+    if (!drawn) {
         return {};
     }
     const Rect view = Camera::MainView().Visible();
-    const Vec2 low = (painter.Drawn()->min - view.min) / view.Size();
-    const Vec2 high = (painter.Drawn()->max - view.min) / view.Size();
+    const Vec2 low = (drawn->min - view.min) / view.Size();
+    const Vec2 high = (drawn->max - view.min) / view.Size();
     const auto rounded = [](double fraction) { return std::round(fraction * 1000) / 1000; };
     return {rounded(low.x), rounded(1 - high.y), rounded(high.x), rounded(1 - low.y)};
 }

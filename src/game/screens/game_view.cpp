@@ -49,7 +49,7 @@ HK_COMPONENT(GameView);
 void GameView::Describe(Fields& fields)
 {
     BaseView::Describe(fields);
-    HK_FIELDS(fields, txtVelocity, prefijoText, speedNeedle, txtCoins, velocityLimitReachedColor, baseSpeedUnit,
+    HK_FIELDS(fields, txtVelocity, prefijoText, speedNeedle, topBar, txtCoins, velocityLimitReachedColor, baseSpeedUnit,
               smashPowerBar, smashCircle, cooldownInputSliderBar, cooldownInputFillBar, cooldownInProgressColor,
               cooldownCompletedColor, smashFire, flashOverlay, flashDuration, flashColor, tutorial_SmashPower_pos_1,
               tutorial_SmashPower_pos_2);

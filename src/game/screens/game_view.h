@@ -80,6 +80,8 @@ public:
     void ForceHideButton();
 
     void Describe(Fields& fields) override;
+    /// Fades each part of the top bar while the hero is drawn behind it.
+    void OnFrame() override;
 
 private:
     static constexpr int kOfferSeconds = 5;
@@ -94,6 +96,10 @@ private:
     Ref<Text> txtVelocity;
     Ref<Text> prefijoText;
     Ref<Node> speedNeedle;
+    /// What is along the top of the screen: the hero may fly behind any of it, high in the sky.
+    std::vector<Ref<Node>> topBar;
+    /// Of each part of the top bar, 1 when it is not faded.
+    std::vector<float> topBarAlpha;
     Ref<Text> txtCoins;
     Color velocityLimitReachedColor;
     std::string speedUnit;
