@@ -100,6 +100,10 @@ private:
     std::vector<Ref<Node>> topBar;
     /// Of each part of the top bar, 1 when it is not faded.
     std::vector<float> topBarAlpha;
+    /// Of each part of the top bar, whether the hero was behind it when last looked at, and the frames until the next
+    /// look: measuring what is drawn costs more than a frame's rules.
+    std::vector<char> topBarBehind;
+    int framesToTopBarLook = 0;
     Ref<Text> txtCoins;
     Color velocityLimitReachedColor;
     std::string speedUnit;

@@ -18,6 +18,8 @@ constexpr float kFadedAlpha = 0.3F;
 /// From full to faded, and back.
 constexpr float kFadeOutSeconds = 0.15F;
 constexpr float kFadeInSeconds = 0.4F;
+/// How often the hero and the bar are measured, in frames: about as often as a fade begins.
+constexpr int kFramesBetweenLooks = 10;
 
 /// In pixels from the bottom left.
 Rect OnScreen(const Rect& area, const CameraView& view)
@@ -54,14 +56,23 @@ std::optional<Rect> PartOnScreen(const Node& part)
 void GameView::OnFrame()
 {
     topBarAlpha.resize(topBar.size(), 1);
-    const std::optional<Rect> hero = HeroOnScreen();
+    topBarBehind.resize(topBar.size(), 0);
+    if (--framesToTopBarLook <= 0) {
+        framesToTopBarLook = kFramesBetweenLooks;
+        const std::optional<Rect> hero = HeroOnScreen();
+        for (std::size_t i = 0; i < topBar.size(); ++i) {
+            const Node* part = topBar[i].Get();
+            const std::optional<Rect> area =
+                hero && part != nullptr && part->IsActive() ? PartOnScreen(*part) : std::nullopt;
+            topBarBehind[i] = static_cast<char>(area && Overlap(*hero, *area));
+        }
+    }
     for (std::size_t i = 0; i < topBar.size(); ++i) {
         Node* part = topBar[i].Get();
         if (part == nullptr) {
             continue;
         }
-        const std::optional<Rect> area = part->IsActive() ? PartOnScreen(*part) : std::nullopt;
-        const bool isBehind = hero && area && Overlap(*hero, *area);
+        const bool isBehind = topBarBehind[i] != 0;
         const float before = topBarAlpha[i];
         const float rate = (1 - kFadedAlpha) / (isBehind ? kFadeOutSeconds : kFadeInSeconds);
         topBarAlpha[i] = MoveTowards(before, isBehind ? kFadedAlpha : 1, rate * Time::UnscaledDelta());
