@@ -16,7 +16,8 @@ constexpr float kFaintest = 0.5F / kFull;
 constexpr float kLookAhead = 2;
 /// Opaque pictures overlap their neighbours by this many pixels, so that no seam opens between them.
 constexpr float kSeamCover = 0.25F;
-constexpr float kHalfPixel = 0.5F;
+/// How far a texel's corner may lie off a pixel's corner for the nearest texel to look the same as a blend of four.
+constexpr float kOnThePixel = 1.0F / 64;
 /// A strip's picture is kept this small, in pixels, so that it stays in one tile.
 constexpr float kStripPictureSide = 64;
 
@@ -261,10 +262,16 @@ void ScreenPainter::DrawSlices(const PictureSource& picture, const Rect& rect, c
 
 void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade)
 {
-    // Unturned, at the raster's own size to within half a pixel across it.
+    // Unturned, at the raster's own size, and with both corners on the pixels' corners: each pixel's centre then
+    // falls on a texel's centre. Moved or scaled by a fraction of a pixel, the nearest texel would jump.
     const Vec2 error = glm::abs(Vec2(std::abs(toScreen.x.x), std::abs(toScreen.y.y)) - raster.texelsPerPx);
+    const auto onThePixels = [&](Vec2 point) {
+        const Vec2 onScreen = toScreen.Apply(point);
+        return glm::all(glm::lessThan(glm::abs(onScreen - glm::round(onScreen)), Vec2(kOnThePixel)));
+    };
     const bool sharp = toScreen.x.y == 0 && toScreen.y.x == 0 &&
-                       glm::all(glm::lessThan(error * raster.bounds.Size(), Vec2(kHalfPixel)));
+                       glm::all(glm::lessThan(error * raster.bounds.Size(), Vec2(kOnThePixel))) &&
+                       onThePixels(raster.bounds.min) && onThePixels(raster.bounds.max);
     for (const Raster::Piece& piece : raster.pieces) {
         const Rect area = Intersection(piece.area, region);
         if (IsEmpty(area) || (raster.pieces.size() > 1 && !IsNearScreen(area, toScreen, 0))) {
