@@ -62,6 +62,7 @@ try {
 
 int main(int argc, char** argv)
 try {
+    hk::Display::SetUpHeap();
     hk::Application::Options options;
     std::string size = "1280x720";
     bool fullscreen = false;

@@ -447,6 +447,7 @@ void Report(int repeats, const std::filesystem::path& installed)
 
 int main(int argc, char** argv)
 try {
+    hk::Display::SetUpHeap();
     std::string pass;
     std::filesystem::path folder;
     std::filesystem::path installed;

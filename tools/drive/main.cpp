@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
+#include "engine/render/display.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -31,6 +32,7 @@ void RunScript(hk::Driver& driver, std::istream& script, std::string_view name)
 
 int main(int argc, char** argv)
 try {
+    hk::Display::SetUpHeap();
     hk::Rehearsal::Options options;
     std::string size = "1280x720";
     std::string clock;

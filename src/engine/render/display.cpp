@@ -33,15 +33,6 @@ constexpr int kUnpooledBytes = 512 << 10;
 /// hold its own free memory.
 constexpr int kHeaps = 2;
 
-/// Set before the window starts the renderer's threads and the raster cache its workers.
-struct HeapSettings {
-    HeapSettings()
-    {
-        mallopt(M_MMAP_THRESHOLD, kUnpooledBytes);
-        mallopt(M_ARENA_MAX, kHeaps);
-    }
-};
-
 } // namespace
 
 struct Display::State {
@@ -99,7 +90,6 @@ struct Display::State {
         }
     }
 
-    HeapSettings heap;
     Window window;
     RasterCache rasters;
     DrawList list;
@@ -107,6 +97,12 @@ struct Display::State {
     bool shownInBackground = false;
     bool hasRendered = false;
 };
+
+void Display::SetUpHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, kUnpooledBytes);
+    mallopt(M_ARENA_MAX, kHeaps);
+}
 
 Display::Display(const Options& options) : state(std::make_unique<State>(options)) {}
 

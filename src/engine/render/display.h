@@ -22,6 +22,10 @@ public:
         std::string icon;
     };
 
+    /// Sets the heap up for the renderer's threads and the picture workers. A program calls it first, before any
+    /// thread starts: a thread that started earlier keeps a heap of its own.
+    static void SetUpHeap();
+
     /// Throws, saying why, when there is no display to open.
     explicit Display(const Options& options);
     ~Display();

@@ -17,6 +17,9 @@ constexpr float kLeastPixelsCut = 128 * 128;
 constexpr int kBandRows = 16;
 /// From a pixel's edge to its centre.
 constexpr float kHalf = 0.5F;
+/// How far the renderer may move a corner, to its grid of fractions of a pixel. A pixel whose centre is nearer than
+/// this to a rectangle's edge may fall on either side of it.
+constexpr float kSnap = 1.0F / 16;
 
 Rect BoundsOf(std::span<const Vertex> polygon)
 {
@@ -249,9 +252,10 @@ void DrawList::Cull()
                 }
             }
         } else {
-            const auto [top, bottom] = cover.RowsOf(box);
+            const Rect reach{box.min - kSnap, box.max + kSnap};
+            const auto [top, bottom] = cover.RowsOf(reach);
             int row = top;
-            while (row <= bottom && cover.Hides(row, box)) {
+            while (row <= bottom && cover.Hides(row, reach)) {
                 ++row;
             }
             if (row > bottom) {
@@ -260,7 +264,7 @@ void DrawList::Cull()
             keep(*shape, polygon);
         }
         if (!shape->blended && rectangle) {
-            cover.Add(box);
+            cover.Add({box.min + kSnap, box.max - kSnap});
         }
     }
 }

@@ -292,8 +292,7 @@ void RasterCache::Collect()
 
 Raster RasterCache::Upload(const Job& job)
 {
-    Raster raster{
-        .density = job.density, .texelsPerPx = job.size / job.bounds.Size(), .bounds = job.bounds, .lastUsed = frame};
+    Raster raster{.density = job.density, .bounds = job.bounds, .lastUsed = frame};
     const auto toPx = [&](int x, int y) {
         return glm::mix(job.bounds.min, job.bounds.max, Vec2(x, job.size.y - static_cast<float>(y)) / job.size);
     };

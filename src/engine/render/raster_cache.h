@@ -23,9 +23,8 @@ struct Raster {
         Wash wash;
     };
 
-    /// Pixels to one of the picture's px, as asked for and as rounded to whole pixels.
+    /// Pixels to one of the picture's px.
     float density = 0;
-    Vec2 texelsPerPx{};
     Rect bounds;
     std::vector<Piece> pieces;
     std::vector<std::shared_ptr<TextureSlot>> slots;

@@ -4,6 +4,8 @@
 #include "engine/render/raster_cache.h"
 #include "engine/text/text_layout.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 namespace hk {
@@ -16,7 +18,8 @@ constexpr float kFaintest = 0.5F / kFull;
 constexpr float kLookAhead = 2;
 /// Opaque pictures overlap their neighbours by this many pixels, so that no seam opens between them.
 constexpr float kSeamCover = 0.25F;
-constexpr float kHalfPixel = 0.5F;
+/// How far a texel's corner may lie off a pixel's corner for the nearest texel to look the same as a blend of four.
+constexpr float kOnThePixel = 1.0F / 64;
 /// A strip's picture is kept this small, in pixels, so that it stays in one tile.
 constexpr float kStripPictureSide = 64;
 
@@ -48,6 +51,25 @@ Shade Washed(Shade shade, const Wash& wash, float height)
             std::lround(static_cast<float>(shade[i]) * Lerp(channel(wash.bottom), channel(wash.top), height) / kFull));
     }
     return shade;
+}
+
+/// Whether each pixel's centre falls on a texel's centre: the piece is at its texture's own size, with its corners on
+/// the pixels' corners. Moved or scaled by a fraction of a pixel, the nearest texel would jump.
+bool TexelsOnPixels(const Raster::Piece& piece, const Affine& toScreen)
+{
+    const auto onThePixels = [](Vec2 point) {
+        return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(kOnThePixel)));
+    };
+    const Vec2 low = toScreen.Apply(piece.area.min);
+    const Vec2 high = toScreen.Apply(piece.area.max);
+    int width = 0;
+    int height = 0;
+    if (!piece.texture || !onThePixels(low) || !onThePixels(high) ||
+        SDL_QueryTexture(piece.texture, nullptr, nullptr, &width, &height) != 0) {
+        return false;
+    }
+    const Vec2 texels = glm::abs(piece.uv.Size()) * Vec2(width, height);
+    return glm::all(glm::lessThan(glm::abs(glm::abs(high - low) - texels), Vec2(kOnThePixel)));
 }
 
 } // namespace
@@ -261,10 +283,7 @@ void ScreenPainter::DrawSlices(const PictureSource& picture, const Rect& rect, c
 
 void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade)
 {
-    // Unturned, at the raster's own size to within half a pixel across it.
-    const Vec2 error = glm::abs(Vec2(std::abs(toScreen.x.x), std::abs(toScreen.y.y)) - raster.texelsPerPx);
-    const bool sharp = toScreen.x.y == 0 && toScreen.y.x == 0 &&
-                       glm::all(glm::lessThan(error * raster.bounds.Size(), Vec2(kHalfPixel)));
+    const bool unturned = toScreen.x.y == 0 && toScreen.y.x == 0;
     for (const Raster::Piece& piece : raster.pieces) {
         const Rect area = Intersection(piece.area, region);
         if (IsEmpty(area) || (raster.pieces.size() > 1 && !IsNearScreen(area, toScreen, 0))) {
@@ -281,7 +300,7 @@ void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const A
             quad[i] = {toScreen.Apply(point), piece.texture ? shade : Washed(shade, piece.wash, fraction.y),
                        piece.uv.At(fraction)};
         }
-        Emit(quad, piece.texture, !opaque, sharp);
+        Emit(quad, piece.texture, !opaque, unturned && TexelsOnPixels(piece, toScreen));
     }
 }
 

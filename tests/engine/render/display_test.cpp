@@ -94,6 +94,20 @@ TEST_F(DisplayTest, StaysSharpWhenEnlarged)
     EXPECT_EQ(At(0, -1.24F), kRed);
 }
 
+TEST_F(DisplayTest, BlendsTexelsOnlyOfAPictureOffThePixels)
+{
+    // At its own size, half a pixel up: the row where red meets green is a mix of both. On the pixels, it is not.
+    SpriteRenderer& sprite = Sprite(Picture::Find("flag"), {0, 0.01F});
+    const auto mixed = [this] {
+        const Bitmap column = engine->GetDisplay().Capture({{480, 280}, {481, 291}});
+        return std::ranges::count_if(column.pixels,
+                                     [](std::uint32_t pixel) { return pixel != kRed && pixel != kGreen; });
+    };
+    EXPECT_EQ(mixed(), 1);
+    sprite.GetNode().SetPosition({0, 0.02F, 0});
+    EXPECT_EQ(mixed(), 0);
+}
+
 TEST_F(DisplayTest, LeavesNoSeamWithinOrBetweenLargePictures)
 {
     for (const float x : {-21.513F, 2.487F}) {

@@ -176,6 +176,31 @@ TEST(DrawListTest, CutsALargeRectangleAroundWhatCoversIt)
     EXPECT_EQ(area, 400 * 300 - 200 * 160);
 }
 
+TEST(DrawListTest, KeepsWhatAnOpaqueRectangleMayLeaveUndrawnAtItsEdges)
+{
+    // The renderer moves corners onto a grid of fractions of a pixel: a right or bottom edge a hair past a pixel's
+    // centre may end on it, and that pixel is then not drawn. The sky must still be drawn there.
+    struct Case {
+        const char* name;
+        Rect hill;
+        float skyArea;
+    };
+    const std::vector<Case> cases{
+        {"right edge", {{-10, -10}, {200.501F, 310}}, 200 * 300},
+        // The sky is cut in bands of 16 rows; the one from row 192 is not covered in every row.
+        {"bottom edge", {{-10, -10}, {410, 207.501F}}, 400 * (300 - 192)},
+        {"clear of the pixels' centres", {{-10, -10}, {200.25F, 310}}, 200 * 300},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear({400, 300});
+        AddRectangle(list, nullptr, false, {{0, 0}, {400, 300}});
+        AddRectangle(list, kTree, false, test.hill);
+        ASSERT_EQ(AreaDrawn(list).size(), 2U) << test.name;
+        EXPECT_FLOAT_EQ(AreaDrawn(list).front().second, test.skyArea) << test.name;
+    }
+}
+
 class DrawListOnARendererTest : public RendererInMemory {};
 
 TEST_F(DrawListOnARendererTest, SamplesTheNearestTexelOfATextureDrawnOnlyAtItsOwnSize)
