@@ -1,6 +1,6 @@
 #include "drive/game_state.h"
 #include "drive/player/fair_player.h"
-#include "engine/core/enum_names.h"
+#include "engine/render/camera.h"
 #include "scenarios/minigame_scenario.h"
 
 namespace hk {
@@ -21,8 +21,27 @@ constexpr double kLongestRun = 150;
 /// The box around a turned part is larger than its ink, by up to this share of the screen.
 constexpr double kSlack = 0.015;
 
-/// What a run is about: the five short worlds, or one minigame that keeps coming.
-using Theme = std::optional<Special>;
+/// What a run is about: the five short worlds, one minigame that keeps coming, or a portal shield that no speed breaks.
+struct Theme {
+    std::string_view name;
+    std::optional<Special> minigame;
+    const char* hardShield = nullptr;
+};
+
+void PrintTo(const Theme& theme, std::ostream* out)
+{
+    *out << theme.name;
+}
+
+/// How far below the ground's surface he may be drawn as he lies on it: his head dips into the grass, no further.
+constexpr double kSinking = 0.03;
+
+/// Where the ground's surface is drawn, in fractions of the screen from the top.
+double GroundLine()
+{
+    const Vec3 onScreen = Camera::MainView().WorldToScreen({0, Level().ground->Position().y, 0});
+    return 1 - onScreen.y / Screen::Size().y;
+}
 
 /// The nearest that the hero came to one edge of the screen, and what he was doing then.
 struct Closest {
@@ -37,8 +56,12 @@ protected:
     {
         options.size = std::get<Shape>(GetParam()).size;
         MinigameScenario::SetUp();
-        if (const Theme theme = std::get<Theme>(GetParam())) {
-            Prepare(*theme);
+        const Theme& theme = std::get<Theme>(GetParam());
+        if (theme.minigame) {
+            Prepare(*theme.minigame);
+        }
+        if (theme.hardShield != nullptr) {
+            Tune(theme.hardShield, 1000);
         }
     }
 
@@ -63,6 +86,7 @@ protected:
 
 TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
 {
+    const Theme& theme = std::get<Theme>(GetParam());
     for (const std::uint64_t seed : kSeeds) {
         Quit();
         options.seed = seed;
@@ -72,11 +96,17 @@ TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
                 return false;
             },
             kLongestRun);
+        if (theme.hardShield != nullptr) {
+            // Thrown off the shield, he has dropped to the ground and lies there.
+            EXPECT_EQ(Hero().GetCharacterTypeDie(), TypeNPCDie::OnPortal) << "seed " << seed;
+            const nlohmann::json box = State("heroBox");
+            EXPECT_LE(box[3].get<double>(), GroundLine() + kSinking) << "seed " << seed << ", lying in the ground";
+        }
     }
-    if (!std::get<Theme>(GetParam())) {
-        EXPECT_EQ(State("world"), 5) << "the runs never reached the last world";
-    } else {
+    if (theme.minigame) {
         EXPECT_GT(Starts(), 0) << "the minigame never came";
+    } else if (theme.hardShield == nullptr) {
+        EXPECT_EQ(State("world"), 5) << "the runs never reached the last world";
     }
     constexpr std::array<std::string_view, 3> kEdges{"left", "right", "bottom"};
     for (std::size_t edge = 0; edge < kEdges.size(); ++edge) {
@@ -84,16 +114,17 @@ TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, HeroInView,
-                         testing::Combine(testing::ValuesIn(kShapes),
-                                          testing::Values(Theme(), Theme(Special::wingsuit), Theme(Special::spider),
-                                                          Theme(Special::jetPack), Theme(Special::spaceship),
-                                                          Theme(Special::airplane))),
-                         [](const auto& info) {
-                             const Theme theme = std::get<Theme>(info.param);
-                             return fmt::format("{}{}", std::get<Shape>(info.param).name,
-                                                theme ? EnumName(*theme) : "Worlds");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Each, HeroInView,
+    testing::Combine(testing::ValuesIn(kShapes),
+                     testing::Values(Theme{"Worlds"}, Theme{"EntryShield", {}, "portalShield_1_BreakSpeed"},
+                                     Theme{"ExitShield", {}, "portalShield_2_BreakSpeed"},
+                                     Theme{"wingsuit", Special::wingsuit}, Theme{"spider", Special::spider},
+                                     Theme{"jetPack", Special::jetPack}, Theme{"spaceship", Special::spaceship},
+                                     Theme{"airplane", Special::airplane})),
+    [](const auto& info) {
+        return fmt::format("{}{}", std::get<Shape>(info.param).name, std::get<Theme>(info.param).name);
+    });
 
 } // namespace
 } // namespace hk

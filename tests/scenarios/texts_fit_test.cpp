@@ -6,6 +6,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
 #include "engine/systems.h"
+#include "engine/text/text_mesh.h"
 #include "engine/text/text_style.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -15,7 +16,9 @@
 #include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/idle/idle_generator_view.h"
 #include "game/player/bots/user_card.h"
+#include "game/screens/effects/vfx_manager.h"
 #include "game/screens/game_over_view.h"
+#include "game/screens/launch_view.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/notifications_view.h"
 #include "game/screens/tutorials/special_tutorial.h"
@@ -150,6 +153,20 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             if (sibling != &node && solid && !Overlap(box, *picture) && Overlap(Grown(ink, kGap * canvas), *picture)) {
                 fault(*label, "touches " + sibling->Path());
             }
+        }
+    }
+    // A text that pops up over the interface has no widget to keep it in, but keeps to the screen all the same.
+    for (TextMesh* mesh : Node::AllOfType<TextMesh>()) {
+        const Node& node = mesh->GetNode();
+        if (node.layer != "UI" || !mesh->IsLive() || mesh->text.empty() || node.WorldMatrix().Determinant() == 0) {
+            continue;
+        }
+        // Its letters stand centred on the node.
+        const Affine matrix = node.WorldMatrix();
+        const Vec2 half = mesh->TextSize() * Vec2(glm::length(matrix.x), glm::length(matrix.y)) / 2.0F;
+        const Vec2 center(node.Position());
+        if (!Inside({center - half, center + half}, CameraView::Interface().Visible())) {
+            faults.push_back(fmt::format("{}: {} \"{}\" runs off the screen", where, node.Path(), mesh->text));
         }
     }
     for (std::size_t first = 0; first < shown.size(); ++first) {
@@ -309,6 +326,15 @@ TEST_F(TextsFitInARun, OnTheDisplayThePauseAndTheResults)
     Walk("MainScene", [&] {
         Do("set MaxDistance 41740\nwait 1");
         Look("launch");
+        // The launch's rating pops up beside the gauge, in each of its words.
+        const Vec3 ratingPlace = Ui().launchView->GetNode().FindChild("RatingPlace")->Position();
+        for (int rating = 1; rating <= 3; ++rating) {
+            Vfx().InstantiatePunchOutTextUINotification(ratingPlace, InGameText(fmt::format("IG_TE_Launch{}", rating)),
+                                                        /*delay=*/0, /*lifetime=*/2, /*startSize=*/1);
+        }
+        Do("wait 1");
+        Look("launch rating");
+        Do("wait 2");
         Launch();
         Do("wait 1");
         Look("display");

@@ -40,7 +40,7 @@ bool Overlap(const nlohmann::json& box, const Rect& area)
 /// What a part shows of itself: all that is drawn of it goes together.
 float Alpha(const Node& part)
 {
-    return part.Get<Drawable>().color.a;
+    return part.AllInChildren<Drawable>().front()->color.a;
 }
 
 struct Shape {
@@ -105,21 +105,55 @@ TEST_P(TopBar, FadesWhileTheHeroIsBehindItAndComesBackAfter)
     }
 }
 
-class TopBarPause : public MinigameScenario {};
+/// The hero held still at time scale 0, wherever a test puts him.
+class TopBarStill : public MinigameScenario {
+protected:
+    void SetUp() override
+    {
+        MinigameScenario::SetUp();
+        Prepare(Special::spider);
+        Reach();
+        Time::SetScale(0);
+    }
 
-TEST_F(TopBarPause, StillPausesWhileTheHeroIsBehindIt)
+    /// Puts him at that point of the screen, in pixels, and lets the bar look at him.
+    void HoldHeroAt(Vec3 onScreen)
+    {
+        Hero().GetNode().SetPosition(Camera::MainView().ScreenToWorld(onScreen));
+        Do("wait 0.6");
+    }
+
+    static const Node& Part(std::string_view name) { return *Ui().gameView->GetNode().FindChild(name); }
+
+    static Vec3 Centre(const Node& part)
+    {
+        return CameraView::Interface().WorldToScreen(part.TransformPoint(Vec3(part.LocalRect().Center(), 0)));
+    }
+};
+
+TEST_F(TopBarStill, EachPartFadesBehindHimAndComesBackAfter)
 {
-    Prepare(Special::spider);
-    Reach();
-    // Held still where the button is.
-    Time::SetScale(0);
-    const Node& pause = *Ui().gameView->GetNode().FindChild("Pause");
-    const Vec3 onScreen =
-        CameraView::Interface().WorldToScreen(pause.TransformPoint(Vec3(pause.LocalRect().Center(), 0)));
-    Hero().GetNode().SetPosition(Camera::MainView().ScreenToWorld(onScreen));
-    Do("wait 0.5");
-    const nlohmann::json box = State("heroBox");
-    ASSERT_TRUE(Overlap(box, OnScreen(pause, -kInside))) << box.dump();
+    // The boss's bar shows only in the boss fight.
+    Ui().gameView->ShowBossBar();
+    // Well below the bar, in the middle of the screen.
+    const Vec3 clear(Screen::Size() / 2.0F, Centre(Part("Pause")).z);
+    for (const std::string_view name : {"Coins", "WorldStrip", "Speed", "Pause", "BossHealth"}) {
+        const Node& part = Part(name);
+        HoldHeroAt(Centre(part));
+        const nlohmann::json box = State("heroBox");
+        ASSERT_TRUE(Overlap(box, OnScreen(part, -kInside))) << name << ": " << box.dump();
+        EXPECT_LE(Alpha(part), 0.5F) << name << " hides the hero";
+        HoldHeroAt(clear);
+        ASSERT_FALSE(Overlap(State("heroBox"), OnScreen(part, kOutside))) << name;
+        EXPECT_EQ(Alpha(part), 1) << name << " stays faded after the hero has gone";
+    }
+}
+
+TEST_F(TopBarStill, PauseStillPausesWhileTheHeroIsBehindIt)
+{
+    const Node& pause = Part("Pause");
+    HoldHeroAt(Centre(pause));
+    ASSERT_TRUE(Overlap(State("heroBox"), OnScreen(pause, -kInside)));
     EXPECT_LE(Alpha(pause), 0.5F);
     ASSERT_TRUE(CanPress("Pause"));
     Do("press Pause");

@@ -28,8 +28,7 @@ constexpr float kCrashClipStart = 0.4F;
 constexpr Vec3 kFloorCrashOffset{0, 0, -1.7F};
 constexpr Vec3 kPortalCrashOffset{0.7F, 0, 0.1F};
 
-/// After a crash in the air he drops to this y, at one of these speeds, and keels over at the end.
-constexpr float kRestingY = -4;
+/// After a crash in the air he drops onto the ground at one of these speeds, and keels over at the end.
 constexpr float kPortalDropSpeed = 5;
 constexpr float kBossDropSpeed = 9;
 constexpr float kKeelOverSeconds = 0.5F;
@@ -218,8 +217,11 @@ Routine PlayerController::DieByBossCoolDown()
 
 Routine PlayerController::DropToTheGround(float speed)
 {
-    const float seconds = std::abs(GetNode().Position().y - kRestingY) / speed;
-    tween::MoveY(GetNode(), kRestingY, seconds).SetEase(Ease::InExpo);
+    // He comes to rest as a tumble on the ground leaves him, his middle his own radius above it. Turned over, his
+    // head and limbs reach about that far down; any lower and he lies in the soil, at the bottom edge of the screen.
+    const float restingY = Level().ground->Position().y + myHitCircle->radius;
+    const float seconds = std::abs(GetNode().Position().y - restingY) / speed;
+    tween::MoveY(GetNode(), restingY, seconds).SetEase(Ease::InExpo);
     tween::Rotate(*dovrik_skeletonAnimation_pivot, {0, 0, -90}, kKeelOverSeconds)
         .SetEase(Ease::InExpo)
         .SetDelay(std::max(seconds - kKeelOverSeconds, 0.0F));

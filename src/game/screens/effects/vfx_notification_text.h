@@ -20,7 +20,8 @@ protected:
     virtual float HoldTime(float lifetime) const;
 
 private:
-    void Prepare(const std::string& textToDisplay);
+    /// Sets the text, and keeps it on the screen at the size that it grows to.
+    void Prepare(const std::string& textToDisplay, float scale);
     void ShrinkAway(float lifetime);
 };
 
