@@ -169,6 +169,23 @@ TEST_F(HomeScreen, TheTournamentsRewardAndItsClaimAreBothCaptioned)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), caption), 2) << texts;
 }
 
+TEST_F(HomeScreen, WithoutItsRankingTheTournamentsWindowLeavesNoSideEmpty)
+{
+    Quit();
+    options.clock = DateTime(2021, 3, 10, 12);
+    Play();
+    DataBase::CreateTournament();
+    DataBase::AcceptTournament();
+    Do("wait 0.1");
+    Use("Tournament");
+    const Node& window = *Ui().tournamentView->GetNode().FindChild("Window");
+    const Rect frame = BoxOf(window);
+    const Rect event = BoxOf(*window.FindChild("Columns")->FindChild("Event"));
+    EXPECT_FALSE(IsShown("Ranking/RankingTitle"));
+    EXPECT_LT(frame.Size().x - event.Size().x, frame.Size().x / 5);
+    EXPECT_NEAR(frame.Center().x, event.Center().x, frame.Size().x / 100);
+}
+
 TEST_F(HomeScreen, TheBannersRankInThousandsTakesTheLocalesDecimalMark)
 {
     // Without consent the rank is made up, and always in the thousands.
