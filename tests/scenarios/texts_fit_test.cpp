@@ -285,6 +285,16 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
     });
 }
 
+TEST_F(TextsFit, OnTheOpeningsQuestionOfConsent)
+{
+    Walk("SceneUIGame", [&] {
+        Do("set policyShown 0");
+        Scenes::Load("SplashScreen");
+        Do("wait 1.5");
+        Look("consent");
+    });
+}
+
 /// Each text that a screen names by its key, in every language, whether or not a walk through the game shows it.
 void ExpectEveryKeyedTextToFit(std::string_view scene)
 {
