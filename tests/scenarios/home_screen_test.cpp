@@ -1,5 +1,6 @@
 #include "drive/player/tutorial_follower.h"
 #include "engine/render/camera.h"
+#include "engine/ui/control.h"
 #include "engine/ui/text.h"
 #include "game/data/items_by_time.h"
 #include "game/meta/boosters/booster_buy_view.h"
@@ -12,6 +13,7 @@
 #include "scenarios/menu_scenario.h"
 
 #include <regex>
+#include <set>
 
 namespace hk {
 namespace {
@@ -167,6 +169,23 @@ TEST_F(HomeScreen, TheTournamentsRewardAndItsClaimAreBothCaptioned)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), caption), 2) << texts;
 }
 
+TEST_F(HomeScreen, WithoutItsRankingTheTournamentsWindowLeavesNoSideEmpty)
+{
+    Quit();
+    options.clock = DateTime(2021, 3, 10, 12);
+    Play();
+    DataBase::CreateTournament();
+    DataBase::AcceptTournament();
+    Do("wait 0.1");
+    Use("Tournament");
+    const Node& window = *Ui().tournamentView->GetNode().FindChild("Window");
+    const Rect frame = BoxOf(window);
+    const Rect event = BoxOf(*window.FindChild("Columns")->FindChild("Event"));
+    EXPECT_FALSE(IsShown("Ranking/RankingTitle"));
+    EXPECT_LT(frame.Size().x - event.Size().x, frame.Size().x / 5);
+    EXPECT_NEAR(frame.Center().x, event.Center().x, frame.Size().x / 100);
+}
+
 TEST_F(HomeScreen, TheBannersRankInThousandsTakesTheLocalesDecimalMark)
 {
     // Without consent the rank is made up, and always in the thousands.
@@ -233,6 +252,32 @@ TEST_F(HomeScreen, EveryWindowFitsOnTheScreenUnderTheTopBar)
                     << name << " at " << size.x << "x" << size.y << ": " << node.Path() << " leaves the screen";
                 EXPECT_FALSE(std::ranges::any_of(counters, [&](const Rect& each) { return Overlap(each, box); }))
                     << name << " at " << size.x << "x" << size.y << ": " << node.Path() << " covers the top bar";
+            }
+            // What the window holds keeps clear of its frame's edge, or hangs across it by its middle, as a button
+            // may; the close button sits on the corner, and rays and faint glows may spread past it.
+            const Node* window = view.GetNode().FindChild("Window");
+            const Rect frame = window != nullptr ? BoxOf(*window) : screen;
+            const float margin = frame.Size().y / 80;
+            std::set<const Node*> judged;
+            for (const Drawable* drawn : DrawOrder::Collect().interface) {
+                const Control* control = drawn->GetNode().FindInParents<Control>();
+                const Node& piece = control != nullptr ? control->GetNode() : drawn->GetNode();
+                const Rect box = BoxOf(piece);
+                if (window == nullptr || !piece.Path().starts_with(window->Path() + "/") ||
+                    piece.Path().find("/Ribbon") != std::string::npos ||
+                    piece.name.find("Close") != std::string::npos || piece.name == "Rays" || drawn->color.a < 0.5F ||
+                    box.Size().y <= 0 || !judged.insert(&piece).second) {
+                    continue;
+                }
+                const Vec2 centre = box.Center();
+                const Vec2 reach = box.Size() / 5.0F;
+                const bool acrossSide =
+                    std::min(std::abs(centre.x - frame.min.x), std::abs(centre.x - frame.max.x)) < reach.x;
+                const bool acrossBottom = std::abs(centre.y - frame.min.y) < reach.y;
+                const bool inside = box.min.x >= frame.min.x + margin && box.max.x <= frame.max.x - margin &&
+                                    box.min.y >= frame.min.y + margin && box.max.y <= frame.max.y - margin;
+                EXPECT_TRUE(inside || acrossSide || acrossBottom)
+                    << name << " at " << size.x << "x" << size.y << ": " << piece.Path() << " crowds the frame's edge";
             }
             Do("back\nwait 1");
         }

@@ -114,8 +114,10 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         static const std::regex kUngrouped(R"(\d{4,})");
         // The ticket's identification line is read back, as it stands, by whoever settles the raffle, and a rival's
         // name may end in four digits of its own.
+        // Reward amounts are written plainly, as the generator's yield.
         const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
-                                node.Path().find("/ChallengeBoard/") != std::string::npos;
+                                node.Path().find("/ChallengeBoard/") != std::string::npos ||
+                                node.Path().ends_with("/Stage/Yield/Value");
         if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
             fault(*label, "has a number without its group separators");
         }
@@ -260,7 +262,17 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
     using Window = BaseView& (*)();
     const std::pair<const char*, Window> windows[] = {
         {"daily reward", []() -> BaseView& { return *Ui().dailyView; }},
-        {"generator", []() -> BaseView& { return *Ui().idleGeneratorView; }},
+        // The generator's window shows one of its two pages, as its slot on the home screen chooses.
+        {"generator's speed-up",
+         []() -> BaseView& {
+             Ui().idleGeneratorView->setInformation(false);
+             return *Ui().idleGeneratorView;
+         }},
+        {"generator's claim",
+         []() -> BaseView& {
+             Ui().idleGeneratorView->setInformation(true);
+             return *Ui().idleGeneratorView;
+         }},
         {"notice", []() -> BaseView& { return *Ui().noticeView; }},
         {"tournament", []() -> BaseView& { return *Ui().tournamentView; }},
         {"ticket", []() -> BaseView& { return *Ui().tiketView; }},
@@ -287,6 +299,16 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
             Look(message);
             Do("back\nwait 0.7");
         }
+    });
+}
+
+TEST_F(TextsFit, OnTheOpeningsQuestionOfConsent)
+{
+    Walk("SceneUIGame", [&] {
+        Do("set policyShown 0");
+        Scenes::Load("SplashScreen");
+        Do("wait 1.5");
+        Look("consent");
     });
 }
 

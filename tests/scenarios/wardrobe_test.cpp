@@ -4,6 +4,7 @@
 #include "game/player/player_controller.h"
 #include "game/run/game.h"
 #include "game/run/level_manager.h"
+#include "scenarios/boxes.h"
 #include "scenarios/menu_scenario.h"
 #include "scenarios/with_ads.h"
 
@@ -118,6 +119,15 @@ TEST_F(Wardrobe, APageShowsOnlyTheItemsThatItHolds)
             const auto card = std::ranges::find_if(kCards, [&](std::string_view each) { return has(path, each); });
             EXPECT_LT(card - kCards.begin(), filled) << shop << ": " << path;
         }
+        // What the page holds stands in the middle of its frame, however few it is.
+        const Node& frame =
+            *Node::Find(std::string_view(window).substr(0, std::string_view(window).find('/')))->FindChild("Window");
+        Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int card = 0; card < filled; ++card) {
+            const Rect face = BoxOf(*Node::Find(kCards[card].substr(1))->FindChild("Face"));
+            shown = {glm::min(shown.min, face.min), glm::max(shown.max, face.max)};
+        }
+        EXPECT_NEAR(shown.Center().x, BoxOf(frame).Center().x, BoxOf(frame).Size().x / 100) << shop;
         Use("Close");
     }
 }

@@ -38,6 +38,7 @@ WardrobeView& WardrobeCard::Window() const
 void WardrobeCard::SetInformation(int typeItem, bool isFirstTime)
 {
     const Cosmetics& stock = Window().Stock();
+    GetNode().SetActive(true);
     CardObject->SetActive(true);
     item = typeItem;
     isFirst = isFirstTime;
@@ -58,7 +59,8 @@ void WardrobeCard::SetInformation(int typeItem, bool isFirstTime)
 
 void WardrobeCard::placeHolderState()
 {
-    CardObject->SetActive(false);
+    // The whole card goes, so that the page's row closes up around the cards that remain.
+    GetNode().SetActive(false);
 }
 
 void WardrobeCard::ReadPrice(std::string_view id)
