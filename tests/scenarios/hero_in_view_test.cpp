@@ -42,14 +42,17 @@ protected:
         }
     }
 
-    /// The left, right and bottom edges.
+    /// The left, right and bottom edges, and the top one while he hangs from the plane: high in the sky he may pass
+    /// under the top bar, but the plane takes him where he touches it, and brings him down from there.
     void Watch(std::uint64_t seed)
     {
         const nlohmann::json box = State("heroBox");
         if (box.is_null()) {
             return;
         }
-        const std::array margins{box[0].get<double>(), 1 - box[2].get<double>(), 1 - box[3].get<double>()};
+        const bool onPlane = State("hero") == "PlaneMinigameState";
+        const std::array margins{box[0].get<double>(), 1 - box[2].get<double>(), 1 - box[3].get<double>(),
+                                 onPlane ? box[1].get<double>() : 1};
         for (std::size_t edge = 0; edge < margins.size(); ++edge) {
             if (margins[edge] < closest[edge].margin) {
                 closest[edge] = {margins[edge], fmt::format("seed {}, {} at {:.1f} s, box {}", seed,
@@ -58,7 +61,7 @@ protected:
         }
     }
 
-    std::array<Closest, 3> closest;
+    std::array<Closest, 4> closest;
 };
 
 TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
@@ -78,7 +81,7 @@ TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
     } else {
         EXPECT_GT(Starts(), 0) << "the minigame never came";
     }
-    constexpr std::array<std::string_view, 3> kEdges{"left", "right", "bottom"};
+    constexpr std::array<std::string_view, 4> kEdges{"left", "right", "bottom", "top"};
     for (std::size_t edge = 0; edge < kEdges.size(); ++edge) {
         EXPECT_GE(closest[edge].margin, -kSlack) << "past the " << kEdges[edge] << " edge: " << closest[edge].when;
     }
