@@ -42,17 +42,19 @@ protected:
         }
     }
 
-    /// The left, right and bottom edges, and the top one while he hangs from the plane: high in the sky he may pass
-    /// under the top bar, but the plane takes him where he touches it, and brings him down from there.
+    /// The left, right and bottom edges, and the top one while he launches and while he hangs from the plane. High in
+    /// the sky he may pass under the top bar, but the parachute that opens there, and the plane that takes him where he
+    /// touches it, stay inside the screen.
     void Watch(std::uint64_t seed)
     {
         const nlohmann::json box = State("heroBox");
         if (box.is_null()) {
             return;
         }
-        const bool onPlane = State("hero") == "PlaneMinigameState";
+        const nlohmann::json state = State("hero");
+        const bool watchTop = state == "FirstLaunchState" || state == "PlaneMinigameState";
         const std::array margins{box[0].get<double>(), 1 - box[2].get<double>(), 1 - box[3].get<double>(),
-                                 onPlane ? box[1].get<double>() : 1};
+                                 watchTop ? box[1].get<double>() : 1};
         for (std::size_t edge = 0; edge < margins.size(); ++edge) {
             if (margins[edge] < closest[edge].margin) {
                 closest[edge] = {margins[edge], fmt::format("seed {}, {} at {:.1f} s, box {}", seed,
