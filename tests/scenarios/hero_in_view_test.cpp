@@ -65,14 +65,19 @@ protected:
         }
     }
 
-    /// The left, right and bottom edges.
+    /// The left, right and bottom edges, and the top one while he launches and while he hangs from the plane. High in
+    /// the sky he may pass under the top bar, but the parachute that opens there, and the plane that takes him where he
+    /// touches it, stay inside the screen.
     void Watch(std::uint64_t seed)
     {
         const nlohmann::json box = State("heroBox");
         if (box.is_null()) {
             return;
         }
-        const std::array margins{box[0].get<double>(), 1 - box[2].get<double>(), 1 - box[3].get<double>()};
+        const nlohmann::json state = State("hero");
+        const bool watchTop = state == "FirstLaunchState" || state == "PlaneMinigameState";
+        const std::array margins{box[0].get<double>(), 1 - box[2].get<double>(), 1 - box[3].get<double>(),
+                                 watchTop ? box[1].get<double>() : 1};
         for (std::size_t edge = 0; edge < margins.size(); ++edge) {
             if (margins[edge] < closest[edge].margin) {
                 closest[edge] = {margins[edge], fmt::format("seed {}, {} at {:.1f} s, box {}", seed,
@@ -81,7 +86,7 @@ protected:
         }
     }
 
-    std::array<Closest, 3> closest;
+    std::array<Closest, 4> closest;
 };
 
 TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
@@ -108,7 +113,7 @@ TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
     } else if (theme.hardShield == nullptr) {
         EXPECT_EQ(State("world"), 5) << "the runs never reached the last world";
     }
-    constexpr std::array<std::string_view, 3> kEdges{"left", "right", "bottom"};
+    constexpr std::array<std::string_view, 4> kEdges{"left", "right", "bottom", "top"};
     for (std::size_t edge = 0; edge < kEdges.size(); ++edge) {
         EXPECT_GE(closest[edge].margin, -kSlack) << "past the " << kEdges[edge] << " edge: " << closest[edge].when;
     }

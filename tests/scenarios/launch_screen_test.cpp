@@ -1,3 +1,5 @@
+#include "engine/core/enum_names.h"
+#include "engine/render/bounds_painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "game/player/aircraft.h"
@@ -70,6 +72,32 @@ TEST_F(LaunchScreen, TheGaugeLessonHidesNeitherTheSceneNorWhatItIsAbout)
         for (const Vec3 point :
              {plane, plane + Vec3(2.5F, 0.5F, 0), plane - Vec3(2.5F, 0, 0), Hero().GetNode().Position()}) {
             EXPECT_FALSE(lesson.Contains(onInterface(point))) << size.x << "x" << size.y;
+        }
+    }
+}
+
+TEST_F(LaunchScreen, EachPlatformIsWholeOnTheScreenThroughItsBob)
+{
+    using Platforms = ProfileNames::Platforms;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        for (const Platforms platform : {Platforms::LightAircraft, Platforms::HotAirBalloon, Platforms::Helicopter}) {
+            Quit();
+            options.size = size;
+            Do(fmt::format(R"(set Char_Platform "{}")", EnumName(platform)));
+            Do("wait 0.5");
+            // The bob goes up and back in 1.6 s.
+            for (int look = 0; look < 16; ++look) {
+                BoundsPainter painter;
+                for (Drawable* drawable : DrawOrder::Of(Level().aircraft->GetNode()).world) {
+                    drawable->Draw(painter);
+                }
+                ASSERT_TRUE(painter.Drawn());
+                const Rect view = Camera::MainView().Visible();
+                EXPECT_TRUE(view.Contains(painter.Drawn()->min) && view.Contains(painter.Drawn()->max))
+                    << EnumName(platform) << " at " << size.x << "x" << size.y << ": " << painter.Drawn()->min.x << ", "
+                    << painter.Drawn()->max.y << " past " << view.min.x << ", " << view.max.y;
+                Do("wait 0.1");
+            }
         }
     }
 }
