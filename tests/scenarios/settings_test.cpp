@@ -309,6 +309,17 @@ TEST_F(Tournament, TheBoardShowsWhatItHoldsAlsoBeforeThePlayerHasSignedInAgain)
     EXPECT_TRUE(Shows("Ada") && Shows("Player") && Shows("65"));
 }
 
+TEST_F(Tournament, AnEmptyBoardShowsItsEmptyPlacesAndThePlayersOwnRow)
+{
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    Do("press Tournament\nwait 3");
+    EXPECT_FALSE(Shows("Loading"));
+    EXPECT_TRUE(CanPress("ShowRanking"));
+    EXPECT_TRUE(Shows("Player"));
+}
+
 TEST_F(Tournament, TheNoticeOpenedFromTheWindowTakesItsPlaceUntilBack)
 {
     const auto closeButtonsShown = [] {

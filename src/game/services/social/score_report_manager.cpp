@@ -98,6 +98,8 @@ void ScoreReportManager::GetFirstTen()
 void ScoreReportManager::OnFirstTenLoaded(const LeaderboardPage& page)
 {
     if (page.scores.empty()) {
+        // An empty board is an answer too: its places stand empty, rather than under a loader for good.
+        DisplayLeaderboardEntries({}, {});
         return;
     }
     std::vector<std::string> ids(page.scores.size());

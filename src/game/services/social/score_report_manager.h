@@ -19,7 +19,7 @@ class ScoreReportManager : public Component {
 public:
     static constexpr int kRanksShown = 10;
 
-    /// Empty until the scores arrive, and for good when there are none.
+    /// Empty until the board answers; a board without scores gives ten empty places.
     std::array<std::optional<userInRank>, kRanksShown> userRanked;
     /// The player's score on the board, as last read.
     int TS = 0;
