@@ -1,4 +1,6 @@
+#include "engine/content/template.h"
 #include "game/data/data_manager.h"
+#include "game/run/enemies/suricata_controller.h"
 #include "game/run/portals/bubble.h"
 #include "game/run/portals/light_portal.h"
 #include "game/run/portals/portal_generator.h"
@@ -107,6 +109,20 @@ TEST_F(Portals, ARevivedHeroWhoLiesAtTheFootOfTheExitShieldIsCarriedThroughIt)
     FlyUntil("world", 2);
     FlyUntil([] { return !Level().worldPortal->IsEnabled(); });
     EXPECT_EQ(Hero().GetCharacterTypeDie(), TypeNPCDie::None);
+}
+
+TEST_F(Portals, AMeerkatInHisBackpackLandsOnTheGrassBesideHimWhenAShieldThrowsHimOff)
+{
+    Tune("portalShield_1_BreakSpeed", kTooMuch);
+    FlyUntil("hero", "NormalState");
+    auto& meerkat =
+        Template::Find("enemies/gift_meerkat").Instantiate(Hero().GetNode().Position()).Get<SuricataController>();
+    meerkat.FollowCharacter();
+    EXPECT_EQ(FlyToDeath(), TypeNPCDie::OnPortal);
+    Do("until view GameOverView 10");
+    ASSERT_EQ(meerkat.GetNode().Parent(), nullptr);
+    // Where it stands after he has tumbled along the ground: on the grass, not in the air above him.
+    EXPECT_NEAR(meerkat.GetNode().Position().y, Level().ground->Position().y + 0.9F, 0.15F);
 }
 
 struct Obstacle {
