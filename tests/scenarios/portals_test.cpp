@@ -1,7 +1,13 @@
+#include "engine/content/template.h"
+#include "engine/render/camera.h"
 #include "game/data/data_manager.h"
+#include "game/run/enemies/suricata_controller.h"
 #include "game/run/portals/bubble.h"
 #include "game/run/portals/light_portal.h"
 #include "game/run/portals/portal_generator.h"
+#include "game/screens/tutorials/tutorial_in_game.h"
+#include "game/screens/ui_controller.h"
+#include "scenarios/boxes.h"
 #include "scenarios/journey.h"
 
 namespace hk {
@@ -107,6 +113,41 @@ TEST_F(Portals, ARevivedHeroWhoLiesAtTheFootOfTheExitShieldIsCarriedThroughIt)
     FlyUntil("world", 2);
     FlyUntil([] { return !Level().worldPortal->IsEnabled(); });
     EXPECT_EQ(Hero().GetCharacterTypeDie(), TypeNPCDie::None);
+}
+
+TEST_F(Portals, AMeerkatInHisBackpackLandsOnTheGrassBesideHimWhenAShieldThrowsHimOff)
+{
+    Tune("portalShield_1_BreakSpeed", kTooMuch);
+    FlyUntil("hero", "NormalState");
+    auto& meerkat =
+        Template::Find("enemies/gift_meerkat").Instantiate(Hero().GetNode().Position()).Get<SuricataController>();
+    meerkat.FollowCharacter();
+    EXPECT_EQ(FlyToDeath(), TypeNPCDie::OnPortal);
+    Do("until view GameOverView 10");
+    ASSERT_EQ(meerkat.GetNode().Parent(), nullptr);
+    // Where it stands after he has tumbled along the ground: on the grass, not in the air above him.
+    EXPECT_NEAR(meerkat.GetNode().Position().y, Level().ground->Position().y + 0.9F, 0.15F);
+}
+
+TEST_F(Portals, StuckInTheGelHeShowsBesideTheLessonThatTellsHimWhy)
+{
+    Tune("bubbleSpeedCharReduction", 80);
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720)}) {
+        options.size = size;
+        NewPlayer(20);
+        Do("set Tutorial_LostGame2 0\nset Tutorial_Notif_Booster_CameraReady 0");
+        EXPECT_EQ(FlyToDeath(), TypeNPCDie::IntoWorldPortal);
+        Do("until view GameOverView 10\nwait 1.5");
+        ASSERT_EQ(State("tutorial"), true);
+        const nlohmann::json hero = State("heroBox");
+        const Rect screen = CameraView::Interface().Visible();
+        const Vec2 extent = screen.Size();
+        const Rect drawn{
+            {screen.min.x + hero[0].get<float>() * extent.x, screen.max.y - hero[3].get<float>() * extent.y},
+            {screen.min.x + hero[2].get<float>() * extent.x, screen.max.y - hero[1].get<float>() * extent.y}};
+        EXPECT_FALSE(Overlap(BoxOf(*Ui().normalTutorial->GetNode().FindChild("Dialogue")), drawn))
+            << size.x << "x" << size.y << ": " << hero.dump();
+    }
 }
 
 struct Obstacle {

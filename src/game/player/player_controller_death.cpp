@@ -40,7 +40,8 @@ constexpr float kLongPause = 4;
 
 /// Where a collected meerkat ends up beside him.
 constexpr Vec3 kMeerkatAfterTumble{-0.8F, -0.1F, 0};
-constexpr Vec3 kMeerkatAfterDrop{-0.93F, 0.5F, 0};
+/// After a drop he lies where a tumble leaves him, so the meerkat lands level with his middle, on the grass.
+constexpr Vec3 kMeerkatAfterDrop{-0.93F, 0, 0};
 constexpr Vec3 kMeerkatInGel{-0.52F, 0.13F, 0};
 constexpr Vec3 kMeerkatAfterVictory{-0.8F, -0.43F, 0};
 
