@@ -1,6 +1,8 @@
 #include "engine/render/svg_sheet.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -20,7 +22,7 @@ class SvgSheetTest : public testing::TestWithParam<SheetCase> {};
 TEST_P(SvgSheetTest, PartsAreMeasuredToTheirInk)
 {
     const std::filesystem::path file =
-        std::filesystem::path(testing::TempDir()) / (GetParam().name + std::string(".svg"));
+        std::filesystem::path(testing::TempDir()) / fmt::format("sheet-{}-{}.svg", GetParam().name, getpid());
     std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" " << GetParam().size << ">\n"
                         << "  <g id=\"near\" transform=\"translate(100 100)\" opacity=\"0.5\">\n"
                         << "    <rect x=\"-10\" y=\"-30\" width=\"30\" height=\"40\" fill=\"#ff0000\"/>\n"
@@ -42,6 +44,7 @@ TEST_P(SvgSheetTest, PartsAreMeasuredToTheirInk)
         EXPECT_NEAR(measured.max.x, bounds.max.x, 0.01);
         EXPECT_NEAR(measured.max.y, bounds.max.y, 0.01);
     }
+    std::filesystem::remove(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SvgSheetTest,
