@@ -69,6 +69,10 @@ TEST(DrawListTest, MovesASquareBackOnlyPastWhatItDoesNotOverlap)
           {kCloud, true, 45, 5},
           {kTree, true, 50, 10}},
          {{kTree, {0, 40}}, {kCloud, {20, 45}}, {kTree, {50}}}},
+        // The clouds' batch spans the square, but neither cloud reaches it.
+        {"between two clouds",
+         {{kTree, true, 0, 0}, {kCloud, true, 20, 0}, {kCloud, true, 100, 0}, {kTree, true, 60, 0}},
+         {{kTree, {0, 60}}, {kCloud, {20, 100}}}},
         {"untextured",
          {{nullptr, false, 0, 0}, {kCloud, true, 20, 0}, {nullptr, false, 40, 0}},
          {{nullptr, {0, 40}}, {kCloud, {20}}}},
