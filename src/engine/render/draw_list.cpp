@@ -11,7 +11,7 @@ namespace hk {
 namespace {
 
 /// How many calls back a polygon may be moved. Each step back is one more overlap to rule out.
-constexpr std::size_t kMostGroupsPassed = 16;
+constexpr std::size_t kMostGroupsPassed = 64;
 /// How many polygons' boxes a polygon is tested against, at most, on its way back; past them it stays where it is.
 constexpr std::size_t kMostBoxesTested = 256;
 /// Rectangles this large are cut to what shows, in bands of this many rows; smaller ones are kept or dropped whole.
