@@ -24,28 +24,22 @@ Bitmap Band(int width, int top, int bottom, int softRows)
     return bitmap;
 }
 
-/// How many times each pixel of the picture is drawn, and whether a blended tile draws it.
-struct Drawn {
-    std::vector<int> times;
-    std::vector<bool> blended;
-};
-
-Drawn Draw(const Bitmap& bitmap, const std::vector<Chunk>& chunks)
+/// How many times each pixel of the picture is drawn; an opaque tile may draw only opaque pixels.
+std::vector<int> Draw(const Bitmap& bitmap, const std::vector<Chunk>& chunks)
 {
-    Drawn drawn{std::vector<int>(bitmap.pixels.size()), std::vector<bool>(bitmap.pixels.size())};
+    std::vector<int> times(bitmap.pixels.size());
     for (const Chunk& chunk : chunks) {
         for (const Tile& tile : chunk.tiles) {
             for (int y = tile.area.y; y < tile.area.Bottom(); ++y) {
                 for (int x = tile.area.x; x < tile.area.Right(); ++x) {
                     const auto i = static_cast<std::size_t>(y * bitmap.width + x);
-                    ++drawn.times[i];
-                    drawn.blended[i] = !tile.opaque;
+                    ++times[i];
                     EXPECT_TRUE(!tile.opaque || (bitmap.pixels[i] & kOpaque) == kOpaque) << x << "," << y;
                 }
             }
         }
     }
-    return drawn;
+    return times;
 }
 
 TEST(Tiling, DrawsEveryInkedPixelOnceAndOnlyOpaquePixelsUnblended)
@@ -53,11 +47,11 @@ TEST(Tiling, DrawsEveryInkedPixelOnceAndOnlyOpaquePixelsUnblended)
     for (const auto& [width, top, bottom, soft] :
          {std::tuple{900, 60, 120, 3}, {900, 33, 47, 1}, {900, 101, 183, 7}, {150, 20, 70, 5}, {40, 10, 30, 2}}) {
         const Bitmap bitmap = Band(width, top, bottom, soft);
-        const Drawn drawn = Draw(bitmap, CutIntoChunks(bitmap));
+        const std::vector<int> times = Draw(bitmap, CutIntoChunks(bitmap));
         for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
-            EXPECT_LE(drawn.times[i], 1);
+            EXPECT_LE(times[i], 1);
             if (bitmap.pixels[i] != 0) {
-                ASSERT_EQ(drawn.times[i], 1) << "pixel " << i << " of the band from " << top;
+                ASSERT_EQ(times[i], 1) << "pixel " << i << " of the band from " << top;
             }
         }
     }
