@@ -11,7 +11,9 @@ namespace hk {
 namespace {
 
 /// How many calls back a polygon may be moved. Each step back is one more overlap to rule out.
-constexpr std::size_t kMostGroupsPassed = 16;
+constexpr std::size_t kMostGroupsPassed = 64;
+/// How many polygons' boxes a polygon is tested against, at most, on its way back; past them it stays where it is.
+constexpr std::size_t kMostBoxesTested = 256;
 /// Rectangles this large are cut to what shows, in bands of this many rows; smaller ones are kept or dropped whole.
 constexpr float kLeastPixelsCut = 128 * 128;
 constexpr int kBandRows = 16;
@@ -269,26 +271,45 @@ void DrawList::Cull()
     }
 }
 
+bool DrawList::Reaches(const Group& group, const Rect& bounds, std::size_t& budget) const
+{
+    if (!Overlap(group.bounds, bounds)) {
+        return false;
+    }
+    for (std::size_t box = group.lastBox; box != kNoBox; box = boxes[box].previous) {
+        if (budget == 0 || Overlap(boxes[box].bounds, bounds)) {
+            return true;
+        }
+        --budget;
+    }
+    return false;
+}
+
 void DrawList::Place(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended)
 {
+    // A polygon is tested against the box of each polygon that it passes, not against their groups' bounds: a group
+    // that has gathered pictures from all over the screen would otherwise stop everything that comes after it.
     const Rect bounds = BoundsOf(polygon);
     std::size_t target = groups.size();
+    std::size_t budget = kMostBoxesTested;
     const std::size_t oldest = groups.size() - std::min(groups.size(), kMostGroupsPassed);
     for (std::size_t i = groups.size(); i-- > oldest;) {
         if (groups[i].texture == texture && groups[i].blended == blended) {
             target = i;
             break;
         }
-        if (Overlap(groups[i].bounds, bounds)) {
+        if (Reaches(groups[i], bounds, budget)) {
             break;
         }
     }
     if (target == groups.size()) {
-        groups.push_back({texture, blended, bounds, 0});
+        groups.push_back({texture, blended, bounds, 0, kNoBox});
     } else {
         groups[target].bounds = {glm::min(groups[target].bounds.min, bounds.min),
                                  glm::max(groups[target].bounds.max, bounds.max)};
     }
+    boxes.push_back({bounds, groups[target].lastBox});
+    groups[target].lastBox = boxes.size() - 1;
 
     const std::size_t first = vertices.size();
     for (std::size_t i = 2; i < polygon.size(); ++i) {
@@ -312,6 +333,7 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     Cull();
     vertices.clear();
     groups.clear();
+    boxes.clear();
     runs.clear();
     textures.clear();
     for (auto shape = kept.rbegin(); shape != kept.rend(); ++shape) {

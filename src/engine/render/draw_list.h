@@ -90,7 +90,15 @@ private:
         /// Around all of its triangles, in pixels.
         Rect bounds;
         std::size_t count;
+        /// In `boxes`: the last of its polygons' boxes, or `kNoBox`.
+        std::size_t lastBox;
     };
+    /// A polygon's bounds, in a chain of those of its group, last first.
+    struct Box {
+        Rect bounds;
+        std::size_t previous;
+    };
+    static constexpr std::size_t kNoBox = static_cast<std::size_t>(-1);
     /// Vertices that were added one after another into the same group.
     struct Run {
         std::size_t group;
@@ -100,6 +108,9 @@ private:
 
     void Cull();
     void Place(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended);
+    /// Whether a polygon in `bounds` would reach any of the group's polygons. Once `budget` boxes have been looked
+    /// at, it answers yes.
+    bool Reaches(const Group& group, const Rect& bounds, std::size_t& budget) const;
 
     /// The textures that `PrepareRenderer` draws with, and how far it has come.
     std::vector<SDL_Texture*> sampleTextures;
@@ -117,6 +128,7 @@ private:
 
     std::vector<Vertex> vertices;
     std::vector<Group> groups;
+    std::vector<Box> boxes;
     std::vector<Run> runs;
     std::vector<Vertex> ordered;
     std::vector<Batch> batches;

@@ -181,7 +181,14 @@ Rect SvgDocument::MeasureInk(const std::string& group) const
 {
     const std::shared_ptr<Parsed> source = Share();
     const Parsed::Lease parse = source->Open(*this);
-    const RsvgRectangle viewport{viewBox.min.x, viewBox.min.y, viewBox.Size().x, viewBox.Size().y};
+    // What librsvg composites on its own, such as a group with an opacity, it measures on scratch surfaces as large
+    // as the viewport: for a sheet, several of tens of megabytes. A document of a fixed size in pixels is laid out at
+    // that size whatever the viewport, so a viewport of one pixel measures the same ink without them.
+    double width = 0;
+    double height = 0;
+    const bool fixedSize = rsvg_handle_get_intrinsic_size_in_pixels(parse.Handle(), &width, &height);
+    const Vec2 viewportSize = fixedSize ? Vec2(1) : viewBox.Size();
+    const RsvgRectangle viewport{viewBox.min.x, viewBox.min.y, viewportSize.x, viewportSize.y};
     const std::string id = "#" + group;
     RsvgRectangle ink{};
     GError* error = nullptr;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <random>
 
 namespace hk {
 namespace {
@@ -69,6 +71,10 @@ TEST(DrawListTest, MovesASquareBackOnlyPastWhatItDoesNotOverlap)
           {kCloud, true, 45, 5},
           {kTree, true, 50, 10}},
          {{kTree, {0, 40}}, {kCloud, {20, 45}}, {kTree, {50}}}},
+        // The clouds' batch spans the square, but neither cloud reaches it.
+        {"between two clouds",
+         {{kTree, true, 0, 0}, {kCloud, true, 20, 0}, {kCloud, true, 100, 0}, {kTree, true, 60, 0}},
+         {{kTree, {0, 60}}, {kCloud, {20, 100}}}},
         {"untextured",
          {{nullptr, false, 0, 0}, {kCloud, true, 20, 0}, {nullptr, false, 40, 0}},
          {{nullptr, {0, 40}}, {kCloud, {20}}}},
@@ -79,6 +85,49 @@ TEST(DrawListTest, MovesASquareBackOnlyPastWhatItDoesNotOverlap)
             AddSquare(list, square);
         }
         EXPECT_EQ(Drawn(list), test.expected) << test.name;
+    }
+}
+
+TEST(DrawListTest, KeepsTheOrderOfEveryTwoSquaresThatOverlap)
+{
+    // Crowds of squares from a few textures, such as a wall of bubbles: however far the squares are moved back, two
+    // that share a pixel are drawn in the order they were added, and every square is drawn once.
+    constexpr int kSquares = 300;
+    const std::array<SDL_Texture*, 3> textures{kTree, kCloud, nullptr};
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> place(0, 200);
+        std::vector<Square> squares;
+        std::map<std::pair<float, float>, int> added;
+        while (squares.size() < kSquares) {
+            const Square square{textures[random() % textures.size()], random() % 4 != 0,
+                                static_cast<float>(place(random)), static_cast<float>(place(random))};
+            if (added.emplace(std::pair(square.left, square.top), static_cast<int>(squares.size())).second) {
+                squares.push_back(square);
+            }
+        }
+        DrawList list;
+        for (const Square& square : squares) {
+            AddSquare(list, square);
+        }
+        std::vector<int> drawnAt(kSquares, -1);
+        int next = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = 0; i < batch.triangles.size(); i += 6) {
+                const int square = added.at({batch.triangles[i].position.x, batch.triangles[i].position.y});
+                ASSERT_EQ(drawnAt[square], -1) << "seed " << seed;
+                ASSERT_EQ(batch.texture, squares[square].texture) << "seed " << seed;
+                drawnAt[square] = next++;
+            }
+        }
+        ASSERT_EQ(next, kSquares) << "seed " << seed;
+        for (int a = 0; a < kSquares; ++a) {
+            for (int b = a + 1; b < kSquares; ++b) {
+                const bool overlap =
+                    std::abs(squares[a].left - squares[b].left) < 10 && std::abs(squares[a].top - squares[b].top) < 10;
+                EXPECT_FALSE(overlap && drawnAt[a] > drawnAt[b]) << "seed " << seed << ", squares " << a << ", " << b;
+            }
+        }
     }
 }
 
