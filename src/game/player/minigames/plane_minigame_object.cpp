@@ -43,8 +43,8 @@ void PlaneMinigameObject::HidePlane()
     });
 }
 
-/// Back at its place above the sky, where the next bomb blast can throw him up to it. Left where it flew off to, it
-/// would reach out over his place, and carry him off the screen.
+/// Back at its place at the top of the sky, where the next bomb blast can throw him up to it. Left where it flew off
+/// to, high above the sky, it would be beyond the reach of any blast.
 void PlaneMinigameObject::DieCoolDown()
 {
     GetNode().SetPosition(initialPosition);
