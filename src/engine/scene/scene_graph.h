@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 
+#include <thread>
+
 namespace hk {
 
 /// Owns every node, and calls the components' hooks as nodes are activated, run and destroyed.
@@ -42,6 +44,10 @@ public:
 
     void FinishSceneLoads();
 
+    /// Parses the files of a scene that is due on a thread of its own, while activation is held back or the frame
+    /// goes on, so that building it parses little. A later call, or the end of the graph, stops the one before.
+    void ReadAhead(std::string file);
+
     std::vector<std::shared_ptr<SceneLoad>> pendingLoads;
     std::string currentScene;
     Event<> sceneLoaded;
@@ -74,6 +80,7 @@ private:
     std::vector<Ref<Node>> doomedNodes;
     std::vector<TimedDoom> timedDooms;
     std::vector<Ref<Component>> doomedComponents;
+    std::jthread readingAhead;
 };
 
 } // namespace hk

@@ -17,6 +17,7 @@ std::string SceneFile(const std::string& name)
 std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode)
 {
     GetAssets().PathOf(SceneFile(name));
+    Sys().scene.ReadAhead(SceneFile(name));
     return Sys().scene.pendingLoads.emplace_back(new SceneLoad{std::move(name), mode});
 }
 
@@ -28,6 +29,13 @@ const std::string& Scenes::Current()
 Event<>& Scenes::Loaded()
 {
     return Sys().scene.sceneLoaded;
+}
+
+void SceneGraph::ReadAhead(std::string file)
+{
+    readingAhead = std::jthread([&assets = GetAssets(), file = std::move(file)](const std::stop_token& stop) {
+        assets.ReadYamlAhead(file, stop);
+    });
 }
 
 void SceneGraph::FinishSceneLoads()
