@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/render/worker_pool.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
-
-#include <thread>
 
 namespace hk {
 
@@ -44,8 +43,9 @@ public:
 
     void FinishSceneLoads();
 
-    /// Parses the files of a scene that is due on a thread of its own, while activation is held back or the frame
-    /// goes on, so that building it parses little. A later call, or the end of the graph, stops the one before.
+    /// Parses a file that is due soon, and every one that it names, on a thread of its own: a scene's while its
+    /// activation is held back, so that building it parses little. Files are read in the order asked; what has not
+    /// begun when the graph goes is never read.
     void ReadAhead(std::string file);
 
     std::vector<std::shared_ptr<SceneLoad>> pendingLoads;
@@ -80,7 +80,13 @@ private:
     std::vector<Ref<Node>> doomedNodes;
     std::vector<TimedDoom> timedDooms;
     std::vector<Ref<Component>> doomedComponents;
-    std::jthread readingAhead;
+
+    struct Reader {
+        ~Reader() { stop.request_stop(); }
+        std::stop_source stop;
+        WorkerPool pool{1};
+    };
+    std::unique_ptr<Reader> reader;
 };
 
 } // namespace hk

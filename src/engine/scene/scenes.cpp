@@ -33,9 +33,12 @@ Event<>& Scenes::Loaded()
 
 void SceneGraph::ReadAhead(std::string file)
 {
-    readingAhead = std::jthread([&assets = GetAssets(), file = std::move(file)](const std::stop_token& stop) {
-        assets.ReadYamlAhead(file, stop);
-    });
+    if (!reader) {
+        reader = std::make_unique<Reader>();
+    }
+    reader->pool.Post([&assets = GetAssets(), file = std::move(file),
+                       stop = reader->stop.get_token()] { assets.ReadYamlAhead(file, stop); },
+                      /*urgent=*/false);
 }
 
 void SceneGraph::FinishSceneLoads()
