@@ -2,10 +2,29 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 namespace hk {
+namespace {
+
+/// Where the files are that content names by a path of their own, as `enemies/bomb`.
+constexpr std::array kNamedFolders{"templates", "rigs", "particles"};
+
+void ForEachScalar(const Data& data, const std::function<void(const std::string&)>& visit)
+{
+    if (data.IsScalar()) {
+        visit(data.text);
+    }
+    for (const Data& item : data.items) {
+        ForEachScalar(item, visit);
+    }
+}
+
+} // namespace
 
 Assets::Assets(const std::vector<std::filesystem::path>& folders)
 {
@@ -50,6 +69,32 @@ const Data& Assets::ReadYaml(std::string_view name) const
         file.data = std::make_unique<Data>(Data::Parse(ReadText(name), lastingName));
     }
     return *file.data;
+}
+
+void Assets::ReadYamlAhead(std::string_view name, const std::stop_token& stop) const
+{
+    std::set<std::string, std::less<>> seen{std::string(name)};
+    std::vector<std::string> due{std::string(name)};
+    while (!due.empty() && !stop.stop_requested()) {
+        const std::string file = std::move(due.back());
+        due.pop_back();
+        const Data* data = nullptr;
+        try {
+            data = &ReadYaml(file);
+        } catch (const std::exception&) {
+            // Its first use parses it again, and reports the fault where it can be handled.
+            continue;
+        }
+        ForEachScalar(*data, [&](const std::string& text) {
+            for (const char* folder : kNamedFolders) {
+                std::string named = fmt::format("{}/{}.yaml", folder, text);
+                if (!seen.contains(named) && Has(named)) {
+                    seen.insert(named);
+                    due.push_back(std::move(named));
+                }
+            }
+        });
+    }
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const

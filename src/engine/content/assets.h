@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     std::string ReadText(std::string_view name) const;
     /// Parses the file on first use, and keeps it.
     const Data& ReadYaml(std::string_view name) const;
+    /// Parses the YAML file `name` and every one that it names, and those that they name in turn: a template, a rig
+    /// or a particle effect, by the name that content gives it. For reading a scene's files on another thread before
+    /// it is built; a file that cannot be read is left for its first use to report. Ends early once `stop` is asked.
+    void ReadYamlAhead(std::string_view name, const std::stop_token& stop) const;
 
     /// The files under `folder` with that extension, sorted, without either: List("rigs", ".yaml") has "hero/dovrik".
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;

@@ -57,6 +57,13 @@ Template Template::Find(std::string_view name)
     return found;
 }
 
+void Template::ReadAhead(std::string_view name)
+{
+    if (std::string file = TemplateFile(name); GetAssets().Has(file)) {
+        Sys().scene.ReadAhead(std::move(file));
+    }
+}
+
 Node& Template::Instantiate(Node* parent) const
 {
     return Enter(BuildNode(Description()), parent, [] {});

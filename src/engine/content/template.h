@@ -20,6 +20,9 @@ public:
     Template() = default;
     /// Empty when there is no such template.
     static Template Find(std::string_view name);
+    /// Parses the file of one that is due soon, and those that it names, on another thread, so that its first use
+    /// does not. Nothing happens when there is no such template.
+    static void ReadAhead(std::string_view name);
 
     explicit operator bool() const { return description != nullptr; }
 

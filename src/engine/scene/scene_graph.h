@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/worker_pool.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 
@@ -42,6 +43,11 @@ public:
 
     void FinishSceneLoads();
 
+    /// Parses a file that is due soon, and every one that it names, on a thread of its own: a scene's while its
+    /// activation is held back, so that building it parses little. Files are read in the order asked; what has not
+    /// begun when the graph goes is never read.
+    void ReadAhead(std::string file);
+
     std::vector<std::shared_ptr<SceneLoad>> pendingLoads;
     std::string currentScene;
     Event<> sceneLoaded;
@@ -74,6 +80,13 @@ private:
     std::vector<Ref<Node>> doomedNodes;
     std::vector<TimedDoom> timedDooms;
     std::vector<Ref<Component>> doomedComponents;
+
+    struct Reader {
+        ~Reader() { stop.request_stop(); }
+        std::stop_source stop;
+        WorkerPool pool{1};
+    };
+    std::unique_ptr<Reader> reader;
 };
 
 } // namespace hk

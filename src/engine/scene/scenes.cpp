@@ -17,6 +17,7 @@ std::string SceneFile(const std::string& name)
 std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode)
 {
     GetAssets().PathOf(SceneFile(name));
+    Sys().scene.ReadAhead(SceneFile(name));
     return Sys().scene.pendingLoads.emplace_back(new SceneLoad{std::move(name), mode});
 }
 
@@ -28,6 +29,16 @@ const std::string& Scenes::Current()
 Event<>& Scenes::Loaded()
 {
     return Sys().scene.sceneLoaded;
+}
+
+void SceneGraph::ReadAhead(std::string file)
+{
+    if (!reader) {
+        reader = std::make_unique<Reader>();
+    }
+    reader->pool.Post([&assets = GetAssets(), file = std::move(file),
+                       stop = reader->stop.get_token()] { assets.ReadYamlAhead(file, stop); },
+                      /*urgent=*/false);
 }
 
 void SceneGraph::FinishSceneLoads()

@@ -29,11 +29,20 @@ void DestroyNamed(std::string_view name)
     }
 }
 
+std::string BackgroundOf(int world)
+{
+    return fmt::format("Levels_BG/BG_Spawners_Level_{}", world);
+}
+
 } // namespace
 
 void LevelManager::CreateBackground(int world)
 {
-    bGSpawners = Template::Find(fmt::format("Levels_BG/BG_Spawners_Level_{}", world)).Instantiate();
+    bGSpawners = Template::Find(BackgroundOf(world)).Instantiate();
+    // The next world's is parsed meanwhile, and not in the frame that swaps them.
+    if (world < DataManager::kWorldCount) {
+        Template::ReadAhead(BackgroundOf(world + 1));
+    }
     bGSpawners->SetX(kBackgroundWaitingX);
     if (world >= kFirstCloudlessWorld) {
         if (cloudsSpawners) {

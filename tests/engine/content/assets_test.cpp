@@ -1,0 +1,90 @@
+#include "engine/content/assets.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+
+namespace hk {
+namespace {
+
+class ReadingAhead : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::remove_all(folder);
+        // A scene that names a template by `from` and another by a field; they name a rig, a particle effect, a
+        // broken template and themselves. Nothing names `templates/unused`.
+        Write({{"scenes/Menu.yaml", "nodes: [{name: Top, from: hud}, {components: {Spawner: {what: enemies/bomb}}}]"},
+               {"templates/hud.yaml", "name: Hud\ncomponents: {Rig: {rig: hero}, Particles: {from: sparks}}"},
+               {"templates/enemies/bomb.yaml", "name: Bomb\nchildren: [{from: enemies/bomb}, {from: broken}]"},
+               {"templates/broken.yaml", "name: [unclosed"},
+               {"templates/unused.yaml", "name: Unused"},
+               {"rigs/hero.yaml", "name: Hero"},
+               {"particles/sparks.yaml", "name: Sparks"}});
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void Write(const std::map<std::string, std::string>& files) const
+    {
+        for (const auto& [name, text] : files) {
+            std::filesystem::create_directories((folder / name).parent_path());
+            std::ofstream(folder / name) << text;
+        }
+    }
+
+    /// Writes every readable file anew, so that only what was parsed before still reads as it was.
+    void ChangeEveryFile() const
+    {
+        for (const char* name : {"scenes/Menu.yaml", "templates/hud.yaml", "templates/enemies/bomb.yaml",
+                                 "templates/unused.yaml", "rigs/hero.yaml", "particles/sparks.yaml"}) {
+            Write({{name, "name: Changed"}});
+        }
+    }
+
+    std::string NameIn(const Assets& assets, std::string_view file) const
+    {
+        const Data& data = assets.ReadYaml(file);
+        return data.Find("name") != nullptr ? data["name"].text : "(a scene)";
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / fmt::format("hollowkite-reading-ahead-{}", getpid());
+};
+
+TEST_F(ReadingAhead, ParsesWhatTheFileNamesInTurnAndLeavesFaultsToTheFirstUse)
+{
+    const Assets assets({folder});
+    assets.ReadYamlAhead("scenes/Menu.yaml", {});
+    ChangeEveryFile();
+
+    EXPECT_EQ(NameIn(assets, "scenes/Menu.yaml"), "(a scene)");
+    EXPECT_EQ(NameIn(assets, "templates/hud.yaml"), "Hud");
+    EXPECT_EQ(NameIn(assets, "templates/enemies/bomb.yaml"), "Bomb");
+    EXPECT_EQ(NameIn(assets, "rigs/hero.yaml"), "Hero");
+    EXPECT_EQ(NameIn(assets, "particles/sparks.yaml"), "Sparks");
+    // Not named by a path that content gives to a file of its kind, so read only on first use.
+    EXPECT_EQ(NameIn(assets, "templates/unused.yaml"), "Changed");
+    // The broken file is not kept as if it were empty: its use still fails, and names it.
+    try {
+        assets.ReadYaml("templates/broken.yaml");
+        ADD_FAILURE() << "a broken file was read";
+    } catch (const ContentError& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("templates/broken.yaml:")) << error.what();
+    }
+}
+
+TEST_F(ReadingAhead, StopsOnceAsked)
+{
+    const Assets assets({folder});
+    std::stop_source stop;
+    stop.request_stop();
+    assets.ReadYamlAhead("scenes/Menu.yaml", stop.get_token());
+    ChangeEveryFile();
+    EXPECT_EQ(NameIn(assets, "templates/hud.yaml"), "Changed");
+}
+
+} // namespace
+} // namespace hk
