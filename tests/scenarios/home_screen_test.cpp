@@ -5,6 +5,7 @@
 #include "game/data/items_by_time.h"
 #include "game/meta/boosters/booster_buy_view.h"
 #include "game/meta/default_view.h"
+#include "game/meta/idle/idle_generator_view.h"
 #include "game/run/game.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/ui_controller.h"
@@ -230,6 +231,10 @@ TEST_F(HomeScreen, EveryWindowFitsOnTheScreenUnderTheTopBar)
         options.clock = DateTime(2021, 3, 10, 12);
         Do("set TournamentAccepted 1\nwait 0.5");
         for (const auto& [name, open] : windows) {
+            if (std::string_view(name) == "coin maker") {
+                // It shows one of its pages, as its slot on the home screen chooses.
+                Ui().idleGeneratorView->setInformation(false);
+            }
             (Ui().*open)();
             Do("wait 1");
             const Rect screen = CameraView::Interface().Visible();
@@ -253,6 +258,23 @@ TEST_F(HomeScreen, EveryWindowFitsOnTheScreenUnderTheTopBar)
                 EXPECT_FALSE(std::ranges::any_of(counters, [&](const Rect& each) { return Overlap(each, box); }))
                     << name << " at " << size.x << "x" << size.y << ": " << node.Path() << " covers the top bar";
             }
+            // The home's tabs stand on their panel's top edge. A frame whose top ends among them, or just under
+            // them, looks as if the tabs were its own: it hides them (but for their rounded tops), or keeps well
+            // below them.
+            Rect tabs = BoxOf(*Node::Find("PlayerTab"));
+            const Rect specials = BoxOf(*Node::Find("SpecialsTab"));
+            tabs = {glm::min(tabs.min, specials.min), glm::max(tabs.max, specials.max)};
+            float top = std::numeric_limits<float>::lowest();
+            for (const Drawable* drawn : DrawOrder::Collect().interface) {
+                const Node& node = drawn->GetNode();
+                if ((node.name == "Window" || node.name == "Ribbon") &&
+                    node.Path().starts_with(view.GetNode().Path() + "/")) {
+                    top = std::max(top, BoxOf(node).max.y);
+                }
+            }
+            EXPECT_TRUE(top >= tabs.max.y - tabs.Size().y / 4 || top <= tabs.min.y - tabs.Size().y / 2)
+                << name << " at " << size.x << "x" << size.y << ": its top, at " << top
+                << ", stands among the home's tabs or just under them, " << tabs.min.y << " to " << tabs.max.y;
             // What the window holds keeps clear of its frame's edge, or hangs across it by its middle, as a button
             // may; the close button sits on the corner, and rays and faint glows may spread past it.
             const Node* window = view.GetNode().FindChild("Window");

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/data/items_by_time.h"
 #include "game/run/game_control.h"
@@ -218,6 +219,15 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     EXPECT_TRUE(Shows("2 hrs"));
     EXPECT_TRUE(Shows("02 / 01 / 2020"));
     EXPECT_TRUE(Shows("MX")) << "the region in capitals";
+    // Whoever settles the raffle reads the identification line back from the picture: it is set no smaller than the
+    // smallest of the figures, the dates.
+    const Node& card = *Node::Find("TicketView")->FindChild("Window");
+    float smallestFigure = 1000;
+    for (const char* figure : {"Started", "Rescued", "Hours", "Runs", "Progress", "Region"}) {
+        const Text& value = card.FindChild(figure)->FindChild("Value")->Get<Text>();
+        smallestFigure = std::min(smallestFigure, value.Measure().fontSize);
+    }
+    EXPECT_GE(card.FindChild("Identity")->Get<Text>().Measure().fontSize + 0.5F, smallestFigure);
 
     Do("press ShareTicket\nuntil view DefaultView 3\nwait 1");
     std::vector<std::string> jpegs;

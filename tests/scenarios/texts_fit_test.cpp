@@ -38,6 +38,8 @@ namespace {
 /// Canvas units of clear space that a label keeps inside its button, and between it and whatever lies beside it.
 constexpr float kButtonMargin = 10;
 constexpr float kGap = 12;
+/// A text beside a button, to its left or right, keeps more, so that the two read apart in every language.
+constexpr float kBesideButton = 30;
 constexpr float kOpaque = 0.5F;
 
 Rect Grown(const Rect& rect, float by)
@@ -152,7 +154,10 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             // A faint veil over a neighbour is no neighbour of its own.
             const std::optional<Rect> picture = PictureOf(*sibling);
             const bool solid = picture && sibling->Get<Image>().color.a >= kOpaque;
-            if (sibling != &node && solid && !Overlap(box, *picture) && Overlap(Grown(ink, kGap * canvas), *picture)) {
+            const bool isBeside = sibling->TryGet<Control>() != nullptr && picture && picture->min.y < ink.max.y &&
+                                  ink.min.y < picture->max.y;
+            const float clear = (isBeside ? kBesideButton : kGap) * canvas;
+            if (sibling != &node && solid && !Overlap(box, *picture) && Overlap(Grown(ink, clear), *picture)) {
                 fault(*label, "touches " + sibling->Path());
             }
         }

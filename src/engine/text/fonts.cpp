@@ -29,6 +29,40 @@ const char* RegionOf(std::string_view language)
     return "SC";
 }
 
+/// The faces for a text in another script than the Latin one: first the face of its language's script, which has
+/// Latin letters and digits of its own or pairs with the first of the rest for them, then the rest for what it lacks.
+std::string ScriptFaces(std::string_view language)
+{
+    const std::string region = RegionOf(language);
+    const std::string all = kScriptFaces + region;
+    for (const std::string_view prefix : {"ja", "ko", "zh"}) {
+        if (language.starts_with(prefix)) {
+            return "Noto Sans CJK " + region + "," + all;
+        }
+    }
+    constexpr std::pair<std::string_view, const char*> kOwnFaces[] = {{"th", "Noto Sans Thai,"},
+                                                                      {"hi", "Noto Sans Devanagari,"}};
+    for (const auto& [prefix, face] : kOwnFaces) {
+        if (language.starts_with(prefix)) {
+            return face + all;
+        }
+    }
+    return all;
+}
+
+/// Whether a text holds letters of a script other than the Latin one. Digits, punctuation and signs belong to none.
+bool HoldsAnotherScript(std::string_view text)
+{
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        if (script != G_UNICODE_SCRIPT_LATIN && script != G_UNICODE_SCRIPT_COMMON &&
+            script != G_UNICODE_SCRIPT_INHERITED) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Katakana spell out one word, mostly a borrowed one, and Hangul syllables build one word between spaces: a line
 /// breaks only around them, as readers of those scripts expect.
 bool KeepsItsWordWhole(gunichar character)
@@ -90,14 +124,17 @@ LayoutHandle NewLayout(const Markup& markup, const std::string& language)
 {
     static PangoContext* const context = NewContext();
     const std::string& text = markup.text;
-    const std::string scriptFaces = std::string(kScriptFaces) + RegionOf(language);
+    const std::string scriptFaces = ScriptFaces(language);
+    // A text is set in one hand: a name or a number in a Japanese line is drawn in the Japanese face, not in the
+    // display face beside it. Only a text wholly in Latin letters takes the display face.
+    const bool isInAnotherScript = HoldsAnotherScript(text);
 
     PangoAttrList* attributes = pango_attr_list_new();
     Apply(attributes, pango_attr_insert_hyphens_new(FALSE), 0, text.size());
     Apply(attributes, pango_attr_language_new(pango_language_from_string("en")), 0, text.size());
     for (std::size_t at = 0, next = 0; at < text.size(); at = next) {
         next = g_utf8_next_char(&text[at]) - text.data();
-        if (!IsLatin(g_utf8_get_char(&text[at]))) {
+        if (isInAnotherScript || !IsLatin(g_utf8_get_char(&text[at]))) {
             Apply(attributes, pango_attr_family_new(scriptFaces.c_str()), at, next);
             Apply(attributes, pango_attr_weight_new(PANGO_WEIGHT_BOLD), at, next);
             Apply(attributes, pango_attr_language_new(pango_language_from_string(language.c_str())), at, next);

@@ -14,7 +14,9 @@ class PictureSource;
 /// A text set in its box: shaped, wrapped, shrunk to fit and aligned. It needs no display. Lengths are in px, with
 /// the origin at the centre of the box and y up.
 ///
-/// Latin letters and digits are set in Cherry Bomb, and every other script in a bold Noto face thickened to match.
+/// A text wholly in Latin letters is set in Cherry Bomb. One that holds another script is set wholly, its Latin letters
+/// and digits too, in the bold Noto face of its language's script, thickened to match, with other faces only for the
+/// characters that it lacks.
 class TextLayout {
 public:
     struct Glyph {

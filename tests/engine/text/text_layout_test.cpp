@@ -26,6 +26,31 @@ TEST(TextLayout, TakesTheRegionalFaceOfItsLanguage)
     SetTextLanguage("en");
 }
 
+TEST(TextLayout, SetsATextInTheHandOfItsScript)
+{
+    // Each glyph's picture is drawn from its face, so a letter in two faces has two pictures.
+    const auto pictures = [](const char* language, const char* text) {
+        SetTextLanguage(language);
+        std::set<const PictureSource*> pictures;
+        for (const TextLayout::Glyph& glyph : TextLayout::Of(text, {})->Glyphs()) {
+            pictures.insert(glyph.face);
+        }
+        return pictures;
+    };
+    const std::set<const PictureSource*> display = pictures("en", "Tobbin 2");
+    // A Latin line keeps the display face in every language.
+    EXPECT_EQ(pictures("ja", "Tobbin 2"), display);
+    // A name or a number in another script's line is drawn in that line's face.
+    for (const auto& [language, text] : {std::pair{"ja", "評価してくれたらTobbinが2回しっぽをふるよ！"},
+                                         {"th", "ให้คะแนนแล้ว Tobbin 2 จะกระดิกหางให้!"},
+                                         {"ru", "Помоги Tobbin: 2 мира"}}) {
+        for (const PictureSource* picture : pictures(language, text)) {
+            EXPECT_FALSE(display.contains(picture)) << language << ": " << text;
+        }
+    }
+    SetTextLanguage("en");
+}
+
 TEST(TextLayout, WrapsBeforeItShrinksAndSaysWhenNothingHelps)
 {
     const std::string text = "Smash the monsters";

@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fit_width.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
@@ -69,6 +70,32 @@ TEST_F(Widgets, AnchorsFollowTheScreenFromNarrowToWide)
         EXPECT_EQ(Tap(screen - 2.0F), Lines{"corner ping"});
         const Vec2 canvas = Node::Find("canvas")->LocalRect().Size();
         EXPECT_LT(glm::distance(canvas, screen.x == 1024 ? Vec2(1920, 1440) : screen), 0.01);
+    }
+}
+
+TEST_F(Widgets, AWindowClosesInAroundTheRowsItShows)
+{
+    // Two columns side by side, a badge off to the right, and a close button in the corner; the window grows in from
+    // nothing, as windows open.
+    BootCanvas("{name: window, size: [1500, 800], scale: 0, components: {FitWidth: {margin: 50}}, children: ["
+               "{name: columns, components: {HorizontalLayout: {spacing: 40}}, children: ["
+               "{name: left, size: [600, 700]}, {name: right, size: [400, 700]}]},"
+               "{name: badge, size: 200, position: [300, -200]},"
+               "{name: close, size: 100, anchor: TopRight, pivot: TopRight, position: [-900, 0]}]}");
+    Node& window = *Node::Find("window");
+    struct Case {
+        bool right, badge;
+        float width;
+    };
+    // The columns reach 520 on either side, the left one alone 300, and the badge 400 on its side. The close button
+    // follows the corner, far out to the left, and would widen the window if it counted.
+    for (const Case& shown :
+         {Case{true, true, 1140}, Case{false, true, 900}, Case{false, false, 700}, Case{true, false, 1140}}) {
+        window.FindChild("columns")->FindChild("right")->SetActive(shown.right);
+        window.FindChild("badge")->SetActive(shown.badge);
+        Frames();
+        EXPECT_FLOAT_EQ(window.LocalRect().Size().x, shown.width) << shown.right << shown.badge;
+        EXPECT_FLOAT_EQ(window.LocalRect().Size().y, 800);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/prelude.h"
 #include "engine/ui/button.h"
-#include "engine/ui/horizontal_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -50,11 +49,6 @@ void TournamentView::Describe(Fields& fields)
 void TournamentView::OnCreate()
 {
     rankingContent->SetActive(Game().allowDataCollection);
-    if (!Game().allowDataCollection) {
-        // The window closes in around the event's column, leaving no empty half where the ranking would be.
-        const float spacing = rankingContent->Parent()->Get<HorizontalLayout>().spacing;
-        window->SetSize(window->LocalRect().Size() - Vec2(rankingContent->LocalRect().Size().x + spacing, 0));
-    }
 }
 
 void TournamentView::OnStart()
