@@ -24,7 +24,11 @@
 #include "game/screens/tutorials/special_tutorial.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
 #include "game/screens/ui_controller.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/full_disk.h"
+#include "platform/platform.h"
+#include "platform/services/hosted_services.h"
 #include "scenarios/menu_scenario.h"
 #include "scenarios/run_screens.h"
 
@@ -39,6 +43,8 @@ namespace {
 constexpr float kButtonMargin = 10;
 constexpr float kGap = 12;
 constexpr float kOpaque = 0.5F;
+/// The share of a picture's side that its round corners may leave empty.
+constexpr float kCornerShare = 0.15F;
 
 Rect Grown(const Rect& rect, float by)
 {
@@ -105,6 +111,19 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         }
         return false;
     };
+    // A picture drawn over a part of the lettering, as a lock or a bar may be. Round badges and rings leave their
+    // corners empty, so only what lies well inside a picture's frame counts.
+    const auto coveredInPart = [&](const Text& label, const Rect& ink) -> const Node* {
+        for (auto later = std::find(drawn.begin(), drawn.end(), &label); later != drawn.end(); ++later) {
+            const auto* image = dynamic_cast<const Image*>(*later);
+            const std::optional<Rect> picture = image ? PictureOf(image->GetNode()) : std::nullopt;
+            if (picture && image->color.a >= kOpaque &&
+                Overlap(ink, Grown(*picture, -kCornerShare * std::min(picture->Size().x, picture->Size().y)))) {
+                return &image->GetNode();
+            }
+        }
+        return nullptr;
+    };
     for (const Text* label : TextsOnScreen()) {
         const Node& node = label->GetNode();
         const TextMetrics metrics = label->Measure();
@@ -117,6 +136,7 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         // Reward amounts are written plainly, as the generator's yield.
         const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
                                 node.Path().find("/ChallengeBoard/") != std::string::npos ||
+                                node.Path().ends_with("Leaderboard/Window/Grid/Line/Player") ||
                                 node.Path().ends_with("/Stage/Yield/Value");
         if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
             fault(*label, "has a number without its group separators");
@@ -135,6 +155,9 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const Rect box = matrix.Enclose(node.LocalRect());
         if (covered(*label, ink)) {
             continue;
+        }
+        if (const Node* over = coveredInPart(*label, ink)) {
+            fault(*label, "is covered in part by " + over->Path());
         }
         shown.push_back({label, box, ink});
         if (!Inside(ink, CameraView::Interface().Visible())) {
@@ -251,10 +274,11 @@ TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
 
 TEST_F(TextsFit, InTheShopsAndWindows)
 {
+    // Most upgrades are still locked here.
     LookAround("set coins 123456\nset alienCoins 4321",
-               {"AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes", "Close",
-                "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",   "NextPage",
-                "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
+               {"SpecialsTab", "AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes",
+                "Close",       "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",
+                "NextPage",    "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
 }
 
 TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
@@ -299,6 +323,26 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
             Look(message);
             Do("back\nwait 0.7");
         }
+    });
+}
+
+TEST_F(TextsFit, OnTheGamesServicesBoardAndAchievements)
+{
+    // A board with scores in the millions and the longest of the rivals' names, and the player on it.
+    ReplaceFile(Folders::Locate(options.dataDir, {}).Services() / "games.json",
+                R"({"leaderboards": {"st_patrick": {"TacoVolador WMWM": 1234567, "WaffleWing 8888": 98765}}})");
+    Walk("SceneUIGame", [&] {
+        Services().games.SignIn([](bool) {});
+        Services().games.ReportScore("st_patrick", 4321, {});
+        Do("wait 0.7");
+        Services().games.ShowLeaderboard("st_patrick");
+        Do("wait 1");
+        Look("leaderboard");
+        Do("back\nwait 0.7");
+        Services().games.ShowAchievements();
+        Do("wait 1");
+        Look("achievements");
+        Do("back\nwait 0.7");
     });
 }
 
