@@ -132,7 +132,7 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
         static const std::regex kUngrouped(R"(\d{4,})");
         // The ticket's identification line is read back, as it stands, by whoever settles the raffle, and a rival's
-        // name may end in four digits of its own.
+        // name, on the run's board or the games service's, may end in four digits of its own.
         // Reward amounts are written plainly, as the generator's yield.
         const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
                                 node.Path().find("/ChallengeBoard/") != std::string::npos ||
