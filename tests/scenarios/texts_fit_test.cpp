@@ -16,6 +16,7 @@
 #include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/idle/idle_generator_view.h"
 #include "game/player/bots/user_card.h"
+#include "game/run/game_control.h"
 #include "game/screens/effects/vfx_manager.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/launch_view.h"
@@ -24,6 +25,7 @@
 #include "game/screens/tutorials/special_tutorial.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
 #include "game/screens/ui_controller.h"
+#include "game/services/social/social_manager.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/full_disk.h"
@@ -35,6 +37,7 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <utility>
 
 namespace hk {
 namespace {
@@ -133,12 +136,16 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         static const std::regex kUngrouped(R"(\d{4,})");
         // The ticket's identification line is read back, as it stands, by whoever settles the raffle, and a rival's
         // name, on the run's board or the games service's, may end in four digits of its own.
-        // Reward amounts are written plainly, as the generator's yield.
         const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
                                 node.Path().find("/ChallengeBoard/") != std::string::npos ||
-                                node.Path().ends_with("Leaderboard/Window/Grid/Line/Player") ||
-                                node.Path().ends_with("/Stage/Yield/Value");
-        if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
+                                node.Path().ends_with("Leaderboard/Window/Grid/Line/Player");
+        // Reward amounts are written plainly: the generator's yield, on its slot and in its window, and the prizes
+        // for a place in the tournament.
+        const bool isReward = node.Path().ends_with("IdleSlot/Yield/Amount") ||
+                              node.Path().ends_with("/Stage/Yield/Value") ||
+                              (node.Path().find("NoticeView/Window/Final/Gifts/") != std::string::npos &&
+                               node.Path().ends_with("/Amount"));
+        if (!isIdentity && !isReward && std::regex_search(label->text, kUngrouped)) {
             fault(*label, "has a number without its group separators");
         }
         if (metrics.overflows) {
@@ -194,10 +201,18 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             faults.push_back(fmt::format("{}: {} \"{}\" runs off the screen", where, node.Path(), mesh->text));
         }
     }
+    // A figure put together from pieces on one line, as a clock's hours, colons and minutes, is read as one text:
+    // its pieces are laid out box on box, and stand as close as the letters of a word.
+    const auto piecesOfOneFigure = [](const Lettering& a, const Lettering& b) {
+        const float height = std::min(a.ink.Size().y, b.ink.Size().y);
+        return a.label->GetNode().Parent() == b.label->GetNode().Parent() && Overlap(a.box, b.box) &&
+               std::abs(a.ink.Center().y - b.ink.Center().y) < height / 4;
+    };
     for (std::size_t first = 0; first < shown.size(); ++first) {
         for (std::size_t second = first + 1; second < shown.size(); ++second) {
             const float gap = kGap * CanvasScale(shown[first].label->GetNode());
-            if (Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
+            if (!piecesOfOneFigure(shown[first], shown[second]) &&
+                Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
                 fault(*shown[first].label, fmt::format("touches \"{}\" of {}", shown[second].label->text,
                                                        shown[second].label->GetNode().Path()));
             }
@@ -265,7 +280,9 @@ struct TextsFit : InEveryLanguage<MenuScenario> {
 
 TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
 {
-    LookAround("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"\n"
+    // Past the first world, so that the generator's slot shows its yield and countdown.
+    LookAround("set MaxMapUnlocked 2\n"
+               "set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"\n"
                "set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"\n"
                "set coins 123456\nset alienCoins 4321",
                {"speed", "gauge", "coins", "shield", "luck", "SpecialsTab", "money", "rainbow", "wingsuit", "spider",
@@ -323,6 +340,13 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
             Look(message);
             Do("back\nwait 0.7");
         }
+        // The event is long over on these walks' clock; a place that wins every kind of prize.
+        int& ranking = Game()._socialManager->currentLocalUser.ranking;
+        const int before = std::exchange(ranking, 2);
+        Ui().OpenView(*Ui().noticeView);
+        Do("wait 1");
+        Look("notice after the event");
+        ranking = before;
     });
 }
 
