@@ -5,9 +5,21 @@
 #include "platform/folders.h"
 #include "platform/settings.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 namespace hk {
+
+std::string DeviceInfo::Grouped(std::int64_t value, int leastDigits) const
+{
+    const int signLength = value < 0 ? 1 : 0;
+    std::string text = fmt::format("{:0{}}", value, leastDigits + signLength);
+    for (auto position = std::ssize(text) - 3; position > signLength; position -= 3) {
+        text.insert(position, locale.groupSeparator);
+    }
+    return text;
+}
 
 DeviceInfo::DeviceInfo(Locale locale, const Folders& folders, const Settings& settings, Desktop& desktop)
     : locale(std::move(locale)), folders(folders), settings(settings), desktop(desktop)

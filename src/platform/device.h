@@ -2,6 +2,7 @@
 
 #include "platform/user_locale.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     const std::string& GroupSeparator() const { return locale.groupSeparator; }
     /// What stands between the whole of a number and its fraction.
     const std::string& DecimalSeparator() const { return locale.decimalSeparator; }
+    /// A whole number as the player reads it, with the group separators ("12,000"), and at least `leastDigits` digits.
+    std::string Grouped(std::int64_t value, int leastDigits = 1) const;
     /// Random, made on first use and kept in the data folder.
     const std::string& UniqueId();
     /// A folder for pictures on their way to be shared. Nothing else lives there, since sharing empties it.

@@ -111,7 +111,7 @@ TEST_F(ServiceScreensTest, PopUpsTakeTurnsAndTheListPagesBothWays)
 TEST_F(ServiceScreensTest, ABoardShowsEveryPlaceWithTheTopThreeMedalledAndThePlayerPickedOut)
 {
     ReplaceFile(platform.Bundled().host.File("games.json"),
-                R"({"leaderboards": {"st_patrick": {"Ada": 90, "Bo": 70, "Cy": 60, "Di": 5}}})");
+                R"({"leaderboards": {"st_patrick": {"Ada": 9000, "Bo": 70, "Cy": 60, "Di": 5}}})");
     Services().games.SignIn({});
     Run(0);
     Services().games.ReportScore("st_patrick", 50, {});
@@ -130,8 +130,8 @@ TEST_F(ServiceScreensTest, ABoardShowsEveryPlaceWithTheTopThreeMedalledAndThePla
                                         node.FindChild("Own")->IsActiveSelf() ? " (own)" : ""));
         }
     }
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"medal Ada 90", "medal Bo 70", "medal Cy 60", "4 Player 50 (own)", "5 Di 5"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"medal Ada 9,000", "medal Bo 70", "medal Cy 60", "4 Player 50 (own)",
+                                               "5 Di 5"}));
     Press("CloseList");
     EXPECT_EQ(Node::Find("Title"), nullptr);
 }

@@ -16,6 +16,7 @@
 #include "game/meta/daily/dailyreward_view.h"
 #include "game/meta/idle/idle_generator_view.h"
 #include "game/player/bots/user_card.h"
+#include "game/run/game_control.h"
 #include "game/screens/effects/vfx_manager.h"
 #include "game/screens/game_over_view.h"
 #include "game/screens/launch_view.h"
@@ -24,13 +25,19 @@
 #include "game/screens/tutorials/special_tutorial.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
 #include "game/screens/ui_controller.h"
+#include "game/services/social/social_manager.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/full_disk.h"
+#include "platform/platform.h"
+#include "platform/services/hosted_services.h"
 #include "scenarios/menu_scenario.h"
 #include "scenarios/run_screens.h"
 
 #include <functional>
 #include <regex>
 #include <set>
+#include <utility>
 
 namespace hk {
 namespace {
@@ -41,6 +48,8 @@ constexpr float kGap = 12;
 /// A text beside a button, to its left or right, keeps more, so that the two read apart in every language.
 constexpr float kBesideButton = 30;
 constexpr float kOpaque = 0.5F;
+/// The share of a picture's side that its round corners may leave empty.
+constexpr float kCornerShare = 0.15F;
 
 Rect Grown(const Rect& rect, float by)
 {
@@ -107,6 +116,19 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         }
         return false;
     };
+    // A picture drawn over a part of the lettering, as a lock or a bar may be. Round badges and rings leave their
+    // corners empty, so only what lies well inside a picture's frame counts.
+    const auto coveredInPart = [&](const Text& label, const Rect& ink) -> const Node* {
+        for (auto later = std::find(drawn.begin(), drawn.end(), &label); later != drawn.end(); ++later) {
+            const auto* image = dynamic_cast<const Image*>(*later);
+            const std::optional<Rect> picture = image ? PictureOf(image->GetNode()) : std::nullopt;
+            if (picture && image->color.a >= kOpaque &&
+                Overlap(ink, Grown(*picture, -kCornerShare * std::min(picture->Size().x, picture->Size().y)))) {
+                return &image->GetNode();
+            }
+        }
+        return nullptr;
+    };
     for (const Text* label : TextsOnScreen()) {
         const Node& node = label->GetNode();
         const TextMetrics metrics = label->Measure();
@@ -115,12 +137,17 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
         static const std::regex kUngrouped(R"(\d{4,})");
         // The ticket's identification line is read back, as it stands, by whoever settles the raffle, and a rival's
-        // name may end in four digits of its own.
-        // Reward amounts are written plainly, as the generator's yield.
+        // name, on the run's board or the games service's, may end in four digits of its own.
         const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
                                 node.Path().find("/ChallengeBoard/") != std::string::npos ||
-                                node.Path().ends_with("/Stage/Yield/Value");
-        if (!isIdentity && std::regex_search(label->text, kUngrouped)) {
+                                node.Path().ends_with("Leaderboard/Window/Grid/Line/Player");
+        // Reward amounts are written plainly: the generator's yield, on its slot and in its window, and the prizes
+        // for a place in the tournament.
+        const bool isReward = node.Path().ends_with("IdleSlot/Yield/Amount") ||
+                              node.Path().ends_with("/Stage/Yield/Value") ||
+                              (node.Path().find("NoticeView/Window/Final/Gifts/") != std::string::npos &&
+                               node.Path().ends_with("/Amount"));
+        if (!isIdentity && !isReward && std::regex_search(label->text, kUngrouped)) {
             fault(*label, "has a number without its group separators");
         }
         if (metrics.overflows) {
@@ -137,6 +164,9 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const Rect box = matrix.Enclose(node.LocalRect());
         if (covered(*label, ink)) {
             continue;
+        }
+        if (const Node* over = coveredInPart(*label, ink)) {
+            fault(*label, "is covered in part by " + over->Path());
         }
         shown.push_back({label, box, ink});
         if (!Inside(ink, CameraView::Interface().Visible())) {
@@ -176,10 +206,18 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             faults.push_back(fmt::format("{}: {} \"{}\" runs off the screen", where, node.Path(), mesh->text));
         }
     }
+    // A figure put together from pieces on one line, as a clock's hours, colons and minutes, is read as one text:
+    // its pieces are laid out box on box, and stand as close as the letters of a word.
+    const auto piecesOfOneFigure = [](const Lettering& a, const Lettering& b) {
+        const float height = std::min(a.ink.Size().y, b.ink.Size().y);
+        return a.label->GetNode().Parent() == b.label->GetNode().Parent() && Overlap(a.box, b.box) &&
+               std::abs(a.ink.Center().y - b.ink.Center().y) < height / 4;
+    };
     for (std::size_t first = 0; first < shown.size(); ++first) {
         for (std::size_t second = first + 1; second < shown.size(); ++second) {
             const float gap = kGap * CanvasScale(shown[first].label->GetNode());
-            if (Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
+            if (!piecesOfOneFigure(shown[first], shown[second]) &&
+                Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
                 fault(*shown[first].label, fmt::format("touches \"{}\" of {}", shown[second].label->text,
                                                        shown[second].label->GetNode().Path()));
             }
@@ -247,7 +285,9 @@ struct TextsFit : InEveryLanguage<MenuScenario> {
 
 TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
 {
-    LookAround("set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"\n"
+    // Past the first world, so that the generator's slot shows its yield and countdown.
+    LookAround("set MaxMapUnlocked 2\n"
+               "set UnlockStats \"bounce,speed,gauge,coins,shield,luck,\"\n"
                "set UnlockSpecial \"bomb,money,rainbow,wingsuit,spider,jetPack,spaceship,airplane,\"\n"
                "set coins 123456\nset alienCoins 4321",
                {"speed", "gauge", "coins", "shield", "luck", "SpecialsTab", "money", "rainbow", "wingsuit", "spider",
@@ -256,10 +296,11 @@ TEST_F(TextsFit, OnTheHomeScreenAndItsUpgrades)
 
 TEST_F(TextsFit, InTheShopsAndWindows)
 {
+    // Most upgrades are still locked here.
     LookAround("set coins 123456\nset alienCoins 4321",
-               {"AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes", "Close",
-                "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",   "NextPage",
-                "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
+               {"SpecialsTab", "AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes",
+                "Close",       "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",
+                "NextPage",    "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
 }
 
 TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
@@ -304,6 +345,33 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
             Look(message);
             Do("back\nwait 0.7");
         }
+        // The event is long over on these walks' clock; a place that wins every kind of prize.
+        int& ranking = Game()._socialManager->currentLocalUser.ranking;
+        const int before = std::exchange(ranking, 2);
+        Ui().OpenView(*Ui().noticeView);
+        Do("wait 1");
+        Look("notice after the event");
+        ranking = before;
+    });
+}
+
+TEST_F(TextsFit, OnTheGamesServicesBoardAndAchievements)
+{
+    // A board with scores in the millions and the longest of the rivals' names, and the player on it.
+    ReplaceFile(Folders::Locate(options.dataDir, {}).Services() / "games.json",
+                R"({"leaderboards": {"st_patrick": {"TacoVolador WMWM": 1234567, "WaffleWing 8888": 98765}}})");
+    Walk("SceneUIGame", [&] {
+        Services().games.SignIn([](bool) {});
+        Services().games.ReportScore("st_patrick", 4321, {});
+        Do("wait 0.7");
+        Services().games.ShowLeaderboard("st_patrick");
+        Do("wait 1");
+        Look("leaderboard");
+        Do("back\nwait 0.7");
+        Services().games.ShowAchievements();
+        Do("wait 1");
+        Look("achievements");
+        Do("back\nwait 0.7");
     });
 }
 

@@ -8,12 +8,7 @@ namespace hk {
 
 std::string GroupedNumber(std::int64_t value, int leastDigits)
 {
-    const int signLength = value < 0 ? 1 : 0;
-    std::string text = fmt::format("{:0{}}", value, leastDigits + signLength);
-    for (auto position = std::ssize(text) - 3; position > signLength; position -= 3) {
-        text.insert(position, Device().GroupSeparator());
-    }
-    return text;
+    return Device().Grouped(value, leastDigits);
 }
 
 std::string TwoDigits(int value)

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/platform.h"
 
 namespace hk {
 
@@ -22,9 +23,9 @@ void LeaderboardLine::Show(const LeaderboardRow& row)
     if (hasMedal) {
         medal->picture = medals[row.rank - 1];
     }
-    rank->text = ranked ? std::to_string(row.rank) : "-";
+    rank->text = ranked ? Device().Grouped(row.rank) : "-";
     player->text = row.name;
-    score->text = ranked ? std::to_string(row.score) : "-";
+    score->text = ranked ? Device().Grouped(row.score) : "-";
     ownFace->SetActive(row.isLocalUser);
 }
 
