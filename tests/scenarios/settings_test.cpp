@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
@@ -229,6 +230,18 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     }
     EXPECT_GE(card.FindChild("Identity")->Get<Text>().Measure().fontSize + 0.5F, smallestFigure);
 
+    // The picture holds the card and its title's ribbon above it, in pixels of the screen (y up).
+    const CameraView view = CameraView::Interface();
+    const auto pixelsHigh = [&](const Node& node) {
+        const Rect box = node.WorldMatrix().Enclose(node.LocalRect());
+        return std::abs(view.WorldToScreen(Vec3(box.max, 0)).y - view.WorldToScreen(Vec3(box.min, 0)).y);
+    };
+    const Node& ribbon = *card.FindChild("Ribbon");
+    const float cardTop = view.WorldToScreen(Vec3(card.WorldMatrix().Enclose(card.LocalRect()).max, 0)).y;
+    const float ribbonTop = view.WorldToScreen(Vec3(ribbon.WorldMatrix().Enclose(ribbon.LocalRect()).max, 0)).y;
+    ASSERT_GT(ribbonTop, cardTop + 10) << "the ribbon stands out above the card";
+    const float expectedHeight = pixelsHigh(card) + (ribbonTop - cardTop);
+
     Do("press ShareTicket\nuntil view DefaultView 3\nwait 1");
     std::vector<std::string> jpegs;
     for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataDir / "services")) {
@@ -249,6 +262,7 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     const int width = word(frame + 7);
     EXPECT_GT(width, height * 3 / 2);
     EXPECT_LT(width, 1280);
+    EXPECT_NEAR(height, expectedHeight, 2.0F) << "the ribbon is in the picture";
 }
 
 using Tournament = MenuWithConsent;

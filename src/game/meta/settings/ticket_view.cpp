@@ -103,7 +103,12 @@ void TicketView::Share()
 Routine TicketView::ShareCoroutine()
 {
     co_await EndOfFrame();
-    const Rect card = window->WorldMatrix().Enclose(window->LocalRect());
+    // The card with its title's ribbon, which stands out above its top edge.
+    Rect card = window->WorldMatrix().Enclose(window->LocalRect());
+    if (const Node* ribbon = window->FindChild("Ribbon")) {
+        const Rect heading = ribbon->WorldMatrix().Enclose(ribbon->LocalRect());
+        card = {glm::min(card.min, heading.min), glm::max(card.max, heading.max)};
+    }
     const CameraView view = CameraView::Interface();
     const Rect pixels{view.WorldToScreen(Vec3(card.min, 0)), view.WorldToScreen(Vec3(card.max, 0))};
     auto picture = std::make_shared<Bitmap>(Engine::Current().GetDisplay().Capture(pixels));
