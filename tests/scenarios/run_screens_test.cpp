@@ -1,9 +1,12 @@
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "game/screens/game_view.h"
 #include "game/screens/notifications_view.h"
+#include "game/screens/revive_view.h"
 #include "game/screens/tutorials/special_tutorial.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
 #include "platform/files.h"
+#include "scenarios/boxes.h"
 #include "scenarios/run_screens.h"
 
 #include <sstream>
@@ -23,6 +26,34 @@ TEST_F(RunScreens, TheLaunchsRatingStaysUnderThePauseScreen)
     };
     ASSERT_LT(placeOf("UI_Notification_TextUISpace"), std::ssize(drawn)) << "the rating shows";
     EXPECT_LT(placeOf("UI_Notification_TextUISpace"), placeOf("PauseView/"));
+}
+
+/// Where the hero is drawn, on the interface.
+Rect HeroOnInterface(const nlohmann::json& box)
+{
+    const Rect screen = CameraView::Interface().Visible();
+    const Vec2 topLeft = screen.min + Vec2(box[0].get<float>(), 1 - box[1].get<float>()) * screen.Size();
+    const Vec2 bottomRight = screen.min + Vec2(box[2].get<float>(), 1 - box[3].get<float>()) * screen.Size();
+    return {glm::min(topLeft, bottomRight), glm::max(topLeft, bottomRight)};
+}
+
+TEST_F(RunScreens, ThePauseAndTheReviveLeaveTheHeroInSight)
+{
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        Quit();
+        options.size = size;
+        Launch();
+        Do("press Pause\nwait 0.5");
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        EXPECT_FALSE(Overlap(BoxOf(*Node::Find("Panel")), HeroOnInterface(State("heroBox")))) << "pause " << where;
+        Do("press Continue");
+        Level().level = 3;
+        Crash();
+        Do("wait 1");
+        ASSERT_EQ(State("view"), "ReviveView") << where;
+        const Node& window = *Ui().reviveView->GetNode().FindChild("Window");
+        EXPECT_FALSE(Overlap(BoxOf(window), HeroOnInterface(State("heroBox")))) << "revive " << where;
+    }
 }
 
 TEST_F(RunScreens, ADoubleTapOnTheReviveChargesOnce)
