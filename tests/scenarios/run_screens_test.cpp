@@ -28,15 +28,6 @@ TEST_F(RunScreens, TheLaunchsRatingStaysUnderThePauseScreen)
     EXPECT_LT(placeOf("UI_Notification_TextUISpace"), placeOf("PauseView/"));
 }
 
-/// Where the hero is drawn, on the interface.
-Rect HeroOnInterface(const nlohmann::json& box)
-{
-    const Rect screen = CameraView::Interface().Visible();
-    const Vec2 topLeft = screen.min + Vec2(box[0].get<float>(), 1 - box[1].get<float>()) * screen.Size();
-    const Vec2 bottomRight = screen.min + Vec2(box[2].get<float>(), 1 - box[3].get<float>()) * screen.Size();
-    return {glm::min(topLeft, bottomRight), glm::max(topLeft, bottomRight)};
-}
-
 TEST_F(RunScreens, ThePauseAndTheReviveLeaveTheHeroInSight)
 {
     for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
