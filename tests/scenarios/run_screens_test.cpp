@@ -30,15 +30,6 @@ TEST_F(RunScreens, TheLaunchsRatingStaysUnderThePauseScreen)
     EXPECT_LT(placeOf("UI_Notification_TextUISpace"), placeOf("PauseView/"));
 }
 
-/// Where the hero is drawn, on the interface.
-Rect HeroOnInterface(const nlohmann::json& box)
-{
-    const Rect screen = CameraView::Interface().Visible();
-    const Vec2 topLeft = screen.min + Vec2(box[0].get<float>(), 1 - box[1].get<float>()) * screen.Size();
-    const Vec2 bottomRight = screen.min + Vec2(box[2].get<float>(), 1 - box[3].get<float>()) * screen.Size();
-    return {glm::min(topLeft, bottomRight), glm::max(topLeft, bottomRight)};
-}
-
 /// The window leaves the hero in sight, and is whole on the screen.
 void ExpectBesideTheHero(const Node& window, const nlohmann::json& heroBox, const std::string& where)
 {
