@@ -11,6 +11,9 @@
 
 #include <cmath>
 #include <optional>
+#include <ranges>
+#include <utility>
+#include <vector>
 
 namespace hk {
 namespace {
@@ -31,6 +34,45 @@ std::optional<Rect> HeroOnInterface()
     const Vec2 first = onInterface(drawn->min);
     const Vec2 second = onInterface(drawn->max);
     return Rect{glm::min(first, second), glm::max(first, second)};
+}
+
+/// Where the window and each part that it shows lie on the interface, once each part that grows in from nothing (a
+/// scale of 0 on an axis) has grown: a window that folds out, or whose buttons pop in later, starts from nothing. Parts
+/// that are switched off, and parts without a size of their own, are left out.
+std::vector<Rect> GrownParts(Node& window)
+{
+    std::vector<std::pair<Node*, Vec3>> grown;
+    std::vector<const Node*> shown;
+    const auto grow = [&](const auto& self, Node& node) -> void {
+        const Vec3 scale = node.LocalScale();
+        if (scale.x == 0 || scale.y == 0) {
+            grown.emplace_back(&node, scale);
+            node.SetLocalScale(Vec3(scale.x == 0 ? 1 : scale.x, scale.y == 0 ? 1 : scale.y, scale.z));
+        }
+        if (node.LocalRect().Size().x > 0 && node.LocalRect().Size().y > 0) {
+            shown.push_back(&node);
+        }
+        for (Node* child : node.Children()) {
+            if (child->IsActiveSelf()) {
+                self(self, *child);
+            }
+        }
+    };
+    grow(grow, window);
+    std::vector<Rect> parts;
+    parts.reserve(shown.size());
+    for (const Node* part : shown) {
+        parts.push_back(part->WorldMatrix().Enclose(part->LocalRect()));
+    }
+    for (const auto& [node, scale] : grown | std::views::reverse) {
+        node->SetLocalScale(scale);
+    }
+    return parts;
+}
+
+Rect Around(const Rect& a, const Rect& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 /// Interface units in one of the node's own.
@@ -88,19 +130,29 @@ float GivesWayToTheHero::ShiftToClear() const
     Node& window = GetNode();
     const Vec3 scale = window.LocalScale();
     window.SetLocalScale(1);
-    const Rect box = window.WorldMatrix().Enclose(window.LocalRect());
+    const std::vector<Rect> parts = GrownParts(window);
     window.SetLocalScale(scale);
+    if (parts.empty()) {
+        return 0;
+    }
     const float gap = margin * UnitOf(window);
-    const bool covers = box.min.x < hero->max.x + gap && hero->min.x - gap < box.max.x &&
-                        box.min.y < hero->max.y + gap && hero->min.y - gap < box.max.y;
-    if (!covers) {
+    // Moving sideways, only the parts level with him can come over him.
+    std::optional<Rect> level;
+    Rect whole = parts.front();
+    for (const Rect& part : parts) {
+        whole = Around(whole, part);
+        if (part.min.y < hero->max.y + gap && hero->min.y - gap < part.max.y) {
+            level = level ? Around(*level, part) : part;
+        }
+    }
+    if (!level || level->min.x >= hero->max.x + gap || hero->min.x - gap >= level->max.x) {
         return 0;
     }
     const Rect screen = CameraView::Interface().Visible();
-    const float roomRight = std::max(screen.max.x - gap - box.max.x, 0.0F);
-    const float roomLeft = std::max(box.min.x - (screen.min.x + gap), 0.0F);
-    const float toRight = hero->max.x + gap - box.min.x;
-    const float toLeft = box.max.x - (hero->min.x - gap);
+    const float roomRight = std::max(screen.max.x - gap - whole.max.x, 0.0F);
+    const float roomLeft = std::max(whole.min.x - (screen.min.x + gap), 0.0F);
+    const float toRight = hero->max.x + gap - level->min.x;
+    const float toLeft = level->max.x - (hero->min.x - gap);
     const bool fitsRight = toRight <= roomRight;
     const bool fitsLeft = toLeft <= roomLeft;
     // Once it has stepped to a side it stays there, so that it never crosses him.

@@ -8,7 +8,8 @@ namespace hk {
 /// A window of the run that keeps the hero in sight. It opens where it was laid out unless that would cover him, and
 /// then as far to one side as clears him; while it is open and he tumbles or falls under it, it glides further that
 /// way. It keeps the margin from him and from the sides of the screen; where neither side has the room, it goes as far
-/// as it can towards the side nearer to clearing him.
+/// as it can towards the side nearer to clearing him. It counts all that the window shows, its ribbon and the buttons
+/// that pop in below it too, each at its full size.
 class GivesWayToTheHero : public Component {
 public:
     void Describe(Fields& fields) override;
