@@ -179,10 +179,17 @@ TEST_F(ResultsBesideTheHero, ThePanelAndItsButtonsLeaveHimInSight)
             const Node& buttons = *panel.FindChild("Buttons");
             ASSERT_EQ(buttons.LocalScale().x, 1) << where;
             const Rect hero = HeroOnInterface(State("heroBox"));
+            const Rect screen = CameraView::Interface().Visible();
             for (const Node* part :
                  std::initializer_list<const Node*>{&panel, panel.FindChild("Share"), buttons.FindChild("Achievements"),
                                                     buttons.FindChild("Upgrades"), buttons.FindChild("Restart")}) {
-                EXPECT_FALSE(Overlap(BoxOf(*part), hero)) << part->name << ", " << where;
+                const Rect box = BoxOf(*part);
+                EXPECT_FALSE(Overlap(box, hero)) << part->name << ", " << where;
+                EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << part->name << ", " << where;
+            }
+            // Where he lies well left of it, it keeps the place it was laid out in.
+            if (size.x / size.y > 1.7F) {
+                EXPECT_EQ(panel.LocalPosition().x, 250) << where;
             }
         }
     }
