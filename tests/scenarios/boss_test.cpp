@@ -1,5 +1,9 @@
 #include "engine/animation/rig.h"
+#include "engine/render/bounds_painter.h"
+#include "engine/render/camera.h"
 #include "game/data/database.h"
+#include "game/player/player_controller.h"
+#include "scenarios/boxes.h"
 #include "scenarios/journey.h"
 
 namespace hk {
@@ -74,6 +78,45 @@ TEST_F(Boss, OnceBeatenHeFreesTobbinAndTheLastPortalLeadsToTheEndlessLevel)
     FlyUntil([entered] { return Level().GetCharacterDistance() > entered + 2 * kWorldLength; });
     EXPECT_FALSE(Level().worldPortal->IsEnabled());
     EXPECT_EQ(Node::Find("Boss"), nullptr);
+}
+
+/// In pixels, from the bottom left.
+Rect OnScreen(const Rect& box, const CameraView& view)
+{
+    const Vec2 low(view.WorldToScreen(Vec3(box.min, 0)));
+    const Vec2 high(view.WorldToScreen(Vec3(box.max, 0)));
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+TEST_F(Boss, HisHealthBarHangsAsHighAboveHimAtEveryShapeAndUnderTheTopBar)
+{
+    std::optional<float> wideGap;
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        Quit();
+        options.size = size;
+        FlyUntil([] { return Hero().fightBoss; });
+        const Node& boss = *Node::Find("Boss");
+        const Node& bar = *Node::Find("BossHealth");
+        const Rect barBox = OnScreen(BoxOf(bar), CameraView::Interface());
+
+        // Above his point by the same share of the screen's height as at 16:9, where it is as he was drawn for.
+        const float gap = (barBox.Center().y - Camera::MainView().WorldToScreen(boss.Position()).y) / size.y;
+        wideGap = wideGap.value_or(gap);
+        EXPECT_NEAR(gap, *wideGap, 0.002F) << where;
+
+        BoundsPainter painter;
+        for (Drawable* drawable : DrawOrder::Of(*boss.FindChild("Body")).world) {
+            drawable->Draw(painter);
+        }
+        ASSERT_TRUE(painter.Drawn()) << where;
+        EXPECT_GT(barBox.min.y, OnScreen(*painter.Drawn(), Camera::MainView()).max.y) << "over his crown at " << where;
+        for (const char* part : {"Coins", "WorldStrip", "Speed", "Pause"}) {
+            EXPECT_LT(barBox.max.y, OnScreen(BoxOf(*Node::Find(part)), CameraView::Interface()).min.y)
+                << "over the top bar's " << part << " at " << where;
+        }
+        Quit();
+    }
 }
 
 } // namespace

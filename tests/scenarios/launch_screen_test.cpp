@@ -47,31 +47,54 @@ TEST_F(LaunchScreen, TheGaugeTutorialCountsOnlyTheTapsThatItAsksFor)
     EXPECT_EQ(Ui().launchView->GetTotalGaugeScore(), 9);
 }
 
-TEST_F(LaunchScreen, TheGaugeLessonHidesNeitherTheSceneNorWhatItIsAbout)
+/// Where something drawn in the world lies on the interface.
+Rect OnInterface(const Rect& world)
 {
-    Forget(Tutorials::Gauge);
+    const auto onInterface = [](Vec2 point) {
+        return Vec2(CameraView::Interface().ScreenToWorld(Camera::MainView().WorldToScreen(Vec3(point, 0))));
+    };
+    const Vec2 first = onInterface(world.min);
+    const Vec2 second = onInterface(world.max);
+    return {glm::min(first, second), glm::max(first, second)};
+}
+
+TEST_F(LaunchScreen, EachLessonOfTheLaunchHidesNeitherTheSceneNorWhatItIsAbout)
+{
+    const std::pair<Tutorials, const char*> lessons[] = {
+        {Tutorials::Gauge, "wait 0.7\ntap"},
+        {Tutorials::StayInAir, "set Char_Mechanic \"StayInAir\"\nwait 1"},
+        {Tutorials::Booster_ActivateRaquet, "set raquetBoost 1\nwait 0.7"},
+    };
     for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
-        Quit();
-        options.size = size;
-        Do("wait 0.7\ntap\nuntil tutorial true 5");
-        const Rect screen = CameraView::Interface().Visible();
-        const Rect lesson = BoxOf(*Node::Find("Dialogue"));
-        for (const Drawable* drawn : DrawOrder::Collect().interface) {
-            const Rect box = BoxOf(drawn->GetNode());
-            const bool coversTheScreen = box.Contains(screen.min) && box.Contains(screen.max);
-            EXPECT_FALSE(coversTheScreen && drawn->color.a > 0 &&
-                         drawn->GetNode().Path().find("/Tutorial/") != std::string::npos)
-                << drawn->GetNode().Path() << " tints the whole scene at " << size.x << "x" << size.y;
-        }
-        EXPECT_FALSE(Overlap(lesson, BoxOf(*Node::Find("DogPointer")))) << size.x << "x" << size.y;
-        const auto onInterface = [](Vec3 world) {
-            return Vec2(CameraView::Interface().ScreenToWorld(Camera::MainView().WorldToScreen(world)));
-        };
-        // The plane's nose and tail, and the hero on it.
-        const Vec3 plane = Level().aircraft->GetNode().Position();
-        for (const Vec3 point :
-             {plane, plane + Vec3(2.5F, 0.5F, 0), plane - Vec3(2.5F, 0, 0), Hero().GetNode().Position()}) {
-            EXPECT_FALSE(lesson.Contains(onInterface(point))) << size.x << "x" << size.y;
+        for (const auto& [tutorial, script] : lessons) {
+            Quit();
+            options.size = size;
+            Forget(tutorial);
+            Do(fmt::format("set GamesSessionsFullyCompleted 5\n{}\nuntil tutorial true 5\nwait 0.3", script));
+            DataBase::SetTutorialDone(tutorial);
+            const std::string where = fmt::format("{} at {}x{}", EnumName(tutorial), size.x, size.y);
+            const Rect screen = CameraView::Interface().Visible();
+            const Rect lesson = BoxOf(*Node::Find("Dialogue"));
+            for (const Drawable* drawn : DrawOrder::Collect().interface) {
+                const Rect box = BoxOf(drawn->GetNode());
+                const bool coversTheScreen = box.Contains(screen.min) && box.Contains(screen.max);
+                EXPECT_FALSE(coversTheScreen && drawn->color.a > 0 &&
+                             drawn->GetNode().Path().find("/Tutorial/") != std::string::npos)
+                    << drawn->GetNode().Path() << " tints the whole scene: " << where;
+            }
+            // What the lessons are about, and the dog pointer beside them, where they are on show.
+            for (const char* name :
+                 {"Gauge", "UI_BU_ButtonRaquet", "UI_BU_ButtonCamera", "UI_BU_ButtonSmash", "DogPointer"}) {
+                const Node* shown = Node::Find(name);
+                EXPECT_FALSE(shown != nullptr && Overlap(lesson, BoxOf(*shown))) << name << ": " << where;
+            }
+            // Each part of the plane, wheels and propeller too, and of the hero who stands on it.
+            for (Drawable* drawable : DrawOrder::Of(Level().aircraft->GetNode()).world) {
+                BoundsPainter painter;
+                drawable->Draw(painter);
+                EXPECT_FALSE(painter.Drawn() && Overlap(lesson, OnInterface(*painter.Drawn())))
+                    << drawable->GetNode().Path() << ": " << where;
+            }
         }
     }
 }

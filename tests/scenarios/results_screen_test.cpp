@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
 #include "scenarios/boxes.h"
+#include "scenarios/journey.h"
 #include "scenarios/run_screens.h"
 
 namespace hk {
@@ -140,6 +141,57 @@ TEST_F(ResultsScreen, TheGiftsPlaceShowsNothingThatTheGiftWillCover)
             5));
         EXPECT_EQ(pleaded, !consent) << "consent " << consent;
         EXPECT_EQ(Shows("Help me rescue Tobbin!"), !consent) << "consent " << consent;
+    }
+}
+
+/// Runs that end in each of the places where the hero comes to lie.
+class ResultsBesideTheHero : public Journey {
+protected:
+    void SetBossTesting(bool isOn)
+    {
+        PatchAsset("scenes/MainScene.yaml", "(isBossTesting: \\w+\\s+)?mainCharacterPrefab:",
+                   fmt::format("isBossTesting: {}\n        mainCharacterPrefab:", isOn));
+    }
+};
+
+TEST_F(ResultsBesideTheHero, ThePanelAndItsButtonsLeaveHimInSight)
+{
+    // On the grass, knocked down by the boss, and stuck in a portal's gel halfway up the screen.
+    const std::vector<std::pair<const char*, TypeNPCDie>> endings{
+        {"ground", TypeNPCDie::OnGround}, {"boss", TypeNPCDie::ByBoss}, {"gel", TypeNPCDie::IntoWorldPortal}};
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        for (const auto& [name, death] : endings) {
+            const std::string where = fmt::format("{} at {}x{}", name, size.x, size.y);
+            Quit();
+            options.size = size;
+            SetBossTesting(death == TypeNPCDie::ByBoss);
+            Tune("speedGroundPenalty", death == TypeNPCDie::OnGround ? 80 : 0);
+            Tune("bubbleSpeedCharReduction", death == TypeNPCDie::IntoWorldPortal ? 80 : 0);
+            NewPlayer(20, /*consent=*/true);
+            ASSERT_EQ(FlyToDeath(), death) << where;
+            Do("until view GameOverView 20\nwait 1");
+            if (CanPress("TapContinue")) {
+                Do("press TapContinue");
+            }
+            Do("wait 3");
+            ASSERT_EQ(State("view"), "GameOverView") << where;
+            const Node& panel = *Node::Find("Results");
+            const Node& buttons = *panel.FindChild("Buttons");
+            ASSERT_EQ(buttons.LocalScale().x, 1) << where;
+            const Rect hero = HeroOnInterface(State("heroBox"));
+            const Rect screen = CameraView::Interface().Visible();
+            for (const Node* part :
+                 std::initializer_list<const Node*>{&panel, panel.FindChild("Share"), buttons.FindChild("Achievements"),
+                                                    buttons.FindChild("Upgrades"), buttons.FindChild("Restart")}) {
+                const Rect box = BoxOf(*part);
+                EXPECT_FALSE(Overlap(box, hero)) << part->name << ", " << where;
+                EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << part->name << ", " << where;
+            }
+            // Where he lies well left of it, it keeps the place it was laid out in.
+            if (size.x / size.y > 1.7F) {
+                EXPECT_EQ(panel.LocalPosition().x, 250) << where;
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
 #include "game/run/game_control.h"
@@ -9,6 +10,15 @@
 #include "scenarios/scenario.h"
 
 namespace hk {
+
+/// Where the driver's `heroBox` lies on the interface.
+inline Rect HeroOnInterface(const nlohmann::json& box)
+{
+    const Rect screen = CameraView::Interface().Visible();
+    const Vec2 topLeft = screen.min + Vec2(box[0].get<float>(), 1 - box[1].get<float>()) * screen.Size();
+    const Vec2 bottomRight = screen.min + Vec2(box[2].get<float>(), 1 - box[3].get<float>()) * screen.Size();
+    return {glm::min(topLeft, bottomRight), glm::max(topLeft, bottomRight)};
+}
 
 /// A run that is only there to be looked at through its screens.
 class RunScreens : public Scenario {

@@ -1,9 +1,14 @@
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "game/data/data_manager.h"
 #include "game/screens/game_view.h"
 #include "game/screens/notifications_view.h"
+#include "game/screens/revive_view.h"
 #include "game/screens/tutorials/special_tutorial.h"
 #include "game/screens/tutorials/tutorial_in_game.h"
 #include "platform/files.h"
+#include "scenarios/boxes.h"
+#include "scenarios/minigame_scenario.h"
 #include "scenarios/run_screens.h"
 
 #include <sstream>
@@ -23,6 +28,79 @@ TEST_F(RunScreens, TheLaunchsRatingStaysUnderThePauseScreen)
     };
     ASSERT_LT(placeOf("UI_Notification_TextUISpace"), std::ssize(drawn)) << "the rating shows";
     EXPECT_LT(placeOf("UI_Notification_TextUISpace"), placeOf("PauseView/"));
+}
+
+/// The window leaves the hero in sight, and is whole on the screen.
+void ExpectBesideTheHero(const Node& window, const nlohmann::json& heroBox, const std::string& where)
+{
+    const Rect box = BoxOf(window);
+    EXPECT_FALSE(Overlap(box, HeroOnInterface(heroBox))) << where;
+    const Rect screen = CameraView::Interface().Visible();
+    EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << where;
+}
+
+const Vec2 kShapes[] = {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)};
+
+TEST_F(RunScreens, ThePauseAndTheReviveLeaveTheHeroInSight)
+{
+    for (const Vec2 size : kShapes) {
+        Quit();
+        options.size = size;
+        Launch();
+        Do("press Pause\nwait 0.5");
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        const Node& panel = *Node::Find("Panel");
+        ExpectBesideTheHero(panel, State("heroBox"), "pause " + where);
+        // Where the hero is framed well left of the middle, the window keeps its place there.
+        if (size.x / size.y > 1.7F) {
+            EXPECT_NEAR(BoxOf(panel).Center().x, CameraView::Interface().Visible().Center().x, 0.01F) << where;
+        }
+        Do("press Continue");
+        Level().level = 3;
+        Crash();
+        Do("wait 1");
+        ASSERT_EQ(State("view"), "ReviveView") << where;
+        ExpectBesideTheHero(*Ui().reviveView->GetNode().FindChild("Window"), State("heroBox"), "revive " + where);
+    }
+}
+
+/// The plane ride carries the hero to the middle of the screen.
+class PauseInThePlane : public MinigameScenario {};
+
+TEST_F(PauseInThePlane, StepsAsideFromTheHero)
+{
+    // At 4:3 no side has the room for the window beside him.
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720)}) {
+        Quit();
+        options.size = size;
+        Prepare(Special::airplane);
+        Reach();
+        for (int look = 0; look < 3; ++look) {
+            Do("press Pause\nwait 0.3");
+            ExpectBesideTheHero(*Node::Find("Panel"), State("heroBox"), fmt::format("{}x{}, {}", size.x, size.y, look));
+            Do("press Continue\nwait 1");
+        }
+    }
+}
+
+/// The hero bounces off the shield of world 3 and falls while the revive is on offer.
+class ReviveAfterACrash : public Journey {};
+
+TEST_F(ReviveAfterACrash, KeepsClearOfTheHeroAsHeFalls)
+{
+    for (const Vec2 size : kShapes) {
+        Quit();
+        options.size = size;
+        FlyUntil("world", 3);
+        Tuning().portalShield_1_BreakSpeed = 1000;
+        FlyToDeath();
+        Do("until view ReviveView 10");
+        for (int look = 0; look < 12 && State("view") == "ReviveView"; ++look) {
+            ExpectBesideTheHero(*Ui().reviveView->GetNode().FindChild("Window"), State("heroBox"),
+                                fmt::format("{}x{} after {} s", size.x, size.y, 0.25 * look));
+            Do("wait 0.25");
+        }
+    }
 }
 
 TEST_F(RunScreens, ADoubleTapOnTheReviveChargesOnce)

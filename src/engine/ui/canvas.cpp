@@ -26,7 +26,6 @@ void Canvas::FitAllToScreen()
 
 void Canvas::FitToScreen()
 {
-    constexpr Vec2 kDesignSize{1920, 1080};
     Node& node = GetNode();
     if (node.Parent() != nullptr && node.Parent()->FindInParents<Canvas>() != nullptr) {
         return;

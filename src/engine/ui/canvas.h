@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/render/drawable.h"
 
 namespace hk {
@@ -10,6 +11,9 @@ namespace hk {
 /// screen that is not 16:9.
 class Canvas : public Component {
 public:
+    /// The topmost canvas's size on a 16:9 screen.
+    static constexpr Vec2 kDesignSize{1920, 1080};
+
     SortingLayer sortingLayer = SortingLayer::UI;
     int sortingOrder = 0;
     /// Off, a canvas inside another sorts as its parent does.

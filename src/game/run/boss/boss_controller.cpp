@@ -106,7 +106,11 @@ Vec3 BossController::worldToUISpace(const Canvas& parentCanvas, Vec3 worldPos) c
 {
     const Node& canvas = parentCanvas.GetNode();
     const Vec3 onCanvas = canvas.InverseTransformPoint(Vfx().WorldToUISpace(parentCanvas, worldPos));
-    return canvas.TransformPoint(onCanvas + Vec3(0, yOffset, 0));
+    // The offset is measured on a canvas as tall as at 16:9. On a narrower screen the canvas grows taller and its
+    // units shrink beside the boss, whom the camera draws by the screen's height; the offset grows as much, so that
+    // the bar clears his crown at every shape.
+    const float stretch = canvas.LocalRect().Size().y / Canvas::kDesignSize.y;
+    return canvas.TransformPoint(onCanvas + Vec3(0, yOffset * stretch, 0));
 }
 
 void BossController::SetBossState(BossState state)

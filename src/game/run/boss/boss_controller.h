@@ -39,7 +39,8 @@ public:
     void Defetead();
     void DropTobbin();
 
-    /// The point of the canvas that is seen `yOffset` above a point of the world.
+    /// The point of the canvas that is seen `yOffset` above a point of the world, as far above it on the screen
+    /// beside the world at every shape as on a 16:9 one.
     Vec3 worldToUISpace(const Canvas& parentCanvas, Vec3 worldPos) const;
 
     void Describe(Fields& fields) override;
@@ -67,6 +68,7 @@ private:
 
     Ref<Node> barHealth;
     Ref<Canvas> myCanvas;
+    /// In units of the canvas as it is at 16:9.
     float yOffset = 0;
 };
 
