@@ -1,6 +1,7 @@
 #include "engine/render/texture_store.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,6 +15,26 @@ constexpr int kLargestShared = 224;
 constexpr int kShelfStep = 16;
 
 } // namespace
+
+void KeepUploadOrder(SDL_Texture* texture)
+{
+    using TexImage2D = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888) {
+        return;
+    }
+    // The renderer's own context is current once the texture is bound, so that its functions can be looked up.
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        return;
+    }
+    if (const auto texImage2D = reinterpret_cast<TexImage2D>(SDL_GL_GetProcAddress("glTexImage2D"))) {
+        // The same pixels as SDL uploads, in an unsized format: OpenGL is free to store them as they come.
+        texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    }
+    SDL_GL_UnbindTexture(texture);
+}
 
 /// A texture filled in shelves from the top. Room that a slot gives back is used again, anywhere on its shelf.
 struct TextureStore::Page {
@@ -94,6 +115,7 @@ std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
     if (!texture) {
         throw std::runtime_error(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
     }
+    KeepUploadOrder(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto page = std::make_shared<Page>();
     page->texture = texture;
