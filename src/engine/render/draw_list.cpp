@@ -74,9 +74,12 @@ struct Rectangle {
         const Rect whole{corners[0].position, corners[2].position};
         const auto at = [&](Vec2 point) {
             const Vec2 fraction = (point - whole.min) / whole.Size();
+            // Taken so, what is the same at two corners stays so exactly along the side between them: the renderer
+            // takes two triangles for a rectangle only if their texture and colours match to the last bit.
+            const auto along = [](auto from, auto to, float t) { return from + (to - from) * t; };
             const auto mix = [&](const auto& get) {
-                return glm::mix(glm::mix(get(corners[0]), get(corners[1]), fraction.x),
-                                glm::mix(get(corners[3]), get(corners[2]), fraction.x), fraction.y);
+                return along(along(get(corners[0]), get(corners[1]), fraction.x),
+                             along(get(corners[3]), get(corners[2]), fraction.x), fraction.y);
             };
             const glm::vec4 color = mix([](const Vertex& vertex) {
                 return glm::vec4(glm::u8vec4(vertex.color[0], vertex.color[1], vertex.color[2], vertex.color[3]));
@@ -99,11 +102,13 @@ Vertex Crossing(const Vertex& a, const Vertex& b, int axis, float limit)
     const Vertex& low = a.position[axis] < b.position[axis] ? a : b;
     const Vertex& high = &low == &a ? b : a;
     const float t = (limit - low.position[axis]) / (high.position[axis] - low.position[axis]);
-    Vertex vertex{glm::mix(low.position, high.position, t), {}, glm::mix(low.uv, high.uv, t)};
+    // Taken so, what is the same at both ends stays so exactly.
+    const auto along = [t](auto from, auto to) { return from + (to - from) * t; };
+    Vertex vertex{along(low.position, high.position), {}, along(low.uv, high.uv)};
     vertex.position[axis] = limit;
     for (std::size_t i = 0; i < vertex.color.size(); ++i) {
         vertex.color[i] = static_cast<std::uint8_t>(
-            std::lround(glm::mix(static_cast<float>(low.color[i]), static_cast<float>(high.color[i]), t)));
+            std::lround(along(static_cast<float>(low.color[i]), static_cast<float>(high.color[i]))));
     }
     return vertex;
 }
