@@ -450,6 +450,22 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     return batches;
 }
 
+bool DrawList::CoversTheScreen()
+{
+    Batches();
+    if (!(screen.x > 0 && screen.y > 0)) {
+        return false;
+    }
+    const int rows = static_cast<int>(std::ceil(screen.y));
+    for (int row = 0; row < rows; ++row) {
+        const float centre = static_cast<float>(row) + kHalf;
+        if (!cover.Hides(row, {{0, centre}, {screen.x, centre}})) {
+            return false;
+        }
+    }
+    return true;
+}
+
 DrawList::~DrawList()
 {
     for (SDL_Texture* texture : sampleTextures) {

@@ -58,6 +58,9 @@ public:
     void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp = false);
     /// The draw calls in the order they are made, valid until the list changes.
     const std::vector<Batch>& Batches();
+    /// Whether unblended rectangles surely draw every pixel of the screen, so that what was there before is never
+    /// seen. Without a size, never.
+    bool CoversTheScreen();
     void Submit(SDL_Renderer* renderer);
     /// Draws nothing, in one more of the states that a frame can draw in, until it has drawn in all of them. The
     /// renderer builds code for each state the first time it draws in it, on the calling thread, in tens of

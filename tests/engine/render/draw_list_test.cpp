@@ -225,6 +225,35 @@ TEST(DrawListTest, CutsALargeRectangleAroundWhatCoversIt)
     EXPECT_EQ(area, 400 * 300 - 200 * 160);
 }
 
+TEST(DrawListTest, TellsWhetherItDrawsOverEveryPixel)
+{
+    struct Case {
+        const char* name;
+        Vec2 screen;
+        std::vector<std::pair<bool, Rect>> rectangles;
+        bool covers;
+    };
+    const std::vector<Case> cases{
+        {"an opaque sky", {400, 300}, {{false, {{0, 0}, {400, 300}}}}, true},
+        {"hills that meet, past the edges",
+         {400, 300},
+         {{false, {{-10, -5}, {200.25F, 310}}}, {false, {{200, -5}, {410, 310}}}},
+         true},
+        {"a blended sky", {400, 300}, {{true, {{0, 0}, {400, 300}}}}, false},
+        {"a row left at the bottom", {400, 300}, {{false, {{0, 0}, {400, 299}}}}, false},
+        {"a column whose edge the renderer may leave", {400, 300}, {{false, {{0, 0}, {399.51F, 300}}}}, false},
+        {"a screen of no known size", {}, {{false, {{0, 0}, {400, 300}}}}, false},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear(test.screen);
+        for (const auto& [blended, box] : test.rectangles) {
+            AddRectangle(list, kTree, blended, box);
+        }
+        EXPECT_EQ(list.CoversTheScreen(), test.covers) << test.name;
+    }
+}
+
 TEST(DrawListTest, KeepsWhatAnOpaqueRectangleMayLeaveUndrawnAtItsEdges)
 {
     // The renderer moves corners onto a grid of fractions of a pixel: a right or bottom edge a hair past a pixel's
