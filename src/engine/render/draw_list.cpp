@@ -487,7 +487,7 @@ void DrawList::PrepareRenderer(SDL_Renderer* renderer)
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
             // Kept as the pictures' textures are, so that their states are the ones prepared.
             if (sampleTextures.back()) {
-                KeepUploadOrder(sampleTextures.back());
+                KeepUploadOrder(renderer, sampleTextures.back());
             }
         }
     }
