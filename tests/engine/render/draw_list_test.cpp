@@ -243,6 +243,7 @@ TEST(DrawListTest, TellsWhetherItDrawsOverEveryPixel)
         {"a row left at the bottom", {400, 300}, {{false, {{0, 0}, {400, 299}}}}, false},
         {"a column whose edge the renderer may leave", {400, 300}, {{false, {{0, 0}, {399.51F, 300}}}}, false},
         {"a screen of no known size", {}, {{false, {{0, 0}, {400, 300}}}}, false},
+        {"nothing drawn", {400, 300}, {}, false},
     };
     for (const Case& test : cases) {
         DrawList list;
