@@ -81,8 +81,14 @@ struct Display::State {
         SDL_Renderer* renderer = window.Renderer();
         const SDL_Rect viewport{area.x, area.y, area.width, area.height};
         SDL_RenderSetViewport(renderer, &viewport);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
+        // Clearing costs the renderer a pass over every pixel; where the frame draws over all of them, it is not
+        // needed. The bars beside a screen of another shape are cleared.
+        const Vec2 whole = window.Size();
+        if (!(area.x == 0 && area.y == 0 && static_cast<float>(area.width) == whole.x &&
+              static_cast<float>(area.height) == whole.y && list.CoversTheScreen())) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(renderer);
+        }
         list.Submit(renderer);
         // The first frame is not held up: it is the one that the player waits for at the start.
         if (!exact && std::exchange(hasRendered, true)) {

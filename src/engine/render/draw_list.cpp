@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/texture_store.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -72,9 +74,12 @@ struct Rectangle {
         const Rect whole{corners[0].position, corners[2].position};
         const auto at = [&](Vec2 point) {
             const Vec2 fraction = (point - whole.min) / whole.Size();
+            // Taken so, what is the same at two corners stays so exactly along the side between them: the renderer
+            // takes two triangles for a rectangle only if their texture and colours match to the last bit.
+            const auto along = [](auto from, auto to, float t) { return from + (to - from) * t; };
             const auto mix = [&](const auto& get) {
-                return glm::mix(glm::mix(get(corners[0]), get(corners[1]), fraction.x),
-                                glm::mix(get(corners[3]), get(corners[2]), fraction.x), fraction.y);
+                return along(along(get(corners[0]), get(corners[1]), fraction.x),
+                             along(get(corners[3]), get(corners[2]), fraction.x), fraction.y);
             };
             const glm::vec4 color = mix([](const Vertex& vertex) {
                 return glm::vec4(glm::u8vec4(vertex.color[0], vertex.color[1], vertex.color[2], vertex.color[3]));
@@ -88,6 +93,51 @@ struct Rectangle {
         return {at(area.min), at({area.max.x, area.min.y}), at(area.max), at({area.min.x, area.max.y})};
     }
 };
+
+/// Where the edge from `a` to `b` crosses `limit` along `axis`. The lower end along the axis is taken first, so that
+/// both sides of a rectangle that cross at the same place are given the same texture and colour there, to the last
+/// bit: the renderer takes a rectangle as one only when its corners match exactly.
+Vertex Crossing(const Vertex& a, const Vertex& b, int axis, float limit)
+{
+    const Vertex& low = a.position[axis] < b.position[axis] ? a : b;
+    const Vertex& high = &low == &a ? b : a;
+    const float t = (limit - low.position[axis]) / (high.position[axis] - low.position[axis]);
+    // Taken so, what is the same at both ends stays so exactly.
+    const auto along = [t](auto from, auto to) { return from + (to - from) * t; };
+    Vertex vertex{along(low.position, high.position), {}, along(low.uv, high.uv)};
+    vertex.position[axis] = limit;
+    for (std::size_t i = 0; i < vertex.color.size(); ++i) {
+        vertex.color[i] = static_cast<std::uint8_t>(
+            std::lround(along(static_cast<float>(low.color[i]), static_cast<float>(high.color[i]))));
+    }
+    return vertex;
+}
+
+/// The part of a convex polygon inside `area`, in `part`; `step` is scratch room.
+void CutTo(const Rect& area, std::span<const Vertex> polygon, std::vector<Vertex>& part, std::vector<Vertex>& step)
+{
+    part.assign(polygon.begin(), polygon.end());
+    for (int side = 0; side < 4 && !part.empty(); ++side) {
+        const int axis = side / 2;
+        const bool fromBelow = side % 2 == 0;
+        const float limit = fromBelow ? area.min[axis] : area.max[axis];
+        const auto inside = [&](const Vertex& vertex) {
+            return fromBelow ? vertex.position[axis] >= limit : vertex.position[axis] <= limit;
+        };
+        step.clear();
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const Vertex& from = part[i];
+            const Vertex& to = part[(i + 1) % part.size()];
+            if (inside(from)) {
+                step.push_back(from);
+            }
+            if (inside(from) != inside(to)) {
+                step.push_back(Crossing(from, to, axis, limit));
+            }
+        }
+        part.swap(step);
+    }
+}
 
 SDL_BlendMode PremultipliedBlending()
 {
@@ -315,6 +365,10 @@ void DrawList::Place(std::span<const Vertex> polygon, SDL_Texture* texture, bool
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
     }
+    // A triangle with no area keeps the count even, and covers no pixel.
+    if (polygon.size() % 2 == 1) {
+        vertices.insert(vertices.end(), 3, polygon[0]);
+    }
     const std::size_t count = vertices.size() - first;
     groups[target].count += count;
     if (!runs.empty() && runs.back().group == target) {
@@ -336,8 +390,31 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     boxes.clear();
     runs.clear();
     textures.clear();
+    const Rect whole{Vec2(0), screen};
     for (auto shape = kept.rbegin(); shape != kept.rend(); ++shape) {
-        Place({keptCorners.data() + shape->first, shape->count}, shape->texture, shape->blended);
+        const std::span<const Vertex> polygon(keptCorners.data() + shape->first, shape->count);
+        const Rect box = BoundsOf(polygon);
+        if (screen.x > 0 && screen.y > 0 &&
+            !(glm::all(glm::greaterThanEqual(box.min, whole.min)) &&
+              glm::all(glm::lessThanEqual(box.max, whole.max)))) {
+            // A rectangle's texture and colours lie on one plane, so that any part of it is drawn as before. Any
+            // other polygon is cut triangle by triangle, each of which the renderer spreads on a plane of its own.
+            if (Rectangle::Of(polygon, box)) {
+                CutTo(whole, polygon, cut, cutStep);
+                if (cut.size() >= 3) {
+                    Place(cut, shape->texture, shape->blended);
+                }
+            } else {
+                for (std::size_t i = 2; i < polygon.size(); ++i) {
+                    CutTo(whole, std::array{polygon[0], polygon[i - 1], polygon[i]}, cut, cutStep);
+                    if (cut.size() >= 3) {
+                        Place(cut, shape->texture, shape->blended);
+                    }
+                }
+            }
+        } else {
+            Place(polygon, shape->texture, shape->blended);
+        }
         if (shape->texture) {
             const auto known = std::ranges::find(textures, shape->texture, &std::pair<SDL_Texture*, bool>::first);
             if (known == textures.end()) {
@@ -373,6 +450,22 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     return batches;
 }
 
+bool DrawList::CoversTheScreen()
+{
+    Batches();
+    if (!(screen.x > 0 && screen.y > 0)) {
+        return false;
+    }
+    const int rows = static_cast<int>(std::ceil(screen.y));
+    for (int row = 0; row < rows; ++row) {
+        const float centre = static_cast<float>(row) + kHalf;
+        if (!cover.Hides(row, {{0, centre}, {screen.x, centre}})) {
+            return false;
+        }
+    }
+    return true;
+}
+
 DrawList::~DrawList()
 {
     for (SDL_Texture* texture : sampleTextures) {
@@ -392,6 +485,10 @@ void DrawList::PrepareRenderer(SDL_Renderer* renderer)
         for (const auto& [width, height] : kSides) {
             sampleTextures.push_back(
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+            // Kept as the pictures' textures are, so that their states are the ones prepared.
+            if (sampleTextures.back()) {
+                KeepUploadOrder(renderer, sampleTextures.back());
+            }
         }
     }
     const std::size_t state = statesPrepared++;

@@ -30,6 +30,12 @@ struct Vertex {
 /// What later unblended rectangles cover is not drawn at all: a polygon under them goes, and a large rectangle is cut
 /// to the parts that show, so that a sky behind opaque hills costs only what is seen.
 ///
+/// What the renderer is given is shaped for its fastest paths. The software rasteriser fills an unturned rectangle,
+/// a pair of triangles that meet on a diagonal, through a fast path of its own wherever a tile of the screen holds
+/// nothing else; it pairs a call's triangles in turn from the first, so each polygon gives an even number. A corner
+/// off the screen would send the whole call through its clipper, which splits it and breaks the pairs: polygons are
+/// cut to the screen first.
+///
 /// Colours are premultiplied, so one blend mode serves all: light is added by drawing it with no alpha.
 class DrawList {
 public:
@@ -52,6 +58,9 @@ public:
     void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp = false);
     /// The draw calls in the order they are made, valid until the list changes.
     const std::vector<Batch>& Batches();
+    /// Whether unblended rectangles surely draw every pixel of the screen, so that what was there before is never
+    /// seen. Without a size, never.
+    bool CoversTheScreen();
     void Submit(SDL_Renderer* renderer);
     /// Draws nothing, in one more of the states that a frame can draw in, until it has drawn in all of them. The
     /// renderer builds code for each state the first time it draws in it, on the calling thread, in tens of
@@ -131,6 +140,9 @@ private:
     std::vector<Box> boxes;
     std::vector<Run> runs;
     std::vector<Vertex> ordered;
+    /// Scratch room for cutting a polygon to the screen.
+    std::vector<Vertex> cut;
+    std::vector<Vertex> cutStep;
     std::vector<Batch> batches;
     bool hasBatches = false;
 };

@@ -1,10 +1,12 @@
 #include "engine/render/texture_store.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace hk {
 namespace {
@@ -14,6 +16,65 @@ constexpr int kLargestShared = 224;
 constexpr int kShelfStep = 16;
 
 } // namespace
+
+bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture)
+{
+    using GetError = GLenum (*)();
+    using TexImage2D = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    using GetTexLevelParameteriv = void (*)(GLenum, GLint, GLenum, GLint*);
+    // OpenGL ES, which SDL falls back on where it cannot have OpenGL, takes neither these formats nor the queries.
+    SDL_RendererInfo info{};
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::string_view(info.name) != "opengl" ||
+        SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888) {
+        return false;
+    }
+    // The renderer's own context is current once the texture is bound, so that its functions can be looked up.
+    float across = 0;
+    float down = 0;
+    if (SDL_GL_BindTexture(texture, &across, &down) != 0) {
+        return false;
+    }
+    const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    const auto texImage2D = reinterpret_cast<TexImage2D>(SDL_GL_GetProcAddress("glTexImage2D"));
+    const auto parameter = reinterpret_cast<GetTexLevelParameteriv>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+    const auto get = [&](GLenum name) {
+        GLint value = 0;
+        parameter(GL_TEXTURE_2D, 0, name, &value);
+        return value;
+    };
+    const auto clearErrors = [&] {
+        // A lost context may report an error on every call.
+        for (int i = 0; i < 8 && getError() != GL_NO_ERROR; ++i) {
+        }
+    };
+    bool kept = false;
+    // Where OpenGL is older than 2.0, SDL makes its textures rectangles, or pads them to powers of two, and the
+    // coordinates it gives back show it: those are left as they are. So is anything that is not the texture as SDL
+    // made it, its own size in its sized format.
+    if (across == 1 && down == 1 && getError && texImage2D && parameter) {
+        clearErrors();
+        if (get(GL_TEXTURE_WIDTH) == width && get(GL_TEXTURE_HEIGHT) == height &&
+            get(GL_TEXTURE_INTERNAL_FORMAT) == GL_RGBA8) {
+            // The same pixels as SDL uploads, in an unsized format: OpenGL is free to store them as they come.
+            texImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+            kept = getError() == GL_NO_ERROR;
+            // Left to choose, a driver may store fewer bits a channel.
+            for (const GLenum channel :
+                 {GL_TEXTURE_RED_SIZE, GL_TEXTURE_GREEN_SIZE, GL_TEXTURE_BLUE_SIZE, GL_TEXTURE_ALPHA_SIZE}) {
+                kept = kept && get(channel) >= 8;
+            }
+            if (!kept) {
+                texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+            }
+            clearErrors();
+        }
+    }
+    SDL_GL_UnbindTexture(texture);
+    return kept;
+}
 
 /// A texture filled in shelves from the top. Room that a slot gives back is used again, anywhere on its shelf.
 struct TextureStore::Page {
@@ -94,6 +155,7 @@ std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
     if (!texture) {
         throw std::runtime_error(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
     }
+    KeepUploadOrder(renderer, texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto page = std::make_shared<Page>();
     page->texture = texture;

@@ -10,6 +10,13 @@ struct SDL_Texture;
 
 namespace hk {
 
+/// Makes OpenGL keep the texture's pixels in the order they are uploaded in. Asked for a sized format, as SDL asks,
+/// it reorders them to its own, and the software rasteriser can then draw them only through its slow general path:
+/// its fast path for rectangles reads textures in the order of the screen's pixels only. Its contents are undefined
+/// afterwards. Where it cannot, the texture is left as SDL made it: for a renderer that does not draw with OpenGL,
+/// OpenGL before 2.0, or a driver that refuses the format or would keep fewer bits. Tells whether it did.
+bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture);
+
 /// Where some uploaded pixels live. Their room is given back when the last pointer to the slot goes.
 struct TextureSlot {
     SDL_Texture* texture = nullptr;

@@ -71,6 +71,20 @@ TEST_F(DisplayTest, BlendsAndAddsLight)
     EXPECT_EQ(At(0, 0), 0xff00ff33);
 }
 
+TEST_F(DisplayTest, LeavesNothingOfAFrameThatCoveredTheScreenInTheNext)
+{
+    // A frame that covers every pixel need not be cleared; the next, which does not, must be.
+    SpriteRenderer& wall = Sprite({});
+    wall.size = kScreen / 50.0F + 1.0F;
+    wall.color = {1, 0, 0, 1};
+    EXPECT_EQ(At(-9, -5), kRed);
+    wall.size = {1, 1};
+    EXPECT_EQ(At(-9, -5), kNothing);
+    EXPECT_EQ(At(0, 0), kRed);
+    wall.GetNode().SetActive(false);
+    EXPECT_EQ(At(0, 0), kNothing);
+}
+
 TEST_F(DisplayTest, KeepsBordersWhenStretchedAndRepeatsWhenTiled)
 {
     SpriteRenderer& sprite = Sprite(Picture::Find("flag"));

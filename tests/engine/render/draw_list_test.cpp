@@ -181,10 +181,10 @@ TEST(DrawListTest, LeavesOutWhatLaterOpaqueRectanglesCover)
         Drawing expected;
     };
     const std::vector<Case> cases{
-        // Two hills that meet cover the sky's lower half between them; off the screen counts as covered. The sky is
-        // cut in bands of 16 rows, and the band that the hills' tops cross stays.
-        {"opaque hills", {400, 300}, false, {{nullptr, 400 * 160}, {kTree, 210.25F * 150 + 210 * 150}}},
-        {"blended hills", {400, 300}, true, {{nullptr, 400 * 300}, {kTree, 210.25F * 150 + 210 * 150}}},
+        // Two hills that meet cover the sky's lower half between them; off the screen counts as covered, and is cut
+        // away. The sky is cut in bands of 16 rows, and the band that the hills' tops cross stays.
+        {"opaque hills", {400, 300}, false, {{nullptr, 400 * 160}, {kTree, 200.25F * 150 + 200 * 150}}},
+        {"blended hills", {400, 300}, true, {{nullptr, 400 * 300}, {kTree, 200.25F * 150 + 200 * 150}}},
         {"a screen of no known size", {}, false, {{nullptr, 400 * 300}, {kTree, 210.25F * 150 + 210 * 150}}},
     };
     for (const Case& test : cases) {
@@ -225,6 +225,36 @@ TEST(DrawListTest, CutsALargeRectangleAroundWhatCoversIt)
     EXPECT_EQ(area, 400 * 300 - 200 * 160);
 }
 
+TEST(DrawListTest, TellsWhetherItDrawsOverEveryPixel)
+{
+    struct Case {
+        const char* name;
+        Vec2 screen;
+        std::vector<std::pair<bool, Rect>> rectangles;
+        bool covers;
+    };
+    const std::vector<Case> cases{
+        {"an opaque sky", {400, 300}, {{false, {{0, 0}, {400, 300}}}}, true},
+        {"hills that meet, past the edges",
+         {400, 300},
+         {{false, {{-10, -5}, {200.25F, 310}}}, {false, {{200, -5}, {410, 310}}}},
+         true},
+        {"a blended sky", {400, 300}, {{true, {{0, 0}, {400, 300}}}}, false},
+        {"a row left at the bottom", {400, 300}, {{false, {{0, 0}, {400, 299}}}}, false},
+        {"a column whose edge the renderer may leave", {400, 300}, {{false, {{0, 0}, {399.51F, 300}}}}, false},
+        {"a screen of no known size", {}, {{false, {{0, 0}, {400, 300}}}}, false},
+        {"nothing drawn", {400, 300}, {}, false},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear(test.screen);
+        for (const auto& [blended, box] : test.rectangles) {
+            AddRectangle(list, kTree, blended, box);
+        }
+        EXPECT_EQ(list.CoversTheScreen(), test.covers) << test.name;
+    }
+}
+
 TEST(DrawListTest, KeepsWhatAnOpaqueRectangleMayLeaveUndrawnAtItsEdges)
 {
     // The renderer moves corners onto a grid of fractions of a pixel: a right or bottom edge a hair past a pixel's
@@ -247,6 +277,135 @@ TEST(DrawListTest, KeepsWhatAnOpaqueRectangleMayLeaveUndrawnAtItsEdges)
         AddRectangle(list, kTree, false, test.hill);
         ASSERT_EQ(AreaDrawn(list).size(), 2U) << test.name;
         EXPECT_FLOAT_EQ(AreaDrawn(list).front().second, test.skyArea) << test.name;
+    }
+}
+
+float AreaOf(std::span<const Vertex> triangle)
+{
+    const Vec2 a = triangle[1].position - triangle[0].position;
+    const Vec2 b = triangle[2].position - triangle[0].position;
+    return std::abs(a.x * b.y - a.y * b.x) / 2;
+}
+
+TEST(DrawListTest, CutsWhatReachesOffTheScreenToIt)
+{
+    // Texture coordinates that follow the position, as a picture's do: any part of a polygon must keep them.
+    const auto uvAt = [](Vec2 point) {
+        return Vec2(0.01F * point.x + 0.002F * point.y, 0.003F * point.x - 0.02F * point.y);
+    };
+    const auto corner = [&](Vec2 point) { return Vertex{point, {200, 100, 50, 255}, uvAt(point)}; };
+    struct Case {
+        const char* name;
+        std::vector<Vec2> polygon;
+        float areaOnScreen;
+    };
+    const std::vector<Case> cases{
+        {"a rectangle over the top left corner", {{-20, -10}, {30, -10}, {30, 40}, {-20, 40}}, 30 * 40},
+        {"a rectangle across the screen", {{-5, 20}, {105, 20}, {105, 30}, {-5, 30}}, 100 * 10},
+        {"a turned square over the right edge", {{90, 50}, {110, 70}, {90, 90}, {70, 70}}, 800 - 100},
+        {"a triangle wholly off the screen", {{120, 10}, {130, 10}, {125, 20}}, 0},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear({100, 100});
+        std::vector<Vertex> polygon;
+        std::ranges::transform(test.polygon, std::back_inserter(polygon), corner);
+        list.Add(polygon, kTree, true);
+        float area = 0;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = 0; i < batch.triangles.size(); i += 3) {
+                area += AreaOf(batch.triangles.subspan(i, 3));
+            }
+            for (const Vertex& vertex : batch.triangles) {
+                EXPECT_TRUE(vertex.position.x >= 0 && vertex.position.x <= 100 && vertex.position.y >= 0 &&
+                            vertex.position.y <= 100)
+                    << test.name;
+                EXPECT_NEAR(vertex.uv.x, uvAt(vertex.position).x, 1e-5) << test.name;
+                EXPECT_NEAR(vertex.uv.y, uvAt(vertex.position).y, 1e-5) << test.name;
+                EXPECT_EQ(vertex.color, (Shade{200, 100, 50, 255})) << test.name;
+            }
+        }
+        EXPECT_FLOAT_EQ(area, test.areaOnScreen) << test.name;
+    }
+}
+
+TEST(DrawListTest, KeepsTheRectanglesItCutsOnesThatTheRendererKnowsAsSuch)
+{
+    // The renderer takes two triangles for a rectangle only if their shared corners, and the texture and colours
+    // along each side, match to the last bit.
+    struct Case {
+        const char* name;
+        Rect cover;
+        /// At least.
+        std::size_t pieces;
+    };
+    const std::vector<Case> cases{
+        {"cut by the screen", {}, 1},
+        {"cut around an opaque square", {{20.3F, 10}, {40.7F, 60.3F}}, 3},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear({100, 100});
+        AddRectangle(list, kTree, true, {{-33.3F, -7.7F}, {61.1F, 245.9F}});
+        if (test.cover.max.x > 0) {
+            AddRectangle(list, kCloud, false, test.cover);
+        }
+        const std::span<const Vertex> corners = list.Batches().at(0).triangles;
+        ASSERT_GE(corners.size(), 6 * test.pieces) << test.name;
+        ASSERT_EQ(corners.size() % 6, 0U) << test.name;
+        for (std::size_t piece = 0; piece < corners.size(); piece += 6) {
+            std::map<std::pair<float, float>, std::vector<Vertex>> byPlace;
+            for (const Vertex& vertex : corners.subspan(piece, 6)) {
+                byPlace[{vertex.position.x, vertex.position.y}].push_back(vertex);
+            }
+            ASSERT_EQ(byPlace.size(), 4U) << test.name;
+            std::map<float, std::vector<float>> uByColumn;
+            std::map<float, std::vector<std::pair<float, Shade>>> byRow;
+            for (const auto& [place, vertices] : byPlace) {
+                for (const Vertex& vertex : vertices) {
+                    EXPECT_EQ(vertex.uv, vertices.front().uv) << test.name;
+                }
+                uByColumn[place.first].push_back(vertices.front().uv.x);
+                byRow[place.second].push_back({vertices.front().uv.y, vertices.front().color});
+            }
+            ASSERT_EQ(uByColumn.size(), 2U) << test.name;
+            ASSERT_EQ(byRow.size(), 2U) << test.name;
+            for (const auto& [x, us] : uByColumn) {
+                EXPECT_EQ(us[0], us[1]) << test.name << " at " << x;
+            }
+            for (const auto& [y, uvAndColour] : byRow) {
+                EXPECT_EQ(uvAndColour[0], uvAndColour[1]) << test.name << " at " << y;
+            }
+        }
+    }
+}
+
+TEST(DrawListTest, GivesEveryPolygonAnEvenNumberOfTriangles)
+{
+    // The renderer pairs a call's triangles from the first, so a square after a triangle must still start a pair.
+    DrawList list;
+    list.Clear({100, 100});
+    const std::array<Vertex, 3> triangle{{{{10, 10}}, {{20, 10}}, {{15, 20}}}};
+    const std::array<Vertex, 5> pentagon{{{{40, 10}}, {{50, 10}}, {{55, 20}}, {{45, 30}}, {{35, 20}}}};
+    list.Add(triangle, kTree, true);
+    AddRectangle(list, kTree, true, {{60, 60}, {70, 70}});
+    list.Add(pentagon, kTree, true);
+    AddRectangle(list, kTree, true, {{80, 80}, {90, 90}});
+    const std::vector<DrawList::Batch>& batches = list.Batches();
+    ASSERT_EQ(batches.size(), 1U);
+    const std::span<const Vertex> corners = batches[0].triangles;
+    ASSERT_EQ(corners.size(), 6U * 5);
+    float area = 0;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        area += AreaOf(corners.subspan(i, 3));
+    }
+    EXPECT_FLOAT_EQ(area, 50 + 100 + 250 + 100);
+    for (const std::size_t square : {6U, 24U}) {
+        float squareArea = 0;
+        for (std::size_t i = square; i < square + 6; i += 3) {
+            squareArea += AreaOf(corners.subspan(i, 3));
+        }
+        EXPECT_FLOAT_EQ(squareArea, 100) << square;
     }
 }
 

@@ -2,6 +2,11 @@
 #include "engine/render/renderer_in_memory.h"
 #include "engine/render/texture_store.h"
 
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
 namespace hk {
 namespace {
 
@@ -80,6 +85,58 @@ TEST_F(TextureStoreTest, LiveSlotsNeverOverlap)
             }
         }
     }
+}
+
+TEST_F(TextureStoreTest, KeepsTheUploadOrderOnlyOnOpenGLAndDrawsWhatWasUploaded)
+{
+    // The renderer in memory draws without OpenGL: its textures are left alone.
+    SDL_Texture* const soft = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    EXPECT_FALSE(KeepUploadOrder(renderer, soft));
+    SDL_DestroyTexture(soft);
+
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Window* const window = SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_OPENGL);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* const gl = SDL_CreateRenderer(window, -1, 0);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    ASSERT_NE(gl, nullptr) << SDL_GetError();
+    // An odd size, whose rows do not fill whole words of four pixels.
+    constexpr int kWidth = 5;
+    constexpr int kHeight = 3;
+    SDL_Texture* const texture =
+        SDL_CreateTexture(gl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    EXPECT_TRUE(KeepUploadOrder(gl, texture));
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(SDL_QueryTexture(texture, &format, nullptr, &width, &height), 0);
+    EXPECT_EQ(format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
+
+    // A colour in each channel, and a second upload over part of the first.
+    std::vector<Uint32> pixels(kWidth * kHeight);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = 0xFF000000U | static_cast<Uint32>(i * 0x0B0703U);
+    }
+    ASSERT_EQ(SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * sizeof(Uint32)), 0);
+    const std::array<Uint32, 2> patch{0xFFFF0000U, 0xFF0000FFU};
+    const SDL_Rect patchArea{3, 1, 2, 1};
+    ASSERT_EQ(SDL_UpdateTexture(texture, &patchArea, patch.data(), sizeof(patch)), 0);
+    pixels[kWidth + 3] = patch[0];
+    pixels[kWidth + 4] = patch[1];
+
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const SDL_Rect where{0, 0, kWidth, kHeight};
+    ASSERT_EQ(SDL_RenderCopy(gl, texture, nullptr, &where), 0);
+    std::vector<Uint32> drawn(pixels.size());
+    ASSERT_EQ(SDL_RenderReadPixels(gl, &where, SDL_PIXELFORMAT_ARGB8888, drawn.data(), kWidth * sizeof(Uint32)), 0);
+    EXPECT_EQ(drawn, pixels);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(gl);
+    SDL_DestroyWindow(window);
 }
 
 } // namespace
