@@ -27,8 +27,10 @@ constexpr auto kPatienceForACapture = 1min;
 constexpr auto kBackgroundRedraw = 1s;
 constexpr int kMostCaptureAttempts = 4;
 
-/// Blocks of this size go straight back to the system, and do not linger in each worker's heap.
-constexpr int kUnpooledBytes = 512 << 10;
+/// Blocks of this size go straight back to the system, and do not linger in each worker's heap. The renderer's
+/// blocks for each frame are smaller and stay pooled: with a limit of 64 KiB, mapping them anew cost the main thread
+/// about 2 ms at the 99th percentile.
+constexpr int kUnpooledBytes = 128 << 10;
 /// The renderer's threads and the workers share one heap besides the main thread's: a heap for each thread would
 /// hold its own free memory.
 constexpr int kHeaps = 2;
