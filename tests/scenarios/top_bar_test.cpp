@@ -9,6 +9,7 @@
 #include "game/run/camera_control.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
+#include "game/screens/ui_tweens.h"
 #include "scenarios/minigame_scenario.h"
 
 namespace hk {
@@ -208,6 +209,32 @@ TEST_P(WaitingPlane, HangsItsRailBelowTheTopBar)
         }
     }
 }
+
+/// The run's display, once the run has begun.
+class RunDisplay : public MinigameScenario, public testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override
+    {
+        options.size = GetParam().size;
+        MinigameScenario::SetUp();
+        ASSERT_TRUE(FairPlayer(Play()).PlayUntil([this] { return State("view") == "GameView"; }, 30));
+    }
+};
+
+/// A hold bar closes with a punch of 0.4 of its size. It stands off the bottom edge by enough for all of that punch,
+/// its icon included, so that none of it is taken back to keep the bar on the screen.
+TEST_P(RunDisplay, LeavesTheHoldBarsRoomForTheirWholePunch)
+{
+    for (const std::string_view name : {"HoverBar", "SurfBar"}) {
+        Node& bar = *Ui().gameView->GetNode().FindChild(name);
+        bar.SetActive(true);
+        EXPECT_FLOAT_EQ(PunchThatFits(bar, 0.4F), 0.4F) << name;
+        bar.SetActive(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, RunDisplay, testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Each, WaitingPlane, testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
