@@ -89,7 +89,7 @@ protected:
     std::array<Closest, 4> closest;
 };
 
-TEST_P(HeroInView, StaysInsideTheLeftRightAndBottomEdges)
+TEST_P(HeroInView, StaysInsideTheSidesAndBottomAndUnderTheTopWhileLaunchingOrOnThePlane)
 {
     const Theme& theme = std::get<Theme>(GetParam());
     for (const std::uint64_t seed : kSeeds) {

@@ -2,7 +2,14 @@
 #include "engine/render/bounds_painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/systems.h"
+#include "engine/text/text_mesh.h"
+#include "game/data/languages.h"
 #include "game/player/aircraft.h"
+#include "game/player/hero_bounds.h"
+#include "game/run/game.h"
+#include "game/screens/effects/vfx_manager.h"
+#include "game/screens/effects/vfx_notification_text.h"
 #include "game/screens/launch_view.h"
 #include "scenarios/boxes.h"
 #include "scenarios/run_screens.h"
@@ -121,6 +128,49 @@ TEST_F(LaunchScreen, EachPlatformIsWholeOnTheScreenThroughItsBob)
                     << painter.Drawn()->max.y << " past " << view.min.x << ", " << view.max.y;
                 Do("wait 0.1");
             }
+        }
+    }
+}
+
+TEST_F(LaunchScreen, TheRatingInEveryLanguageLeavesTheHeroAndHisAircraftInView)
+{
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        Quit();
+        options.size = size;
+        Do("wait 1");
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            TapWhenArrowIsBetween(90, 97);
+        }
+        const auto popUps = [] { return Sys().scene.Root().AllInChildren<VFXNotificationText>(); };
+        ASSERT_TRUE(Play().WaitUntil([&] { return !popUps().empty(); }, 3));
+        // Beside the launch's own, each word that it can show, as it shows it.
+        const Vec3 place = Node::Find("RatingPlace")->Position();
+        for (const Language& language : kLanguages) {
+            for (int rating = 1; rating <= 3; ++rating) {
+                const std::string& text = language.Texts().Find(fmt::format("IG_TE_Launch{}", rating))->AsString();
+                Vfx().InstantiatePunchOutTextUINotification(place, text, /*delay=*/0.2F, /*lifetime=*/2, 1);
+            }
+        }
+        // From the end of the punch to the start of the shrink: the while that the words stand still.
+        Do("wait 0.8");
+        for (int look = 0; look < 15; ++look) {
+            const Rect hero = OnInterface(HeroDrawnBounds(Hero()).value());
+            BoundsPainter painter;
+            for (Drawable* drawable : DrawOrder::Of(Level().aircraft->GetNode()).world) {
+                drawable->Draw(painter);
+            }
+            const std::optional<Rect> aircraft =
+                painter.Drawn() ? std::optional(OnInterface(*painter.Drawn())) : std::nullopt;
+            for (const VFXNotificationText* popUp : popUps()) {
+                const Node& node = popUp->GetNode();
+                const Vec2 half = node.Get<TextMesh>().TextSize() * node.LocalScale().x / 2.0F;
+                const Rect words{Vec2(node.Position()) - half, Vec2(node.Position()) + half};
+                const std::string& text = node.Get<TextMesh>().text;
+                EXPECT_FALSE(Overlap(words, hero)) << text << " covers the hero at " << size.x << "x" << size.y;
+                EXPECT_FALSE(aircraft && Overlap(words, *aircraft))
+                    << text << " covers the aircraft at " << size.x << "x" << size.y;
+            }
+            Do("wait 0.1");
         }
     }
 }

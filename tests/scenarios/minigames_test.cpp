@@ -124,6 +124,40 @@ TEST_F(MinigameScenario, AHeroRevivedAfterCrashingWhileHeHungFromThePlaneIsBackI
     ExpectHeroBack();
 }
 
+/// He takes hold of the plane wherever he meets it, and is carried to its grip from there: once he hangs, no frame
+/// moves him across the screen much further than the climb that brought him there. (As he takes hold, the parachute
+/// goes and he turns upside down, which changes his outline but does not move him.)
+TEST_F(MinigameScenario, TheHeroIsCarriedToThePlanesGripWithoutAJump)
+{
+    Prepare(Special::airplane);
+    const auto hanging = [] { return Hero().CurrentState() == HeroState::PlaneMinigameState; };
+    std::optional<Vec2> last;
+    float longestStep = 0;
+    const auto follow = [&] {
+        const nlohmann::json box = State("heroBox");
+        if (box.is_null() || !hanging()) {
+            return;
+        }
+        const Vec2 centre((box[0].get<float>() + box[2].get<float>()) / 2,
+                          (box[1].get<float>() + box[3].get<float>()) / 2);
+        if (last) {
+            longestStep = std::max(longestStep, glm::length(centre - *last));
+        }
+        last = centre;
+    };
+    ASSERT_TRUE(FairPlayer(Play()).PlayUntil(
+        [&] {
+            follow();
+            return hanging();
+        },
+        240));
+    for (int frame = 0; frame < 40; ++frame) {
+        Play().Step();
+        follow();
+    }
+    EXPECT_LT(longestStep, 0.04F) << "of the screen in one frame";
+}
+
 TEST_F(MinigameScenario, EachFifthStartUnlocksTheNextFromWingsuitToPlane)
 {
     const std::pair<Special, std::string> kChain[] = {{Special::wingsuit, "WingSuit"},

@@ -1,10 +1,15 @@
 #include "drive/player/fair_player.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
+#include "engine/render/bounds_painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/systems.h"
+#include "game/player/minigames/plane_minigame_object.h"
+#include "game/run/camera_control.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
+#include "game/screens/ui_tweens.h"
 #include "scenarios/minigame_scenario.h"
 
 namespace hk {
@@ -159,6 +164,80 @@ TEST_F(TopBarStill, PauseStillPausesWhileTheHeroIsBehindIt)
     Do("press Pause");
     EXPECT_EQ(State("view"), "PauseView");
 }
+
+/// What a node draws, measured where it is drawn: on the interface, or in the world.
+Rect Drawn(const Node& node, bool interface)
+{
+    BoundsPainter painter;
+    const DrawOrder order = DrawOrder::Of(node);
+    for (Drawable* drawable : interface ? order.interface : order.world) {
+        drawable->Draw(painter);
+    }
+    return painter.Drawn().value();
+}
+
+/// The plane that waits high in the sky, before the hero has come up to it.
+class WaitingPlane : public MinigameScenario, public testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override
+    {
+        options.size = GetParam().size;
+        MinigameScenario::SetUp();
+        Prepare(Special::airplane);
+        ASSERT_TRUE(FairPlayer(Play()).PlayUntil([this] { return State("view") == "GameView"; }, 30));
+    }
+};
+
+/// With the camera at its highest and at each zoom of a run, the plane's grab rail hangs below every part of the top
+/// bar, where it is seen whole: never between the parts, or through one that has faded for the hero.
+TEST_P(WaitingPlane, HangsItsRailBelowTheTopBar)
+{
+    const auto planes = Sys().scene.Root().AllInChildren<PlaneMinigameObject>();
+    ASSERT_EQ(planes.size(), 1U);
+    // The rail is the lowest of the plane, and thinner than this.
+    constexpr float kRailDepth = 0.2F;
+    const float railTop = Drawn(planes.front()->GetNode(), false).min.y + kRailDepth;
+    const float skyTop = GameCamera().topRightBounds.y;
+    const Rect screen = CameraView::Interface().Visible();
+    for (const std::string_view name : kParts) {
+        const Node& part = *Ui().gameView->GetNode().FindChild(name);
+        const float partBottom = (Drawn(part, true).min.y - screen.min.y) / screen.Size().y;
+        for (const float zoom : {5.4F, 6.7F}) {
+            const float railHeight = (railTop - (skyTop - 2 * zoom)) / (2 * zoom);
+            EXPECT_LT(railHeight, partBottom) << name << " at zoom " << zoom;
+            EXPECT_GT(railHeight, 0.5F) << "the rail is low in the view at zoom " << zoom;
+        }
+    }
+}
+
+/// The run's display, once the run has begun.
+class RunDisplay : public MinigameScenario, public testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override
+    {
+        options.size = GetParam().size;
+        MinigameScenario::SetUp();
+        ASSERT_TRUE(FairPlayer(Play()).PlayUntil([this] { return State("view") == "GameView"; }, 30));
+    }
+};
+
+/// A hold bar closes with a punch of 0.4 of its size. It stands off the bottom edge by enough for all of that punch,
+/// its icon included, so that none of it is taken back to keep the bar on the screen.
+TEST_P(RunDisplay, LeavesTheHoldBarsRoomForTheirWholePunch)
+{
+    for (const std::string_view name : {"HoverBar", "SurfBar"}) {
+        Node& bar = *Ui().gameView->GetNode().FindChild(name);
+        bar.SetActive(true);
+        EXPECT_FLOAT_EQ(PunchThatFits(bar, 0.4F), 0.4F) << name;
+        bar.SetActive(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, RunDisplay, testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Each, WaitingPlane, testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Each, TopBar,
                          testing::Combine(testing::ValuesIn(kShapes),

@@ -82,7 +82,7 @@ void BaseView::WindowAnimation(Node& window, Node& closeButton, Image& panel)
     ScaleWindowIn(window, panel);
     Sfx().windowOpenEvent.Post(GetNode());
     tween::Scale(closeButton, 1, 0.1F).SetDelay(0.3F).SetEase(Ease::OutCubic).OnComplete(&closeButton, [&closeButton] {
-        tween::PunchScale(closeButton, Vec3(0.05F), 0.1F, 5);
+        tween::PunchScale(closeButton, Vec3(PunchThatFits(closeButton, 0.05F)), 0.1F, 5);
     });
 }
 
@@ -111,7 +111,9 @@ void BaseView::ScaleWindowOut(Node& window, Image& panel, std::function<void()> 
 
     tween::Fade(panel, 0, kDimTime);
     Sfx().windowCloseEvent.Post(GetNode());
-    tween::Scale(window, 1.15F, 0.1F).SetEase(Ease::OutBack).OnComplete(this, [this, &window, done = std::move(done)] {
+    // It swells before it goes, no further than the screen's edges.
+    const float swell = window.LocalScale().x + PunchThatFits(window, 1.15F - window.LocalScale().x);
+    tween::Scale(window, swell, 0.1F).SetEase(Ease::OutBack).OnComplete(this, [this, &window, done = std::move(done)] {
         tween::Scale(window, 0, 0.15F).SetEase(Ease::OutCubic).OnComplete(this, done);
     });
 }

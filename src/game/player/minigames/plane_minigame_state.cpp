@@ -21,6 +21,8 @@ using Anim = PlayerController::AnimationState;
 constexpr float kStartDelay = 2;
 /// From the plane's hanging point: where he grabs it, and where he slides towards.
 constexpr Vec3 kGrip{-2.5F, -0.55F, 0};
+/// He takes hold wherever he meets the plane, and is carried from there to the grip rather than jump to it.
+constexpr float kReachGripSeconds = 0.35F;
 constexpr Vec3 kSlideEnd{-15, -0.55F, 0};
 /// The share of the way there that he slides in a second.
 constexpr float kSlideRate = 0.4F;
@@ -66,7 +68,7 @@ void PlaneMinigameState::OnStartState()
     planeObject = dynamic_cast<PlaneMinigameObject&>(*mainCharacter->currentEnemy);
     GetNode().SetParent(&planeObject->GetNode().Child(0));
     mainCharacter->FlipSkeletonY(-1);
-    GetNode().SetLocalPosition(kGrip);
+    tween::LocalMove(GetNode(), kGrip, kReachGripSeconds).SetEase(Ease::OutSine);
     planeObject->Hit();
     GameCamera().SetCharacterOffset_Y(kCameraOffset, /*smooth=*/true);
 

@@ -1,6 +1,7 @@
 #include "game/screens/behaviours/button_beats.h"
 
 #include "engine/prelude.h"
+#include "game/screens/ui_tweens.h"
 
 namespace hk {
 namespace {
@@ -24,7 +25,8 @@ void ButtonBeats::OnEnable()
 
 Tween ButtonBeats::Punch()
 {
-    return tween::PunchScale(GetNode(), {punchScale, punchScale, 0}, duration, 6).SetDelay(kRestBetweenBeats);
+    const float punch = PunchThatFits(GetNode(), punchScale);
+    return tween::PunchScale(GetNode(), {punch, punch, 0}, duration, 6).SetDelay(kRestBetweenBeats);
 }
 
 } // namespace hk

@@ -21,8 +21,8 @@ void VFXNotificationText::OnCreate()
 
 void VFXNotificationText::ScaleDisplayText(const std::string& textToDisplay, float delay, float lifetime, float scale)
 {
-    Prepare(textToDisplay, scale);
-    tween::Scale(GetNode(), scale, kScaleTime).SetDelay(delay).OnComplete(this, [this, lifetime] {
+    const float size = scale * Prepare(textToDisplay, scale);
+    tween::Scale(GetNode(), size, kScaleTime).SetDelay(delay).OnComplete(this, [this, lifetime] {
         ShrinkAway(lifetime);
     });
 }
@@ -30,9 +30,10 @@ void VFXNotificationText::ScaleDisplayText(const std::string& textToDisplay, flo
 void VFXNotificationText::PunchOutDisplayText(const std::string& textToDisplay, float delay, float lifetime,
                                               float scale)
 {
-    Prepare(textToDisplay, scale);
-    tween::Scale(GetNode(), scale, 0).SetDelay(delay).OnComplete(this, [this, lifetime, scale] {
-        tween::PunchScale(GetNode(), Vec3(scale), kPunchTime).OnComplete(this, [this, lifetime] {
+    // The punch swings out by as much again as the size, so at its peak the text is twice as large.
+    const float size = scale * Prepare(textToDisplay, 2 * scale);
+    tween::Scale(GetNode(), size, 0).SetDelay(delay).OnComplete(this, [this, lifetime, size] {
+        tween::PunchScale(GetNode(), Vec3(size), kPunchTime).OnComplete(this, [this, lifetime] {
             ShrinkAway(lifetime);
         });
     });
@@ -43,7 +44,7 @@ float VFXNotificationText::HoldTime(float lifetime) const
     return std::max(0.0F, lifetime - kScaleTime);
 }
 
-void VFXNotificationText::Prepare(const std::string& textToDisplay, float scale)
+float VFXNotificationText::Prepare(const std::string& textToDisplay, float peak)
 {
     Node& node = GetNode();
     tween::Rewind(node);
@@ -52,15 +53,24 @@ void VFXNotificationText::Prepare(const std::string& textToDisplay, float scale)
     mesh.text = textToDisplay;
 
     // A text that pops up near an edge, or that is longer in one language than in another, moves in from the edge
-    // rather than run off it: all of it shows once it has grown to its size.
+    // rather than run off it: all of it shows at the largest that it grows to. One larger than the screen even then
+    // is shown smaller, the whole of its animation alike.
     const Rect visible = (node.layer == "UI" ? CameraView::Interface() : Camera::MainView()).Visible();
     const float parentScale = node.Parent() != nullptr ? glm::length(node.Parent()->WorldMatrix().x) : 1;
-    const float half = mesh.TextSize().x * scale * parentScale / 2;
+    const Vec2 atPeak = mesh.TextSize() * peak * parentScale;
+    float fit = 1;
+    for (const int axis : {0, 1}) {
+        if (atPeak[axis] > visible.Size()[axis]) {
+            fit = std::min(fit, visible.Size()[axis] / atPeak[axis]);
+        }
+    }
+    const Vec2 half = atPeak * fit / 2.0F;
     Vec3 position = node.Position();
-    const float left = visible.min.x + half;
-    const float right = visible.max.x - half;
-    position.x = left <= right ? Clamp(position.x, left, right) : visible.Center().x;
+    for (const int axis : {0, 1}) {
+        position[axis] = Clamp(position[axis], visible.min[axis] + half[axis], visible.max[axis] - half[axis]);
+    }
     node.SetPosition(position);
+    return fit;
 }
 
 void VFXNotificationText::ShrinkAway(float lifetime)

@@ -20,8 +20,9 @@ protected:
     virtual float HoldTime(float lifetime) const;
 
 private:
-    /// Sets the text, and keeps it on the screen at the size that it grows to.
-    void Prepare(const std::string& textToDisplay, float scale);
+    /// Sets the text and keeps it on the screen at `peak`, the largest scale that it grows to. Answers the share of
+    /// the asked sizes that it is shown at: 1, or less for a text that would not fit the screen at its peak.
+    float Prepare(const std::string& textToDisplay, float peak);
     void ShrinkAway(float lifetime);
 };
 

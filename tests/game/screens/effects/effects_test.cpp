@@ -1,6 +1,7 @@
 #include "engine/content/assets.h"
 #include "engine/engine.h"
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
 #include "game/screens/effects/sprite_dark_screen.h"
 #include "game/screens/effects/sprite_ghost_effect.h"
 #include "game/screens/effects/text_outline.h"
@@ -109,6 +110,55 @@ TEST_F(EffectsTest, TextPopUpsComeStayAndGo)
     EXPECT_TRUE(scaled);
     Wait(0.3F);
     EXPECT_FALSE(scaled);
+}
+
+/// The screen's share that a text pop-up covers, around its node at its present scale.
+Rect Covered(const Node& popUp)
+{
+    const Vec2 half = popUp.Get<TextMesh>().TextSize() * popUp.LocalScale().x / 2.0F;
+    return {Vec2(popUp.Position()) - half, Vec2(popUp.Position()) + half};
+}
+
+TEST_F(EffectsTest, TextPopUpsStayOnTheScreenAtTheLargestTheyGrowTo)
+{
+    const Rect screen = CameraView::Interface().Visible();
+    struct Case {
+        const char* name;
+        Vec3 position;
+        std::string text;
+        bool punched;
+        float size;
+        /// Whether the whole show is made smaller than asked, to fit.
+        bool shrinks;
+    };
+    const std::array cases{
+        Case{"a punch by the right edge", {screen.max.x - 1, 0, 0}, "AMAAAZING!", true, 1, false},
+        Case{"a punch in the top left corner", {screen.min.x, screen.max.y, 0}, "HEEELP!", true, 1, false},
+        Case{"a growth by the bottom edge", {0, screen.min.y, 0}, "3", false, 2.5F, false},
+        Case{"a punch wider than the screen at its peak", {}, "ДАВАЙТЕ ПОПРОБУЕМ ЕЩЁ РАЗ", true, 1, true},
+    };
+    for (const Case& one : cases) {
+        const Ref popUp = one.punched
+                              ? &vfx.InstantiatePunchOutTextUINotification(one.position, one.text, 0, 2, one.size)
+                              : &vfx.InstantiateScaleTextUINotification(one.position, one.text, 0, 2, one.size);
+        float largest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.RunFrame(kFrame);
+            const Rect covered = Covered(*popUp);
+            largest = std::max(largest, popUp->LocalScale().x);
+            EXPECT_TRUE(covered.min.x >= screen.min.x - 1e-3F && covered.max.x <= screen.max.x + 1e-3F &&
+                        covered.min.y >= screen.min.y - 1e-3F && covered.max.y <= screen.max.y + 1e-3F)
+                << one.name << " at frame " << frame;
+        }
+        const float asked = one.punched ? 2 * one.size : one.size;
+        if (one.shrinks) {
+            EXPECT_LT(largest, asked * 0.9F) << one.name;
+            EXPECT_GT(largest, 0) << one.name;
+        } else {
+            EXPECT_NEAR(largest, asked, asked * 0.05F) << one.name << " grew to the size asked";
+        }
+        popUp->Destroy();
+    }
 }
 
 TEST_F(EffectsTest, CurrenciesStackInOrderAndSkipWhatIsZero)
