@@ -26,8 +26,9 @@ constexpr int kTile = 64;
 /// for a part of the frame of their own: each part wakes the rasteriser's threads once more, and it keeps room for
 /// each part in flight.
 constexpr float kLeastPixelsSpared = 8 * kTile * kTile;
-/// Parts of a frame, at most.
-constexpr int kMostParts = 4;
+/// Parts of a frame, at most: the renderer holds a scene for each part in flight, and more parts than two took
+/// more memory than the few commands that they spared the slow path were worth.
+constexpr int kMostParts = 2;
 /// From a pixel's edge to its centre.
 constexpr float kHalf = 0.5F;
 /// How far the renderer may move a corner, to its grid of fractions of a pixel. A pixel whose centre is nearer than

@@ -502,23 +502,15 @@ TEST(DrawListTest, HandsTheFrameOverInPartsWhereTurnedPicturesWouldSlowWhatIsDra
              }
          },
          {}},
-        // Under and over: the layers before and after it each take a part of their own.
+        // Two parts at most, since the renderer keeps room for each one in flight: the first place that is worth it
+        // takes the second part, and the layers over the picture share its tiles' slow path.
         {"a turned picture between layers",
          [&](DrawList& list) {
              layers(list, 8);
              AddTurnedSquare(list, kTree, inATile, 20);
              layers(list, 8);
          },
-         {8, 9}},
-        // No more than four parts: the renderer keeps room for each one in flight.
-        {"many in turn",
-         [&](DrawList& list) {
-             for (int i = 0; i < 4; ++i) {
-                 layers(list, 8);
-                 AddTurnedSquare(list, kTree, inATile, 20);
-             }
-         },
-         {8, 9, 17}},
+         {8}},
     };
     for (const Case& test : cases) {
         DrawList list;
