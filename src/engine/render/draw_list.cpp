@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace hk {
@@ -19,6 +20,15 @@ constexpr std::size_t kMostBoxesTested = 256;
 /// Rectangles this large are cut to what shows, in bands of this many rows; smaller ones are kept or dropped whole.
 constexpr float kLeastPixelsCut = 128 * 128;
 constexpr int kBandRows = 16;
+/// The renderer's tiles, in pixels a side, from the top left.
+constexpr int kTile = 64;
+/// Pixels of rectangles that turned triangles on the same tiles would take down the renderer's slow path, at least,
+/// for a part of the frame of their own: each part wakes the rasteriser's threads once more, and it keeps room for
+/// each part in flight.
+constexpr float kLeastPixelsSpared = 8 * kTile * kTile;
+/// Parts of a frame, at most: the renderer holds a scene for each part in flight, and more parts than two took
+/// more memory than the few commands that they spared the slow path were worth.
+constexpr int kMostParts = 2;
 /// From a pixel's edge to its centre.
 constexpr float kHalf = 0.5F;
 /// How far the renderer may move a corner, to its grid of fractions of a pixel. A pixel whose centre is nearer than
@@ -137,6 +147,19 @@ void CutTo(const Rect& area, std::span<const Vertex> polygon, std::vector<Vertex
         }
         part.swap(step);
     }
+}
+
+/// Whether a pair of triangles is an unturned rectangle, given as the list gives one: (a, b, c) and (a, c, d).
+bool IsRectangle(std::span<const Vertex> pair)
+{
+    const Vec2 a = pair[0].position;
+    const Vec2 b = pair[1].position;
+    const Vec2 c = pair[2].position;
+    const Vec2 d = pair[5].position;
+    if (pair[3].position != a || pair[4].position != c || a.x == c.x || a.y == c.y) {
+        return false;
+    }
+    return (b == Vec2(a.x, c.y) && d == Vec2(c.x, a.y)) || (b == Vec2(c.x, a.y) && d == Vec2(a.x, c.y));
 }
 
 SDL_BlendMode PremultipliedBlending()
@@ -447,7 +470,107 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
             next[run.group] += run.count;
         }
     }
+    Split();
     return batches;
+}
+
+void DrawList::Split()
+{
+    if (!(screen.x > 0 && screen.y > 0)) {
+        return;
+    }
+    pairs.clear();
+    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+        const std::span<const Vertex> triangles = batches[batch].triangles;
+        for (std::size_t first = 0; first + 6 <= triangles.size(); first += 6) {
+            const std::span<const Vertex> pair = triangles.subspan(first, 6);
+            pairs.push_back({BoundsOf(pair), IsRectangle(pair), batch, first});
+        }
+    }
+    const int columns = static_cast<int>(std::ceil(screen.x / kTile));
+    const int rows = static_cast<int>(std::ceil(screen.y / kTile));
+    const auto tiles = static_cast<std::size_t>(columns * rows);
+    tilePixels.assign(tiles, 0);
+    tileTurned.assign(tiles, 0);
+    tileCounted.assign(tiles, 0);
+    // Calls `visit(tile, pixels)` for each tile that a box reaches, with the pixels of it there.
+    const auto eachTile = [&](const Rect& box, const auto& visit) {
+        const int left = std::max(0, static_cast<int>(std::floor(box.min.x / kTile)));
+        const int right = std::min(columns, static_cast<int>(std::ceil(box.max.x / kTile)));
+        const int top = std::max(0, static_cast<int>(std::floor(box.min.y / kTile)));
+        const int bottom = std::min(rows, static_cast<int>(std::ceil(box.max.y / kTile)));
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Vec2 low = glm::max(box.min, Vec2(x, y) * static_cast<float>(kTile));
+                const Vec2 high = glm::min(box.max, Vec2(x + 1, y + 1) * static_cast<float>(kTile));
+                const Vec2 size = glm::max(high - low, Vec2(0));
+                visit(static_cast<std::size_t>(y * columns + x), size.x * size.y);
+            }
+        }
+    };
+    // The pairs that start a part.
+    std::vector<std::size_t> starts;
+    const auto startAPart = [&](std::size_t pair) {
+        starts.push_back(pair);
+        std::ranges::fill(tilePixels, 0);
+        std::ranges::fill(tileTurned, 0);
+    };
+    for (std::size_t pair = 0; pair < pairs.size();) {
+        // A run of rectangles, or of other pairs, up to the first of the other kind.
+        const bool rectangles = pairs[pair].rectangle;
+        std::size_t end = pair;
+        while (end < pairs.size() && pairs[end].rectangle == rectangles) {
+            ++end;
+        }
+        // Turned triangles send down the slow path what this part has drawn on their tiles so far; rectangles after
+        // them go down it on the tiles that they have reached.
+        float spared = 0;
+        if (std::ssize(starts) + 1 < kMostParts && pair > 0) {
+            std::ranges::fill(tileCounted, 0);
+            for (std::size_t i = pair; i < end; ++i) {
+                eachTile(pairs[i].bounds, [&](std::size_t tile, float pixels) {
+                    if (rectangles) {
+                        spared += tileTurned[tile] != 0 ? pixels : 0;
+                    } else if (tileTurned[tile] == 0 && std::exchange(tileCounted[tile], 1) == 0) {
+                        spared += tilePixels[tile];
+                    }
+                });
+            }
+        }
+        if (spared >= kLeastPixelsSpared) {
+            startAPart(pair);
+        }
+        for (; pair < end; ++pair) {
+            eachTile(pairs[pair].bounds, [&](std::size_t tile, float pixels) {
+                if (rectangles) {
+                    tilePixels[tile] += pixels;
+                } else {
+                    tileTurned[tile] = 1;
+                }
+            });
+        }
+    }
+    if (starts.empty()) {
+        return;
+    }
+    unsplit.swap(batches);
+    batches.clear();
+    auto start = starts.begin();
+    for (std::size_t index = 0; index < unsplit.size(); ++index) {
+        const Batch& batch = unsplit[index];
+        std::size_t from = 0;
+        bool startsAPart = false;
+        for (; start != starts.end() && pairs[*start].batch == index; ++start) {
+            const std::size_t at = pairs[*start].first;
+            if (at > from) {
+                batches.push_back(
+                    {batch.texture, batch.blended, batch.triangles.subspan(from, at - from), startsAPart});
+            }
+            from = at;
+            startsAPart = true;
+        }
+        batches.push_back({batch.texture, batch.blended, batch.triangles.subspan(from), startsAPart});
+    }
 }
 
 bool DrawList::CoversTheScreen()
@@ -519,7 +642,21 @@ void DrawList::Submit(SDL_Renderer* renderer)
             SDL_SetTextureScaleMode(texture, scale);
         }
     }
+    // Handing a part of the frame to the renderer takes SDL's queue to OpenGL, and OpenGL's to the rasteriser.
+    std::optional<void (*)()> flush;
     for (const Batch& batch : drawn) {
+        if (batch.startsAPart) {
+            if (!flush) {
+                SDL_RendererInfo info;
+                const bool openGl = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                                    std::string_view(info.name) == "opengl";
+                flush = openGl ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr;
+            }
+            if (*flush) {
+                SDL_RenderFlush(renderer);
+                (*flush)();
+            }
+        }
         const SDL_BlendMode mode = batch.blended ? premultiplied : SDL_BLENDMODE_NONE;
         if (batch.texture) {
             SDL_SetTextureBlendMode(batch.texture, mode);

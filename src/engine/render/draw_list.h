@@ -36,6 +36,11 @@ struct Vertex {
 /// off the screen would send the whole call through its clipper, which splits it and breaks the pairs: polygons are
 /// cut to the screen first.
 ///
+/// The same rasteriser decides per tile of 64 by 64 pixels, and per part of a frame between two flushes, whether the
+/// tile takes the fast path: one turned picture in a tile sends everything drawn there in that part down the slow
+/// one, the sky and ground beneath it included. Where turned pictures would so take a good many pixels of rectangles
+/// with them, the frame is handed over in parts: what was drawn before stays on the fast path.
+///
 /// Colours are premultiplied, so one blend mode serves all: light is added by drawing it with no alpha.
 class DrawList {
 public:
@@ -48,6 +53,8 @@ public:
         SDL_Texture* texture = nullptr;
         bool blended = false;
         std::span<const Vertex> triangles;
+        /// Whether what was drawn before it is handed to the renderer first, as a part of the frame of its own.
+        bool startsAPart = false;
     };
 
     /// Pixels outside `screenSize`, from the top left, are not drawn. Without a size, nothing is left out.
@@ -121,6 +128,9 @@ private:
     /// at, it answers yes.
     bool Reaches(const Group& group, const Rect& bounds, std::size_t& budget) const;
 
+    /// Where the frame is handed over in parts: each batch that starts one is cut there.
+    void Split();
+
     /// The textures that `PrepareRenderer` draws with, and how far it has come.
     std::vector<SDL_Texture*> sampleTextures;
     std::size_t statesPrepared = 0;
@@ -145,6 +155,21 @@ private:
     std::vector<Vertex> cutStep;
     std::vector<Batch> batches;
     bool hasBatches = false;
+
+    /// A pair of triangles, as the renderer takes them, in the order drawn.
+    struct Pair {
+        Rect bounds;
+        bool rectangle;
+        std::size_t batch;
+        std::size_t first;
+    };
+    std::vector<Pair> pairs;
+    /// For each tile of the screen, in this part of the frame: the pixels of rectangles drawn on it, and whether other
+    /// triangles have reached it.
+    std::vector<float> tilePixels;
+    std::vector<std::uint8_t> tileTurned;
+    std::vector<std::uint8_t> tileCounted;
+    std::vector<Batch> unsplit;
 };
 
 } // namespace hk

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -406,6 +407,130 @@ TEST(DrawListTest, GivesEveryPolygonAnEvenNumberOfTriangles)
             squareArea += AreaOf(corners.subspan(i, 3));
         }
         EXPECT_FLOAT_EQ(squareArea, 100) << square;
+    }
+}
+
+/// A square turned by an eighth of a turn, around `centre`, reaching `reach` pixels from it.
+void AddTurnedSquare(DrawList& list, SDL_Texture* texture, Vec2 centre, float reach)
+{
+    const std::array<Vertex, 4> diamond{
+        {{centre - Vec2(0, reach)}, {centre + Vec2(reach, 0)}, {centre + Vec2(0, reach)}, {centre - Vec2(reach, 0)}}};
+    list.Add(diamond, texture, true);
+}
+
+/// Where each part of the frame starts, counted in pairs of triangles drawn before it, and each batch's pairs in
+/// order, the parts put together.
+std::pair<std::vector<std::size_t>, std::vector<std::vector<Vertex>>> Parts(DrawList& list)
+{
+    std::vector<std::size_t> starts;
+    std::vector<std::vector<Vertex>> byTexture;
+    std::size_t pairs = 0;
+    const DrawList::Batch* last = nullptr;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.startsAPart) {
+            starts.push_back(pairs);
+        }
+        // A batch cut in two goes on in the next part.
+        if (!last || !batch.startsAPart || batch.texture != last->texture || batch.blended != last->blended) {
+            byTexture.emplace_back();
+        }
+        byTexture.back().insert(byTexture.back().end(), batch.triangles.begin(), batch.triangles.end());
+        pairs += batch.triangles.size() / 6;
+        last = &batch;
+    }
+    return {starts, byTexture};
+}
+
+TEST(DrawListTest, HandsTheFrameOverInPartsWhereTurnedPicturesWouldSlowWhatIsDrawnUnderOrOverThem)
+{
+    // A screen of 8 by 4 tiles. Blended layers over all of it, as the sky and its hills are, so that none is left
+    // out as covered; a turned picture over one tile would take all of them on that tile down the slow path.
+    const Vec2 screen(512, 256);
+    const Rect whole{Vec2(0), screen};
+    const auto layers = [&](DrawList& list, int count) {
+        for (int i = 0; i < count; ++i) {
+            AddRectangle(list, nullptr, true, whole);
+        }
+    };
+    const Vec2 inATile(32, 32);
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> draw;
+        std::vector<std::size_t> starts;
+    };
+    const std::vector<Case> cases{
+        {"a turned picture over eight layers",
+         [&](DrawList& list) {
+             layers(list, 8);
+             AddTurnedSquare(list, kTree, inATile, 20);
+         },
+         {8}},
+        {"over seven, too few pixels to be worth a part",
+         [&](DrawList& list) {
+             layers(list, 7);
+             AddTurnedSquare(list, kTree, inATile, 20);
+         },
+         {}},
+        {"over nothing", [&](DrawList& list) { AddTurnedSquare(list, kTree, inATile, 20); }, {}},
+        // Each of four sparks lies in a tile of its own, over two layers: one alone is not worth a part, all four are.
+        {"sparks spread over two layers",
+         [&](DrawList& list) {
+             layers(list, 2);
+             for (const float x : {32, 160, 288, 416}) {
+                 AddTurnedSquare(list, kTree, {x, 32}, 8);
+             }
+         },
+         {2}},
+        {"one spark over the same",
+         [&](DrawList& list) {
+             layers(list, 2);
+             AddTurnedSquare(list, kTree, inATile, 8);
+         },
+         {}},
+        // Rectangles after a turned picture go down the slow path on its tiles only.
+        {"layers over a turned picture",
+         [&](DrawList& list) {
+             AddTurnedSquare(list, kTree, inATile, 20);
+             layers(list, 8);
+         },
+         {1}},
+        {"layers beside it",
+         [&](DrawList& list) {
+             AddTurnedSquare(list, kTree, inATile, 20);
+             for (int i = 0; i < 8; ++i) {
+                 AddRectangle(list, nullptr, true, {{256, 0}, {512, 256}});
+             }
+         },
+         {}},
+        // Two parts at most, since the renderer keeps room for each one in flight: the first place that is worth it
+        // takes the second part, and the layers over the picture share its tiles' slow path.
+        {"a turned picture between layers",
+         [&](DrawList& list) {
+             layers(list, 8);
+             AddTurnedSquare(list, kTree, inATile, 20);
+             layers(list, 8);
+         },
+         {8}},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear(screen);
+        test.draw(list);
+        const auto [starts, drawn] = Parts(list);
+        EXPECT_EQ(starts, test.starts) << test.name;
+        // Parts or not, the same triangles are drawn in the same order, in the same batches.
+        DrawList whole;
+        whole.Clear({});
+        test.draw(whole);
+        const auto [none, unsplit] = Parts(whole);
+        ASSERT_TRUE(none.empty()) << test.name;
+        ASSERT_EQ(drawn.size(), unsplit.size()) << test.name;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            ASSERT_EQ(drawn[i].size(), unsplit[i].size()) << test.name;
+            for (std::size_t corner = 0; corner < drawn[i].size(); ++corner) {
+                EXPECT_EQ(drawn[i][corner].position, unsplit[i][corner].position) << test.name;
+            }
+        }
     }
 }
 
