@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <string_view>
 
 namespace hk {
 namespace {
@@ -25,6 +26,22 @@ void SetIcon(SDL_Window* window, Picture picture)
         SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kSide, kSide, 0, kPitch, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+}
+
+/// The renderer compiles every shader that it may use as it is made, and none later. OpenGL's compiler keeps the
+/// library of its built-in functions, several megabytes, until it is told that no more shaders are coming; were one
+/// to come after all, it would be loaded again.
+void ReleaseShaderCompiler(SDL_Renderer* renderer)
+{
+    using Release = void (*)();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::string_view(info.name) != "opengl" ||
+        SDL_GL_GetCurrentContext() == nullptr) {
+        return;
+    }
+    if (const auto release = reinterpret_cast<Release>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"))) {
+        release();
+    }
 }
 
 std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event)
@@ -81,6 +98,7 @@ Window::Window(const Display::Options& options) : offscreen(options.offscreen)
     if (!renderer) {
         Fail("cannot draw with OpenGL");
     }
+    ReleaseShaderCompiler(renderer);
 }
 
 Window::~Window()

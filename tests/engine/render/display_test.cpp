@@ -3,6 +3,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/stage.h"
 
+#include <SDL.h>
+#include <malloc.h>
+
 namespace hk {
 namespace {
 
@@ -58,6 +61,21 @@ TEST_F(DisplayTest, ReadsBackFromTheBottomLeftAndClampsToTheScreen)
     EXPECT_EQ(corner.At(55, 45), kNothing);
     EXPECT_TRUE(engine->GetDisplay().Capture({{2000, 0}, {3000, 10}}).IsEmpty());
     EXPECT_THROW(corner.SaveJpeg("/no/such/folder/shot.jpg"), std::runtime_error);
+}
+
+TEST_F(DisplayTest, LetsTheShaderCompilerGoOnceItIsMadeAndStillDrawsAfter)
+{
+    engine->GetDisplay();
+    // Were the compiler still held, letting it go now would give back its library of built-in functions, megabytes.
+    using Release = void (*)();
+    const auto release = reinterpret_cast<Release>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
+    ASSERT_NE(release, nullptr);
+    const auto before = static_cast<long>(mallinfo2().uordblks);
+    release();
+    EXPECT_LT(before - static_cast<long>(mallinfo2().uordblks), 256 << 10);
+    Sprite(Picture::Find("flag"));
+    EXPECT_EQ(At(0, 0.4F), kRed);
+    EXPECT_EQ(At(0, -0.2F), kGreen);
 }
 
 TEST_F(DisplayTest, BlendsAndAddsLight)
