@@ -4,8 +4,8 @@
 #include "engine/scene/routine.h"
 
 #include <array>
-#include <cstdint>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <typeinfo>
