@@ -34,6 +34,10 @@ constexpr int kUnpooledBytes = 128 << 10;
 /// The renderer's threads and the workers share one heap besides the main thread's: a heap for each thread would
 /// hold its own free memory.
 constexpr int kHeaps = 2;
+/// Free memory at the top of the main thread's heap that is kept, not given back. The renderer takes a block of 64 KiB
+/// for each change of texture or blending in a frame, hundreds at a wall of bubbles, and frees them all when the frame
+/// is drawn: given back each time, each page of them was mapped and cleared again in the next frame.
+constexpr int kKeptFreeBytes = 32 << 20;
 
 } // namespace
 
@@ -110,6 +114,7 @@ void Display::SetUpHeap()
 {
     mallopt(M_MMAP_THRESHOLD, kUnpooledBytes);
     mallopt(M_ARENA_MAX, kHeaps);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 Display::Display(const Options& options) : state(std::make_unique<State>(options)) {}

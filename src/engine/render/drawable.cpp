@@ -25,7 +25,7 @@ struct Gatherer {
             canvas = own;
         }
         for (const auto& component : node.Components()) {
-            auto* drawable = component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+            auto* drawable = component->IsLive() ? ComponentCast<Drawable>(component.get()) : nullptr;
             if (drawable == nullptr) {
                 continue;
             }

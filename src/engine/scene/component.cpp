@@ -3,7 +3,31 @@
 #include "engine/core/log.h"
 #include "engine/systems.h"
 
+#include <algorithm>
+
 namespace hk {
+
+void detail::KindAnswers::Add(const std::type_info& type, bool answer)
+{
+    constexpr std::size_t kFirstSlots = 16;
+    if (2 * (count + 1) > slots.size()) {
+        std::vector<std::pair<const std::type_info*, bool>> old(std::max(kFirstSlots, 2 * slots.size()));
+        old.swap(slots);
+        count = 0;
+        for (const auto& [known, knownAnswer] : old) {
+            if (known != nullptr) {
+                Add(*known, knownAnswer);
+            }
+        }
+    }
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = Start(type) & mask;
+    while (slots[slot].first != nullptr) {
+        slot = (slot + 1) & mask;
+    }
+    slots[slot] = {&type, answer};
+    ++count;
+}
 
 std::string Component::Path() const
 {

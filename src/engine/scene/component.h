@@ -4,9 +4,13 @@
 #include "engine/scene/routine.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace hk {
 
@@ -110,5 +114,62 @@ bool started = false;
 bool doomed = false;
 }
 ;
+
+namespace detail {
+
+/// Whether the components of each concrete type are of some kind, once it has been found out.
+class KindAnswers {
+public:
+    /// Null while it is not known.
+    const bool* Find(const std::type_info& type) const
+    {
+        if (slots.empty()) {
+            return nullptr;
+        }
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = Start(type) & mask;; slot = (slot + 1) & mask) {
+            if (slots[slot].first == &type) {
+                return &slots[slot].second;
+            }
+            if (slots[slot].first == nullptr) {
+                return nullptr;
+            }
+        }
+    }
+    void Add(const std::type_info& type, bool answer);
+
+private:
+    static std::size_t Start(const std::type_info& type)
+    {
+        // Type records are aligned: the low bits say little.
+        constexpr int kAlignmentBits = 4;
+        return reinterpret_cast<std::uintptr_t>(&type) >> kAlignmentBits;
+    }
+
+    /// Open addressing, never more than half full, so that a search soon meets an empty slot.
+    std::vector<std::pair<const std::type_info*, bool>> slots;
+    std::size_t count = 0;
+};
+
+} // namespace detail
+
+/// The component as a `T`, or null: what `dynamic_cast` gives. Nodes are asked for their components of a kind, and
+/// drawing for every drawable, all through each frame, and a dynamic cast walks a type's bases comparing their names.
+/// Each concrete type's answer is kept, for each thread, after the first cast.
+template <std::derived_from<Component> T>
+T* ComponentCast(Component* component)
+{
+    if (component == nullptr) {
+        return nullptr;
+    }
+    thread_local detail::KindAnswers answers;
+    const std::type_info& type = typeid(*component);
+    if (const bool* known = answers.Find(type)) {
+        return *known ? static_cast<T*>(component) : nullptr;
+    }
+    T* const cast = dynamic_cast<T*>(component);
+    answers.Add(type, cast != nullptr);
+    return cast;
+}
 
 } // namespace hk

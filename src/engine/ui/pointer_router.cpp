@@ -16,7 +16,7 @@ void ForUsableControls(const Ref<Node>& node, const Call& call)
     }
     std::vector<Control*> controls;
     for (const auto& component : node->Components()) {
-        if (auto* control = dynamic_cast<Control*>(component.get()); control != nullptr && control->IsUsable()) {
+        if (auto* control = ComponentCast<Control>(component.get()); control != nullptr && control->IsUsable()) {
             controls.push_back(control);
         }
     }

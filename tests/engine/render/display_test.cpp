@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace hk {
 namespace {
@@ -189,6 +192,35 @@ TEST_F(DisplayTest, APictureThatCannotBePaintedEndsTheGameOnTheMainThread)
         EXPECT_NE(message.find("art/broken.svg: "), std::string::npos) << message;
         EXPECT_NE(message.find("line 2"), std::string::npos) << message;
     }
+}
+
+/// The pages of the process that are resident.
+long ResidentPages()
+{
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident;
+}
+
+TEST(DisplayHeap, KeepsAFramesWorthOfTheRenderersBlocksOnceFreed)
+{
+    // As the renderer does for each draw of a frame: blocks of 64 KiB, all freed once the frame is drawn.
+    constexpr std::size_t kBlocks = 200;
+    constexpr std::size_t kBlockBytes = 64 << 10;
+    Display::SetUpHeap();
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        blocks.push_back(std::malloc(kBlockBytes));
+        std::memset(blocks.back(), 1, kBlockBytes);
+    }
+    const long before = ResidentPages();
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        std::free(*block);
+    }
+    // Given back to the system, their pages would be mapped and cleared again in the next frame.
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    EXPECT_GE(ResidentPages(), before - static_cast<long>(kBlockBytes) / pageBytes);
 }
 
 } // namespace
