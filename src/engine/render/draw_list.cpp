@@ -645,6 +645,7 @@ void DrawList::Submit(SDL_Renderer* renderer)
         }
     }
     // Handing a part of the frame to the renderer takes SDL's queue to OpenGL, and OpenGL's to the rasteriser.
+    // OpenGL's flush is looked up at the first part of a frame; other renderers have none, and take the frame whole.
     std::optional<void (*)()> flush;
     for (const Batch& batch : drawn) {
         if (batch.startsAPart) {
