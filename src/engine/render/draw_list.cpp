@@ -22,9 +22,9 @@ constexpr float kLeastPixelsCut = 128 * 128;
 constexpr int kBandRows = 16;
 /// The renderer's tiles, in pixels a side, from the top left of what it draws on.
 constexpr int kTile = 64;
-/// Pixels of rectangles that turned triangles on the same tiles would take down the renderer's slow path, at least,
-/// for a part of the frame of their own: each part wakes the rasteriser's threads once more, and it keeps room for
-/// each part in flight.
+/// A new part of the frame starts only where it keeps at least this many pixels of rectangles off the renderer's slow
+/// path, which turned triangles on the same tiles would take them down: each part wakes the rasteriser's threads once
+/// more, and it keeps room for each part in flight.
 constexpr float kLeastPixelsSpared = 8 * kTile * kTile;
 /// Parts of a frame, at most: the renderer holds a scene for each part in flight, and more parts than two took
 /// more memory than the few commands that they spared the slow path were worth.
