@@ -54,9 +54,9 @@ struct Display::State {
     }
 
     /// Fills the draw list, and tells how many pictures were not ready.
-    int Record(const DrawOrder& order, Vec2 screenSize)
+    int Record(const DrawOrder& order, Vec2 screenSize, Vec2 screenCorner)
     {
-        list.Clear(screenSize);
+        list.Clear(screenSize, screenCorner);
         ScreenPainter painter(rasters, list, screenSize);
         const auto draw = [&painter](const CameraView& view, const std::vector<Drawable*>& drawables) {
             painter.SetView(view);
@@ -76,12 +76,13 @@ struct Display::State {
         const DrawOrder order = DrawOrder::Collect();
         rasters.BeginFrame(screenSize.y / kCanvasLines, exact);
 
-        int missing = Record(order, screenSize);
+        const Vec2 screenCorner(area.x, area.y);
+        int missing = Record(order, screenSize, screenCorner);
         for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
             const auto limit = frameStart + (missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience);
             const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now());
             rasters.AwaitMissing(exact ? kPatienceForACapture : std::max(patience, 0ms));
-            missing = Record(order, screenSize);
+            missing = Record(order, screenSize, screenCorner);
         }
 
         SDL_Renderer* renderer = window.Renderer();

@@ -20,11 +20,11 @@ constexpr std::size_t kMostBoxesTested = 256;
 /// Rectangles this large are cut to what shows, in bands of this many rows; smaller ones are kept or dropped whole.
 constexpr float kLeastPixelsCut = 128 * 128;
 constexpr int kBandRows = 16;
-/// The renderer's tiles, in pixels a side, from the top left.
+/// The renderer's tiles, in pixels a side, from the top left of what it draws on.
 constexpr int kTile = 64;
-/// Pixels of rectangles that turned triangles on the same tiles would take down the renderer's slow path, at least,
-/// for a part of the frame of their own: each part wakes the rasteriser's threads once more, and it keeps room for
-/// each part in flight.
+/// A new part of the frame starts only where it keeps at least this many pixels of rectangles off the renderer's slow
+/// path, which turned triangles on the same tiles would take them down: each part wakes the rasteriser's threads once
+/// more, and it keeps room for each part in flight.
 constexpr float kLeastPixelsSpared = 8 * kTile * kTile;
 /// Parts of a frame, at most: the renderer holds a scene for each part in flight, and more parts than two took
 /// more memory than the few commands that they spared the slow path were worth.
@@ -172,9 +172,10 @@ SDL_BlendMode PremultipliedBlending()
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-void DrawList::Clear(Vec2 screenSize)
+void DrawList::Clear(Vec2 screenSize, Vec2 screenCorner)
 {
     screen = screenSize;
+    tileShift = glm::mod(screenCorner, Vec2(kTile));
     corners.clear();
     shapes.clear();
     hasBatches = false;
@@ -487,14 +488,15 @@ void DrawList::Split()
             pairs.push_back({BoundsOf(pair), IsRectangle(pair), batch, first});
         }
     }
-    const int columns = static_cast<int>(std::ceil(screen.x / kTile));
-    const int rows = static_cast<int>(std::ceil(screen.y / kTile));
+    const int columns = static_cast<int>(std::ceil((screen.x + tileShift.x) / kTile));
+    const int rows = static_cast<int>(std::ceil((screen.y + tileShift.y) / kTile));
     const auto tiles = static_cast<std::size_t>(columns * rows);
     tilePixels.assign(tiles, 0);
     tileTurned.assign(tiles, 0);
     tileCounted.assign(tiles, 0);
     // Calls `visit(tile, pixels)` for each tile that a box reaches, with the pixels of it there.
-    const auto eachTile = [&](const Rect& box, const auto& visit) {
+    const auto eachTile = [&](const Rect& screenBox, const auto& visit) {
+        const Rect box{screenBox.min + tileShift, screenBox.max + tileShift};
         const int left = std::max(0, static_cast<int>(std::floor(box.min.x / kTile)));
         const int right = std::min(columns, static_cast<int>(std::ceil(box.max.x / kTile)));
         const int top = std::max(0, static_cast<int>(std::floor(box.min.y / kTile)));
@@ -643,6 +645,7 @@ void DrawList::Submit(SDL_Renderer* renderer)
         }
     }
     // Handing a part of the frame to the renderer takes SDL's queue to OpenGL, and OpenGL's to the rasteriser.
+    // OpenGL's flush is looked up at the first part of a frame; other renderers have none, and take the frame whole.
     std::optional<void (*)()> flush;
     for (const Batch& batch : drawn) {
         if (batch.startsAPart) {

@@ -57,8 +57,9 @@ public:
         bool startsAPart = false;
     };
 
-    /// Pixels outside `screenSize`, from the top left, are not drawn. Without a size, nothing is left out.
-    void Clear(Vec2 screenSize = Vec2(0));
+    /// Pixels outside `screenSize`, from the top left, are not drawn. Without a size, nothing is left out. The screen's
+    /// top left lies at `screenCorner` in what the renderer draws on, whose tiles count from its own top left.
+    void Clear(Vec2 screenSize = Vec2(0), Vec2 screenCorner = Vec2(0));
     /// Adds a convex polygon. Without a texture it is filled with its corners' colours. A `sharp` polygon puts one
     /// texel on each pixel: a texture that is drawn only so in a frame is sampled at the nearest texel, which costs
     /// the renderer less than blending four and looks the same.
@@ -136,6 +137,8 @@ private:
     std::size_t statesPrepared = 0;
 
     Vec2 screen{};
+    /// How far into one of the renderer's tiles the screen's top left lies.
+    Vec2 tileShift{};
     std::vector<Vertex> corners;
     std::vector<Shape> shapes;
     Cover cover;

@@ -457,6 +457,8 @@ TEST(DrawListTest, HandsTheFrameOverInPartsWhereTurnedPicturesWouldSlowWhatIsDra
         const char* name;
         std::function<void(DrawList&)> draw;
         std::vector<std::size_t> starts;
+        /// Where the screen lies in the window, whose corner the renderer's tiles count from.
+        Vec2 corner{};
     };
     const std::vector<Case> cases{
         {"a turned picture over eight layers",
@@ -487,6 +489,21 @@ TEST(DrawListTest, HandsTheFrameOverInPartsWhereTurnedPicturesWouldSlowWhatIsDra
              AddTurnedSquare(list, kTree, inATile, 8);
          },
          {}},
+        // Where four tiles meet, one spark takes four tiles of both layers with it; with bars beside the screen the
+        // tiles lie elsewhere, and the same spark falls in one.
+        {"a spark where four tiles meet",
+         [&](DrawList& list) {
+             layers(list, 2);
+             AddTurnedSquare(list, kTree, {64, 64}, 8);
+         },
+         {2}},
+        {"the same, with the screen half a tile into the window",
+         [&](DrawList& list) {
+             layers(list, 2);
+             AddTurnedSquare(list, kTree, {64, 64}, 8);
+         },
+         {},
+         {32, 32}},
         // Rectangles after a turned picture go down the slow path on its tiles only.
         {"layers over a turned picture",
          [&](DrawList& list) {
@@ -514,7 +531,7 @@ TEST(DrawListTest, HandsTheFrameOverInPartsWhereTurnedPicturesWouldSlowWhatIsDra
     };
     for (const Case& test : cases) {
         DrawList list;
-        list.Clear(screen);
+        list.Clear(screen, test.corner);
         test.draw(list);
         const auto [starts, drawn] = Parts(list);
         EXPECT_EQ(starts, test.starts) << test.name;
