@@ -28,15 +28,17 @@ void SetIcon(SDL_Window* window, Picture picture)
     SDL_FreeSurface(surface);
 }
 
-/// The renderer compiles every shader that it may use as it is made, and none later. OpenGL's compiler keeps the
-/// library of its built-in functions, several megabytes, until it is told that no more shaders are coming; were one
-/// to come after all, it would be loaded again.
+/// SDL's opengl renderer compiles and links every shader that it may use as it is made, and none later. Mesa's
+/// compiler keeps the library of its built-in functions, several megabytes, until it is told that no more shaders are
+/// coming; were one to come after all, the library would be loaded again. SDL's OpenGL ES renderer, which it may fall
+/// back on, links its programs as they are first drawn with, so it is left alone. The call is OpenGL 4.1's or
+/// ARB_ES2_compatibility's, and a driver may give an address even for what its context lacks, so that is asked first.
 void ReleaseShaderCompiler(SDL_Renderer* renderer)
 {
     using Release = void (*)();
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::string_view(info.name) != "opengl" ||
-        SDL_GL_GetCurrentContext() == nullptr) {
+        SDL_GL_GetCurrentContext() == nullptr || !SDL_GL_ExtensionSupported("GL_ARB_ES2_compatibility")) {
         return;
     }
     if (const auto release = reinterpret_cast<Release>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"))) {
