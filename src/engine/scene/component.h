@@ -120,6 +120,12 @@ namespace detail {
 /// Whether the components of each concrete type are of some kind, once it has been found out.
 class KindAnswers {
 public:
+    /// `gone` is set once these answers are destroyed, as their thread ends.
+    explicit KindAnswers(bool& gone) : gone(gone) {}
+    KindAnswers(const KindAnswers&) = delete;
+    KindAnswers& operator=(const KindAnswers&) = delete;
+    ~KindAnswers() { gone = true; }
+
     /// Null while it is not known.
     const bool* Find(const std::type_info& type) const
     {
@@ -149,6 +155,7 @@ private:
     /// Open addressing, never more than half full, so that a search soon meets an empty slot.
     std::vector<std::pair<const std::type_info*, bool>> slots;
     std::size_t count = 0;
+    bool& gone;
 };
 
 } // namespace detail
@@ -167,7 +174,12 @@ T* ComponentCast(Component* component)
         if (component == nullptr) {
             return nullptr;
         }
-        thread_local detail::KindAnswers answers;
+        // Plain, so that it outlives the answers: a cast made later as the thread ends is a dynamic one.
+        thread_local bool answersGone = false;
+        if (answersGone) {
+            return dynamic_cast<T*>(component);
+        }
+        thread_local detail::KindAnswers answers(answersGone);
         const std::type_info& type = typeid(*component);
         if (const bool* known = answers.Find(type)) {
             return *known ? static_cast<T*>(component) : nullptr;
