@@ -120,6 +120,12 @@ namespace detail {
 /// Whether the components of each concrete type are of some kind, once it has been found out.
 class KindAnswers {
 public:
+    /// `gone` is set once these answers are destroyed, as their thread ends.
+    explicit KindAnswers(bool& gone) : gone(gone) {}
+    KindAnswers(const KindAnswers&) = delete;
+    KindAnswers& operator=(const KindAnswers&) = delete;
+    ~KindAnswers() { gone = true; }
+
     /// Null while it is not known.
     const bool* Find(const std::type_info& type) const
     {
@@ -149,27 +155,39 @@ private:
     /// Open addressing, never more than half full, so that a search soon meets an empty slot.
     std::vector<std::pair<const std::type_info*, bool>> slots;
     std::size_t count = 0;
+    bool& gone;
 };
 
 } // namespace detail
 
 /// The component as a `T`, or null: what `dynamic_cast` gives. Nodes are asked for their components of a kind, and
 /// drawing for every drawable, all through each frame, and a dynamic cast walks a type's bases comparing their names.
-/// Each concrete type's answer is kept, for each thread, after the first cast.
-template <std::derived_from<Component> T>
+/// For a kind of component, each concrete type's answer is kept, for each thread, after the first cast, and then given
+/// by a `static_cast`: the same pointer, since an object that a node holds has one `Component` in it. Other kinds, such
+/// as interfaces that components also have, are cast each time.
+template <class T>
 T* ComponentCast(Component* component)
 {
-    if (component == nullptr) {
-        return nullptr;
+    if constexpr (!std::derived_from<T, Component>) {
+        return dynamic_cast<T*>(component);
+    } else {
+        if (component == nullptr) {
+            return nullptr;
+        }
+        // Plain, so that it outlives the answers: a cast made later as the thread ends is a dynamic one.
+        thread_local bool answersGone = false;
+        if (answersGone) {
+            return dynamic_cast<T*>(component);
+        }
+        thread_local detail::KindAnswers answers(answersGone);
+        const std::type_info& type = typeid(*component);
+        if (const bool* known = answers.Find(type)) {
+            return *known ? static_cast<T*>(component) : nullptr;
+        }
+        T* const cast = dynamic_cast<T*>(component);
+        answers.Add(type, cast != nullptr);
+        return cast;
     }
-    thread_local detail::KindAnswers answers;
-    const std::type_info& type = typeid(*component);
-    if (const bool* known = answers.Find(type)) {
-        return *known ? static_cast<T*>(component) : nullptr;
-    }
-    T* const cast = dynamic_cast<T*>(component);
-    answers.Add(type, cast != nullptr);
-    return cast;
 }
 
 } // namespace hk

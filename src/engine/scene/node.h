@@ -14,17 +14,7 @@ namespace hk {
 
 namespace detail {
 [[noreturn]] void ThrowMissingComponent(const Node& node, const std::type_info& type);
-
-template <class T>
-T* As(Component* component)
-{
-    if constexpr (std::derived_from<T, Component>) {
-        return ComponentCast<T>(component);
-    } else {
-        return dynamic_cast<T*>(component);
-    }
 }
-} // namespace detail
 
 /// Where a widget's node sits in its parent's rectangle. A node's local position counts from its anchor.
 struct Frame {
@@ -210,7 +200,7 @@ std::vector<T*> Node::AllOfType()
 {
     std::vector<T*> found;
     ForEachActiveComponent([&found](Component& component) {
-        if (auto* match = detail::As<T>(&component)) {
+        if (auto* match = ComponentCast<T>(&component)) {
             found.push_back(match);
         }
     });
@@ -240,7 +230,7 @@ template <class T>
 T* Node::TryGet() const
 {
     for (const auto& component : components) {
-        if (auto* match = detail::As<T>(component.get())) {
+        if (auto* match = ComponentCast<T>(component.get())) {
             return match;
         }
     }
@@ -260,7 +250,7 @@ std::vector<T*> Node::AllInChildren() const
     std::vector<T*> found;
     const auto visit = [&found](const auto& self, const Node& node) -> void {
         for (const auto& component : node.components) {
-            if (auto* match = detail::As<T>(component.get())) {
+            if (auto* match = ComponentCast<T>(component.get())) {
                 found.push_back(match);
             }
         }

@@ -209,6 +209,8 @@ TEST(DisplayHeap, KeepsAFramesWorthOfTheRenderersBlocksOnceFreed)
     constexpr std::size_t kBlocks = 200;
     constexpr std::size_t kBlockBytes = 64 << 10;
     Display::SetUpHeap();
+    // Whatever earlier tests left free at the top would count towards what is kept.
+    malloc_trim(0);
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < kBlocks; ++i) {
         blocks.push_back(std::malloc(kBlockBytes));

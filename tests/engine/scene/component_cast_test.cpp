@@ -10,7 +10,13 @@ using ComponentKinds = Stage;
 
 class Shape : public Component {};
 class Round : public Shape {};
-class Ball final : public Round {};
+/// A kind that is no component; first among the bases, so that a component's own part starts further in.
+class Weighed {
+public:
+    virtual ~Weighed() = default;
+    float weight = 0;
+};
+class Ball final : public Weighed, public Round {};
 class Tune final : public Component {};
 /// More concrete types than the answers first have room for.
 template <int N>
@@ -55,12 +61,12 @@ TEST_F(ComponentKinds, CastsAgreeWithDynamicCastsEveryTimeOnEveryThread)
     components.push_back(&node.Add<Ball>());
     components.push_back(nullptr);
 
-    const auto expected = DynamicAnswers<Shape, Round, Ball, Tune>(components);
+    const auto expected = DynamicAnswers<Shape, Round, Ball, Tune, Weighed>(components);
     // Asked first, then answered from what was kept.
-    EXPECT_EQ((CachedAnswers<Shape, Round, Ball, Tune>(components)), expected);
-    EXPECT_EQ((CachedAnswers<Shape, Round, Ball, Tune>(components)), expected);
+    EXPECT_EQ((CachedAnswers<Shape, Round, Ball, Tune, Weighed>(components)), expected);
+    EXPECT_EQ((CachedAnswers<Shape, Round, Ball, Tune, Weighed>(components)), expected);
     std::vector<std::vector<bool>> elsewhere;
-    std::thread([&] { elsewhere = CachedAnswers<Shape, Round, Ball, Tune>(components); }).join();
+    std::thread([&] { elsewhere = CachedAnswers<Shape, Round, Ball, Tune, Weighed>(components); }).join();
     EXPECT_EQ(elsewhere, expected);
 }
 
