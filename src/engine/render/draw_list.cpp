@@ -490,7 +490,7 @@ void DrawList::Split()
     }
     const int columns = static_cast<int>(std::ceil((screen.x + tileShift.x) / kTile));
     const int rows = static_cast<int>(std::ceil((screen.y + tileShift.y) / kTile));
-    const auto tiles = static_cast<std::size_t>(columns * rows);
+    const auto tiles = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     tilePixels.assign(tiles, 0);
     tileTurned.assign(tiles, 0);
     tileCounted.assign(tiles, 0);
@@ -506,7 +506,8 @@ void DrawList::Split()
                 const Vec2 low = glm::max(box.min, Vec2(x, y) * static_cast<float>(kTile));
                 const Vec2 high = glm::min(box.max, Vec2(x + 1, y + 1) * static_cast<float>(kTile));
                 const Vec2 size = glm::max(high - low, Vec2(0));
-                visit(static_cast<std::size_t>(y * columns + x), size.x * size.y);
+                visit((static_cast<std::size_t>(y) * static_cast<std::size_t>(columns)) + static_cast<std::size_t>(x),
+                      size.x * size.y);
             }
         }
     };
