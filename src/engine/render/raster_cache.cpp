@@ -101,6 +101,7 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     Collect();
     if (frame % kFramesBetweenSweeps == 0) {
         DropStale(kIdleFramesOverBudgetWhenLarge, 0);
+        GiveBackAPage();
     }
     if (frame % kFramesBetweenTrims == 0) {
         // Parsing and painting leave holes in the heap that would otherwise stay resident.
@@ -331,6 +332,7 @@ Raster RasterCache::Upload(const Job& job)
             if (!wash) {
                 piece.uv = {toUv(area.x, area.Bottom()), toUv(area.Right(), area.y)};
                 piece.texture = slot->texture;
+                piece.slot = static_cast<int>(raster.slots.size()) - 1;
             }
             raster.pieces.push_back(piece);
         }
@@ -367,6 +369,60 @@ void RasterCache::DropStale(long idleFramesWhenLarge, std::size_t incoming)
     }
     for (auto& [id, entry] : entries) {
         std::erase_if(entry.rasters, [](const Raster& raster) { return raster.density == 0; });
+    }
+}
+
+/// A page goes only once every slot on it has, and pictures come and go a few at a time: the last world's few
+/// that are still in use would keep pages that are mostly empty while the next world's fill new ones. So once the
+/// atlas has a page's worth of room to spare, the emptiest page is vacated: what on it has not been drawn for a while
+/// is dropped, and the rest is moved onto the other pages.
+void RasterCache::GiveBackAPage()
+{
+    SDL_Texture* const page = textures.SparestPage();
+    if (!page) {
+        return;
+    }
+    std::vector<Raster*> stale;
+    std::vector<const TextureSlot*> leaving;
+    for (auto& [id, entry] : entries) {
+        for (Raster& raster : entry.rasters) {
+            if (frame - raster.lastUsed <= kIdleFramesOverBudget ||
+                std::ranges::none_of(raster.slots, [&](const auto& slot) { return slot->texture == page; })) {
+                continue;
+            }
+            stale.push_back(&raster);
+            for (const std::shared_ptr<TextureSlot>& slot : raster.slots) {
+                leaving.push_back(slot.get());
+            }
+        }
+    }
+    const std::optional<std::vector<SlotMove>> moves = textures.Vacate(page, leaving);
+    if (!moves) {
+        return;
+    }
+    for (Raster* raster : stale) {
+        bytes -= raster->bytes;
+        raster->density = 0;
+    }
+    for (auto& [id, entry] : entries) {
+        std::erase_if(entry.rasters, [](const Raster& raster) { return raster.density == 0; });
+        if (entry.drawnAfter == page) {
+            entry.drawnAfter = nullptr;
+        }
+        for (Raster& raster : entry.rasters) {
+            for (Raster::Piece& piece : raster.pieces) {
+                if (piece.texture != page) {
+                    continue;
+                }
+                const TextureSlot& slot = *raster.slots[piece.slot];
+                const auto move = std::ranges::find(*moves, &slot, &SlotMove::slot);
+                // Texel coordinates on a page are whole numbers over its size, a power of two: exact to shift.
+                const Vec2 size(slot.textureWidth, slot.textureHeight);
+                const Vec2 shift(slot.area.x - move->area.x, slot.area.y - move->area.y);
+                piece.uv = {(piece.uv.min * size + shift) / size, (piece.uv.max * size + shift) / size};
+                piece.texture = slot.texture;
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace hk {
@@ -87,6 +88,21 @@ TEST_F(TextureStoreTest, LiveSlotsNeverOverlap)
     }
 }
 
+TEST_F(TextureStoreTest, MovesNothingWhereTheRendererCannotCopyPages)
+{
+    // Two pages that one would hold.
+    std::vector<std::shared_ptr<TextureSlot>> slots;
+    for (int i = 0; i < 5; ++i) {
+        slots.push_back(Upload(200, 200));
+    }
+    slots.erase(slots.begin() + 1, slots.begin() + 4);
+    ASSERT_EQ(store->PageCount(), 2);
+    SDL_Texture* const page = slots.front()->texture;
+    EXPECT_EQ(store->SparestPage(), nullptr);
+    EXPECT_FALSE(store->Vacate(page, {}).has_value());
+    EXPECT_EQ(slots.front()->texture, page);
+}
+
 TEST_F(TextureStoreTest, KeepsTheUploadOrderOnlyOnOpenGLAndDrawsWhatWasUploaded)
 {
     // The renderer in memory draws without OpenGL: its textures are left alone.
@@ -137,6 +153,172 @@ TEST_F(TextureStoreTest, KeepsTheUploadOrderOnlyOnOpenGLAndDrawsWhatWasUploaded)
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(gl);
     SDL_DestroyWindow(window);
+}
+
+/// A store on an OpenGL renderer, whose pages can be copied into one another.
+class TextureStoreOnOpenGL : public testing::Test {
+protected:
+    static constexpr int kSide = 200;
+    static constexpr int kWindow = 256;
+
+    void SetUp() override
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        window = SDL_CreateWindow("", 0, 0, kWindow, kWindow, SDL_WINDOW_OPENGL);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        store.emplace(renderer);
+    }
+
+    void TearDown() override
+    {
+        held.clear();
+        store.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// A bitmap of pixels that differ from each other and from every other bitmap's.
+    static Bitmap Pattern(int width, int height, std::uint32_t seed)
+    {
+        Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                bitmap.At(x, y) =
+                    Bitmap::kAlphaMask |
+                    ((seed * 0x9E3779B1U + static_cast<std::uint32_t>(x * 7919 + y * 104729)) & 0xFFFFFFU);
+            }
+        }
+        return bitmap;
+    }
+
+    /// Keeps a slot, with the pixels uploaded into it.
+    TextureSlot* Hold(int width, int height)
+    {
+        Bitmap bitmap = Pattern(width, height, static_cast<std::uint32_t>(held.size()) + 1);
+        held.emplace_back(store->Upload(bitmap), std::move(bitmap));
+        return held.back().first.get();
+    }
+
+    /// What a slot holds now, as drawn from its texture.
+    std::vector<std::uint32_t> Read(const TextureSlot& slot)
+    {
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeNearest);
+        const SDL_Rect from{slot.area.x, slot.area.y, slot.area.width, slot.area.height};
+        const SDL_Rect to{0, 0, slot.area.width, slot.area.height};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        EXPECT_EQ(SDL_RenderCopy(renderer, slot.texture, &from, &to), 0);
+        std::vector<std::uint32_t> drawn(static_cast<std::size_t>(slot.area.width) * slot.area.height);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, &to, SDL_PIXELFORMAT_ARGB8888, drawn.data(),
+                                       slot.area.width * static_cast<int>(sizeof(std::uint32_t))),
+                  0);
+        return drawn;
+    }
+
+    void ExpectEveryPixelKept()
+    {
+        for (const auto& [slot, bitmap] : held) {
+            EXPECT_EQ(Read(*slot), bitmap.pixels) << "at " << slot->area.x << "," << slot->area.y;
+        }
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::optional<TextureStore> store;
+    std::vector<std::pair<std::shared_ptr<TextureSlot>, Bitmap>> held;
+};
+
+TEST_F(TextureStoreOnOpenGL, MovesTheSparestPagesSlotsOntoTheOthersWithTheirPixelsAndGivesItBack)
+{
+    // Four of these fill a page: the first page keeps two, the second three.
+    for (int i = 0; i < 7; ++i) {
+        Hold(kSide, kSide);
+    }
+    SDL_Texture* const first = held[0].first->texture;
+    ASSERT_EQ(held[3].first->texture, first);
+    ASSERT_NE(held[4].first->texture, first);
+    EXPECT_EQ(store->SparestPage(), nullptr) << "less than a page of room";
+    held.erase(held.begin() + 1, held.begin() + 3);
+    ASSERT_EQ(store->PageCount(), 2);
+    const long used = store->UsedPixels();
+
+    ASSERT_EQ(store->SparestPage(), first);
+    const TextureSlot* const moving = held[0].first.get();
+    const PixelRect was = moving->area;
+    const TextureSlot* const leaving = held[1].first.get();
+    const std::array leavingSlots{leaving};
+    const std::optional<std::vector<SlotMove>> moves = store->Vacate(first, leavingSlots);
+    ASSERT_TRUE(moves.has_value());
+    ASSERT_EQ(moves->size(), 1U);
+    EXPECT_EQ((*moves)[0].slot, moving);
+    EXPECT_EQ((*moves)[0].texture, first);
+    EXPECT_EQ((*moves)[0].area.x, was.x);
+    EXPECT_EQ((*moves)[0].area.y, was.y);
+    EXPECT_EQ(moving->texture, held[2].first->texture);
+    EXPECT_EQ(leaving->texture, first) << "what is leaving stays where it is";
+    EXPECT_EQ(store->UsedPixels(), used);
+    ExpectEveryPixelKept();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (held[i].first->texture == held[j].first->texture) {
+                EXPECT_TRUE(held[i].first->area.Intersection(held[j].first->area).IsEmpty());
+            }
+        }
+    }
+
+    // The page goes with the last slot on it, and what comes next goes on the page that is left.
+    held.erase(held.begin() + 1);
+    EXPECT_EQ(store->PageCount(), 1);
+    EXPECT_EQ(Hold(100, 50)->texture, moving->texture);
+    ExpectEveryPixelKept();
+}
+
+TEST_F(TextureStoreOnOpenGL, MovesNothingUnlessEverySlotFits)
+{
+    // The first page: two shelves of tall slots and one of two lower ones. The second: shelves of short slots, and
+    // room above them for one tall shelf.
+    for (int i = 0; i < 4; ++i) {
+        Hold(kSide, 220);
+    }
+    Hold(kSide, 60);
+    Hold(kSide, 60);
+    for (int i = 0; i < 36; ++i) {
+        Hold(kSide, 16);
+    }
+    ASSERT_EQ(store->PageCount(), 2);
+    SDL_Texture* const first = held[0].first->texture;
+    SDL_Texture* const second = held.back().first->texture;
+    ASSERT_EQ(held[5].first->texture, first);
+    ASSERT_NE(second, first);
+    held.erase(held.begin() + 1, held.begin() + 4);
+    ASSERT_EQ(store->SparestPage(), first);
+
+    // The tall slot would fit on the second page, but then the lower ones would not; nor would the short ones fit
+    // on the first.
+    std::vector<std::pair<SDL_Texture*, PixelRect>> before;
+    for (const auto& [slot, bitmap] : held) {
+        before.emplace_back(slot->texture, slot->area);
+    }
+    const long used = store->UsedPixels();
+    EXPECT_FALSE(store->Vacate(first, {}).has_value());
+    EXPECT_FALSE(store->Vacate(second, {}).has_value());
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(held[i].first->texture, before[i].first);
+        EXPECT_EQ(held[i].first->area.x, before[i].second.x);
+        EXPECT_EQ(held[i].first->area.y, before[i].second.y);
+    }
+    EXPECT_EQ(store->UsedPixels(), used);
+    EXPECT_EQ(store->PageCount(), 2);
+    // Nor is the tall shelf that the trial began kept: this one fits above the short shelves only without it.
+    EXPECT_EQ(Hold(kSide, 100)->texture, second);
+    ExpectEveryPixelKept();
 }
 
 } // namespace
