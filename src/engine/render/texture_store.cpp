@@ -300,21 +300,27 @@ bool TextureStore::CanCopy()
     return *copies;
 }
 
-SDL_Texture* TextureStore::SparestPage()
+SDL_Texture* TextureStore::SparestPage(std::span<const TextureSlot* const> leaving)
 {
-    const std::vector<std::shared_ptr<TexturePage>> pages = LivePages();
-    if (pages.size() < 2) {
-        return nullptr;
-    }
+    std::vector<const TextureSlot*> gone(leaving.begin(), leaving.end());
+    std::ranges::sort(gone);
     long room = 0;
-    const TexturePage* sparest = nullptr;
-    for (const std::shared_ptr<TexturePage>& page : pages) {
-        room += static_cast<long>(page->width) * page->height - page->usedPixels;
-        if (!sparest || page->usedPixels < sparest->usedPixels) {
-            sparest = page.get();
+    long fewest = 0;
+    SDL_Texture* sparest = nullptr;
+    for (const std::shared_ptr<TexturePage>& page : LivePages()) {
+        long staying = 0;
+        for (const TextureSlot* slot : page->slots) {
+            if (!std::ranges::binary_search(gone, slot)) {
+                staying += static_cast<long>(slot->area.width) * slot->area.height;
+            }
+        }
+        room += static_cast<long>(page->width) * page->height - staying;
+        if (!sparest || staying < fewest) {
+            sparest = page->texture;
+            fewest = staying;
         }
     }
-    return room >= static_cast<long>(kPageSize) * kPageSize && CanCopy() ? sparest->texture : nullptr;
+    return room >= static_cast<long>(kPageSize) * kPageSize && CanCopy() ? sparest : nullptr;
 }
 
 std::optional<std::vector<SlotMove>> TextureStore::Vacate(SDL_Texture* texture,

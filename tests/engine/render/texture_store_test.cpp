@@ -245,6 +245,8 @@ TEST_F(TextureStoreOnOpenGL, MovesTheSparestPagesSlotsOntoTheOthersWithTheirPixe
     ASSERT_EQ(held[3].first->texture, first);
     ASSERT_NE(held[4].first->texture, first);
     EXPECT_EQ(store->SparestPage(), nullptr) << "less than a page of room";
+    const std::array going{held[1].first.get(), held[2].first.get()};
+    EXPECT_EQ(store->SparestPage(going), first) << "room once these have gone";
     held.erase(held.begin() + 1, held.begin() + 3);
     ASSERT_EQ(store->PageCount(), 2);
     const long used = store->UsedPixels();
