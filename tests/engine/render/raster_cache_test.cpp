@@ -1,7 +1,9 @@
 #include "engine/render/raster_cache.h"
 #include "engine/render/renderer_in_memory.h"
 
+#include <map>
 #include <optional>
+#include <set>
 
 namespace hk {
 namespace {
@@ -80,6 +82,102 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
     Frame({lastWorld.get(), nextWorld.get()});
     EXPECT_TRUE(IsHeld(*lastWorld));
     EXPECT_TRUE(IsHeld(*nextWorld));
+}
+
+/// A small picture, all of it in one atlas slot, whose pixels differ from each other and from other swatches'.
+class Swatch : public PictureSource {
+public:
+    explicit Swatch(std::uint32_t seed) : seed(seed) {}
+    Rect Bounds() const override { return {{0, 0}, {180, 180}}; }
+    void Paint(Bitmap& bitmap) const override
+    {
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                bitmap.At(x, y) =
+                    Bitmap::kAlphaMask |
+                    ((seed * 0x9E3779B1U + static_cast<std::uint32_t>(x * 7919 + y * 104729)) & 0xFFFFFFU);
+            }
+        }
+    }
+
+private:
+    std::uint32_t seed;
+};
+
+TEST_F(RendererOnOpenGL, AtlasPagesLeftMostlyEmptyAreGivenBackWithThePicturesStillInUseMoved)
+{
+    RasterCache cache(renderer);
+    std::vector<std::shared_ptr<Swatch>> swatches;
+    for (std::uint32_t i = 0; i < 7; ++i) {
+        swatches.push_back(std::make_shared<Swatch>(i + 1));
+    }
+    const auto frame = [&](const std::vector<int>& drawn) {
+        cache.BeginFrame(1, false);
+        for (const int i : drawn) {
+            cache.Find(*swatches[i], 1);
+        }
+        cache.AwaitMissing(1min);
+    };
+    // What each picture's pieces draw from their textures.
+    const auto texels = [&](int i) {
+        cache.BeginFrame(1, true);
+        const Raster* raster = cache.Find(*swatches[i], 1);
+        std::vector<std::uint32_t> all;
+        std::set<SDL_Texture*> textures;
+        for (const Raster::Piece& piece : raster ? raster->pieces : std::vector<Raster::Piece>{}) {
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(piece.texture, nullptr, nullptr, &width, &height);
+            const Vec2 low = glm::min(piece.uv.min, piece.uv.max) * Vec2(width, height);
+            const Vec2 high = glm::max(piece.uv.min, piece.uv.max) * Vec2(width, height);
+            const std::vector<std::uint32_t> drawn =
+                Read(piece.texture, {static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                                     static_cast<int>(high.y - low.y)});
+            all.insert(all.end(), drawn.begin(), drawn.end());
+            textures.insert(piece.texture);
+        }
+        return std::pair(all, textures);
+    };
+
+    // Four fill a page; which four is up to the order that the workers finish in.
+    frame({0, 1, 2, 3, 4, 5, 6});
+    std::map<SDL_Texture*, std::vector<int>> pages;
+    for (int i = 0; i < 7; ++i) {
+        const auto textures = texels(i).second;
+        ASSERT_EQ(textures.size(), 1U);
+        pages[*textures.begin()].push_back(i);
+    }
+    ASSERT_EQ(pages.size(), 2U);
+    auto full = pages.begin();
+    auto other = std::next(full);
+    if (full->second.size() < other->second.size()) {
+        std::swap(full, other);
+    }
+    // One picture on the full page is still drawn, with those on the other.
+    const int kept = full->second.front();
+    std::vector<int> drawn = other->second;
+    drawn.push_back(kept);
+    const std::vector<std::uint32_t> keptTexels = texels(kept).first;
+    const std::vector<std::uint32_t> besideTexels = texels(drawn.front()).first;
+    ASSERT_FALSE(keptTexels.empty());
+
+    // Until the others have not been drawn for a while, nothing moves.
+    for (int i = 0; i < 30; ++i) {
+        frame(drawn);
+    }
+    EXPECT_EQ(*texels(kept).second.begin(), full->first);
+    for (int i = 0; i < 40; ++i) {
+        frame(drawn);
+    }
+    // Then the one still drawn moves to the other page, with its pixels, and the full page goes with the others.
+    const auto [moved, movedTo] = texels(kept);
+    EXPECT_EQ(*movedTo.begin(), other->first);
+    EXPECT_EQ(moved, keptTexels);
+    EXPECT_EQ(texels(drawn.front()).first, besideTexels);
+    // What was dropped is painted again when it is wanted.
+    const int dropped = full->second.back();
+    frame({dropped});
+    EXPECT_EQ(texels(dropped).first.size(), keptTexels.size());
 }
 
 } // namespace

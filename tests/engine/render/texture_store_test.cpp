@@ -156,31 +156,23 @@ TEST_F(TextureStoreTest, KeepsTheUploadOrderOnlyOnOpenGLAndDrawsWhatWasUploaded)
 }
 
 /// A store on an OpenGL renderer, whose pages can be copied into one another.
-class TextureStoreOnOpenGL : public testing::Test {
+class TextureStoreOnOpenGL : public RendererOnOpenGL {
 protected:
     static constexpr int kSide = 200;
-    static constexpr int kWindow = 256;
 
     void SetUp() override
     {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        window = SDL_CreateWindow("", 0, 0, kWindow, kWindow, SDL_WINDOW_OPENGL);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        renderer = SDL_CreateRenderer(window, -1, 0);
-        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        store.emplace(renderer);
+        RendererOnOpenGL::SetUp();
+        if (!HasFatalFailure()) {
+            store.emplace(renderer);
+        }
     }
 
     void TearDown() override
     {
         held.clear();
         store.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        RendererOnOpenGL::TearDown();
     }
 
     /// A bitmap of pixels that differ from each other and from every other bitmap's.
@@ -205,21 +197,9 @@ protected:
         return held.back().first.get();
     }
 
-    /// What a slot holds now, as drawn from its texture.
     std::vector<std::uint32_t> Read(const TextureSlot& slot)
     {
-        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeNearest);
-        const SDL_Rect from{slot.area.x, slot.area.y, slot.area.width, slot.area.height};
-        const SDL_Rect to{0, 0, slot.area.width, slot.area.height};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
-        EXPECT_EQ(SDL_RenderCopy(renderer, slot.texture, &from, &to), 0);
-        std::vector<std::uint32_t> drawn(static_cast<std::size_t>(slot.area.width) * slot.area.height);
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, &to, SDL_PIXELFORMAT_ARGB8888, drawn.data(),
-                                       slot.area.width * static_cast<int>(sizeof(std::uint32_t))),
-                  0);
-        return drawn;
+        return RendererOnOpenGL::Read(slot.texture, {slot.area.x, slot.area.y, slot.area.width, slot.area.height});
     }
 
     void ExpectEveryPixelKept()
@@ -229,8 +209,6 @@ protected:
         }
     }
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
     std::optional<TextureStore> store;
     std::vector<std::pair<std::shared_ptr<TextureSlot>, Bitmap>> held;
 };
