@@ -373,42 +373,18 @@ void RasterCache::DropStale(long idleFramesWhenLarge, std::size_t incoming)
 }
 
 /// A page goes only once every slot on it has, and pictures come and go a few at a time: the last world's few
-/// that are still in use would keep pages that are mostly empty while the next world's fill new ones. So once the
-/// atlas has a page's worth of room to spare, counting what has not been drawn for a while as room, the page with
-/// the least else on it is vacated: what on it has not been drawn for a while is dropped, and the rest is moved onto
-/// the other pages. One page at a sweep, so that the copies stay small.
+/// that are still held would keep pages that are mostly empty while the next world's fill new ones. So once the
+/// atlas has a page's worth of room to spare, the page with the least on it is vacated, its pictures moved onto the
+/// other pages. What is stale is moved too: dropping it would have it painted again, perhaps at another size, if it
+/// comes back. One page at a sweep, so that the copies stay small.
 void RasterCache::GiveBackAPage()
 {
-    std::vector<Raster*> stale;
-    std::vector<const TextureSlot*> leaving;
-    for (auto& [id, entry] : entries) {
-        for (Raster& raster : entry.rasters) {
-            if (frame - raster.lastUsed > kIdleFramesOverBudget) {
-                stale.push_back(&raster);
-                for (const std::shared_ptr<TextureSlot>& slot : raster.slots) {
-                    leaving.push_back(slot.get());
-                }
-            }
-        }
-    }
-    SDL_Texture* const page = textures.SparestPage(leaving);
-    if (!page) {
-        return;
-    }
-    // Only what is on the page goes; the rest of what is stale is left to the budget.
-    std::erase_if(stale, [&](const Raster* raster) {
-        return std::ranges::none_of(raster->slots, [&](const auto& slot) { return slot->texture == page; });
-    });
-    const std::optional<std::vector<SlotMove>> moves = textures.Vacate(page, leaving);
+    SDL_Texture* const page = textures.SparestPage();
+    const std::optional<std::vector<SlotMove>> moves = page ? textures.Vacate(page) : std::nullopt;
     if (!moves) {
         return;
     }
-    for (Raster* raster : stale) {
-        bytes -= raster->bytes;
-        raster->density = 0;
-    }
     for (auto& [id, entry] : entries) {
-        std::erase_if(entry.rasters, [](const Raster& raster) { return raster.density == 0; });
         if (entry.drawnAfter == page) {
             entry.drawnAfter = nullptr;
         }

@@ -300,31 +300,20 @@ bool TextureStore::CanCopy()
     return *copies;
 }
 
-SDL_Texture* TextureStore::SparestPage(std::span<const TextureSlot* const> leaving)
+SDL_Texture* TextureStore::SparestPage()
 {
-    std::vector<const TextureSlot*> gone(leaving.begin(), leaving.end());
-    std::ranges::sort(gone);
     long room = 0;
-    long fewest = 0;
-    SDL_Texture* sparest = nullptr;
+    const TexturePage* sparest = nullptr;
     for (const std::shared_ptr<TexturePage>& page : LivePages()) {
-        long staying = 0;
-        for (const TextureSlot* slot : page->slots) {
-            if (!std::ranges::binary_search(gone, slot)) {
-                staying += static_cast<long>(slot->area.width) * slot->area.height;
-            }
-        }
-        room += static_cast<long>(page->width) * page->height - staying;
-        if (!sparest || staying < fewest) {
-            sparest = page->texture;
-            fewest = staying;
+        room += static_cast<long>(page->width) * page->height - page->usedPixels;
+        if (!sparest || page->usedPixels < sparest->usedPixels) {
+            sparest = page.get();
         }
     }
-    return room >= static_cast<long>(kPageSize) * kPageSize && CanCopy() ? sparest : nullptr;
+    return sparest && room >= static_cast<long>(kPageSize) * kPageSize && CanCopy() ? sparest->texture : nullptr;
 }
 
-std::optional<std::vector<SlotMove>> TextureStore::Vacate(SDL_Texture* texture,
-                                                          std::span<const TextureSlot* const> leaving)
+std::optional<std::vector<SlotMove>> TextureStore::Vacate(SDL_Texture* texture)
 {
     std::vector<std::shared_ptr<TexturePage>> pages = LivePages();
     const auto found = std::ranges::find(pages, texture, &TexturePage::texture);
@@ -339,12 +328,7 @@ std::optional<std::vector<SlotMove>> TextureStore::Vacate(SDL_Texture* texture,
     // The fullest pages first, so that the room left is gathered on the others; the tallest slots first, as shelves
     // are taken best.
     std::ranges::stable_sort(pages, std::greater{}, &TexturePage::usedPixels);
-    std::vector<TextureSlot*> moving;
-    for (TextureSlot* slot : from->slots) {
-        if (std::ranges::find(leaving, slot) == leaving.end()) {
-            moving.push_back(slot);
-        }
-    }
+    std::vector<TextureSlot*> moving = from->slots;
     std::ranges::stable_sort(moving, std::greater{}, [](const TextureSlot* slot) { return slot->area.height; });
 
     std::vector<std::pair<std::shared_ptr<TexturePage>, PixelRect>> room;

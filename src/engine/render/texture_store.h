@@ -49,13 +49,12 @@ public:
     /// fewer batches when they share a page. Else on the page that took the last one, or wherever there is room.
     std::shared_ptr<TextureSlot> Upload(const Bitmap& bitmap, std::span<SDL_Texture* const> neighbours = {});
 
-    /// The atlas page that is the cheapest to give back, once the atlas has a page's worth of room to spare with the
-    /// `leaving` slots gone: the one with the fewest pixels of other slots. Null while there is none, or where pages
-    /// cannot be copied into one another.
-    SDL_Texture* SparestPage(std::span<const TextureSlot* const> leaving = {});
-    /// Moves the slots on `page` onto the other atlas pages, copying their pixels, so that the page goes once the
-    /// `leaving` slots, which are not moved, have gone too. Moves nothing, and says so, unless all of them fit.
-    std::optional<std::vector<SlotMove>> Vacate(SDL_Texture* page, std::span<const TextureSlot* const> leaving);
+    /// The atlas page that is the cheapest to give back, once the atlas has a page's worth of room to spare: the one
+    /// with the fewest pixels in use. Null while there is none, or where pages cannot be copied into one another.
+    SDL_Texture* SparestPage();
+    /// Moves the slots on an atlas page onto the others, copying their pixels, and so gives the page back. Moves
+    /// nothing, and says so, unless all of them fit.
+    std::optional<std::vector<SlotMove>> Vacate(SDL_Texture* page);
 
     /// Atlas pages, and the pixels in use on them.
     int PageCount();

@@ -84,11 +84,12 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
     EXPECT_TRUE(IsHeld(*nextWorld));
 }
 
-/// A small picture, all of it in one atlas slot, whose pixels differ from each other and from other swatches'.
+/// A small picture, all of it in one atlas slot at a density of a quarter, whose pixels differ from each other and from
+/// other swatches'.
 class Swatch : public PictureSource {
 public:
     explicit Swatch(std::uint32_t seed) : seed(seed) {}
-    Rect Bounds() const override { return {{0, 0}, {180, 180}}; }
+    Rect Bounds() const override { return {{0, 0}, {720, 720}}; }
     void Paint(Bitmap& bitmap) const override
     {
         for (int y = 0; y < bitmap.height; ++y) {
@@ -104,24 +105,28 @@ private:
     std::uint32_t seed;
 };
 
-TEST_F(RendererOnOpenGL, AtlasPagesLeftMostlyEmptyAreGivenBackWithThePicturesStillInUseMoved)
+TEST_F(RendererOnOpenGL, AtlasPagesLeftMostlyEmptyAreGivenBackWithThePicturesStillHeldMoved)
 {
+    // A budget that the large picture alone is over, so that small pictures long out of use go.
+    constexpr float kUnitDensity = 0.25F;
     RasterCache cache(renderer);
+    const auto large = std::make_shared<Noise>();
     std::vector<std::shared_ptr<Swatch>> swatches;
     for (std::uint32_t i = 0; i < 7; ++i) {
         swatches.push_back(std::make_shared<Swatch>(i + 1));
     }
     const auto frame = [&](const std::vector<int>& drawn) {
-        cache.BeginFrame(1, false);
+        cache.BeginFrame(kUnitDensity, false);
+        cache.Find(*large, kUnitDensity);
         for (const int i : drawn) {
-            cache.Find(*swatches[i], 1);
+            cache.Find(*swatches[i], kUnitDensity);
         }
         cache.AwaitMissing(1min);
     };
-    // What each picture's pieces draw from their textures.
+    // What a picture's pieces draw from their textures, and which textures those are.
     const auto texels = [&](int i) {
-        cache.BeginFrame(1, true);
-        const Raster* raster = cache.Find(*swatches[i], 1);
+        cache.BeginFrame(kUnitDensity, true);
+        const Raster* raster = cache.Find(*swatches[i], kUnitDensity);
         std::vector<std::uint32_t> all;
         std::set<SDL_Texture*> textures;
         for (const Raster::Piece& piece : raster ? raster->pieces : std::vector<Raster::Piece>{}) {
@@ -161,23 +166,19 @@ TEST_F(RendererOnOpenGL, AtlasPagesLeftMostlyEmptyAreGivenBackWithThePicturesSti
     const std::vector<std::uint32_t> besideTexels = texels(drawn.front()).first;
     ASSERT_FALSE(keptTexels.empty());
 
-    // Until the others have not been drawn for a while, nothing moves.
-    for (int i = 0; i < 30; ++i) {
+    // While the others are held, nothing moves.
+    for (int i = 0; i < 300; ++i) {
         frame(drawn);
     }
     EXPECT_EQ(*texels(kept).second.begin(), full->first);
-    for (int i = 0; i < 40; ++i) {
+    // Once they have gone, the one still drawn moves to the other page, with its pixels, and the full page goes.
+    for (int i = 0; i < 400; ++i) {
         frame(drawn);
     }
-    // Then the one still drawn moves to the other page, with its pixels, and the full page goes with the others.
     const auto [moved, movedTo] = texels(kept);
     EXPECT_EQ(*movedTo.begin(), other->first);
     EXPECT_EQ(moved, keptTexels);
     EXPECT_EQ(texels(drawn.front()).first, besideTexels);
-    // What was dropped is painted again when it is wanted.
-    const int dropped = full->second.back();
-    frame({dropped});
-    EXPECT_EQ(texels(dropped).first.size(), keptTexels.size());
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(TextureStoreTest, MovesNothingWhereTheRendererCannotCopyPages)
     ASSERT_EQ(store->PageCount(), 2);
     SDL_Texture* const page = slots.front()->texture;
     EXPECT_EQ(store->SparestPage(), nullptr);
-    EXPECT_FALSE(store->Vacate(page, {}).has_value());
+    EXPECT_FALSE(store->Vacate(page).has_value());
     EXPECT_EQ(slots.front()->texture, page);
 }
 
@@ -215,48 +215,40 @@ protected:
 
 TEST_F(TextureStoreOnOpenGL, MovesTheSparestPagesSlotsOntoTheOthersWithTheirPixelsAndGivesItBack)
 {
-    // Four of these fill a page: the first page keeps two, the second three.
+    // Four of these fill a page: the first page keeps one, the second three.
     for (int i = 0; i < 7; ++i) {
         Hold(kSide, kSide);
     }
     SDL_Texture* const first = held[0].first->texture;
+    SDL_Texture* const second = held[4].first->texture;
     ASSERT_EQ(held[3].first->texture, first);
-    ASSERT_NE(held[4].first->texture, first);
+    ASSERT_NE(second, first);
     EXPECT_EQ(store->SparestPage(), nullptr) << "less than a page of room";
-    const std::array going{held[1].first.get(), held[2].first.get()};
-    EXPECT_EQ(store->SparestPage(going), first) << "room once these have gone";
-    held.erase(held.begin() + 1, held.begin() + 3);
+    held.erase(held.begin() + 1, held.begin() + 4);
     ASSERT_EQ(store->PageCount(), 2);
     const long used = store->UsedPixels();
 
     ASSERT_EQ(store->SparestPage(), first);
     const TextureSlot* const moving = held[0].first.get();
     const PixelRect was = moving->area;
-    const TextureSlot* const leaving = held[1].first.get();
-    const std::array leavingSlots{leaving};
-    const std::optional<std::vector<SlotMove>> moves = store->Vacate(first, leavingSlots);
+    const std::optional<std::vector<SlotMove>> moves = store->Vacate(first);
     ASSERT_TRUE(moves.has_value());
     ASSERT_EQ(moves->size(), 1U);
     EXPECT_EQ((*moves)[0].slot, moving);
     EXPECT_EQ((*moves)[0].texture, first);
     EXPECT_EQ((*moves)[0].area.x, was.x);
     EXPECT_EQ((*moves)[0].area.y, was.y);
-    EXPECT_EQ(moving->texture, held[2].first->texture);
-    EXPECT_EQ(leaving->texture, first) << "what is leaving stays where it is";
+    EXPECT_EQ(moving->texture, second);
+    EXPECT_EQ(store->PageCount(), 1) << "the page goes with the last slot on it";
     EXPECT_EQ(store->UsedPixels(), used);
     ExpectEveryPixelKept();
     for (std::size_t i = 0; i < held.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-            if (held[i].first->texture == held[j].first->texture) {
-                EXPECT_TRUE(held[i].first->area.Intersection(held[j].first->area).IsEmpty());
-            }
+            EXPECT_TRUE(held[i].first->area.Intersection(held[j].first->area).IsEmpty());
         }
     }
-
-    // The page goes with the last slot on it, and what comes next goes on the page that is left.
-    held.erase(held.begin() + 1);
-    EXPECT_EQ(store->PageCount(), 1);
-    EXPECT_EQ(Hold(100, 50)->texture, moving->texture);
+    // The room that the moved slot left is free, and what comes next goes on the page that is left.
+    EXPECT_EQ(Hold(100, 50)->texture, second);
     ExpectEveryPixelKept();
 }
 
@@ -287,8 +279,8 @@ TEST_F(TextureStoreOnOpenGL, MovesNothingUnlessEverySlotFits)
         before.emplace_back(slot->texture, slot->area);
     }
     const long used = store->UsedPixels();
-    EXPECT_FALSE(store->Vacate(first, {}).has_value());
-    EXPECT_FALSE(store->Vacate(second, {}).has_value());
+    EXPECT_FALSE(store->Vacate(first).has_value());
+    EXPECT_FALSE(store->Vacate(second).has_value());
     for (std::size_t i = 0; i < held.size(); ++i) {
         EXPECT_EQ(held[i].first->texture, before[i].first);
         EXPECT_EQ(held[i].first->area.x, before[i].second.x);
