@@ -101,7 +101,6 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     Collect();
     if (frame % kFramesBetweenSweeps == 0) {
         DropStale(kIdleFramesOverBudgetWhenLarge, 0);
-        GiveBackAPage();
     }
     if (frame % kFramesBetweenTrims == 0) {
         // Parsing and painting leave holes in the heap that would otherwise stay resident.
@@ -332,7 +331,6 @@ Raster RasterCache::Upload(const Job& job)
             if (!wash) {
                 piece.uv = {toUv(area.x, area.Bottom()), toUv(area.Right(), area.y)};
                 piece.texture = slot->texture;
-                piece.slot = static_cast<int>(raster.slots.size()) - 1;
             }
             raster.pieces.push_back(piece);
         }
@@ -369,39 +367,6 @@ void RasterCache::DropStale(long idleFramesWhenLarge, std::size_t incoming)
     }
     for (auto& [id, entry] : entries) {
         std::erase_if(entry.rasters, [](const Raster& raster) { return raster.density == 0; });
-    }
-}
-
-/// A page goes only once every slot on it has, and pictures come and go a few at a time: the last world's few
-/// that are still held would keep pages that are mostly empty while the next world's fill new ones. So once the
-/// atlas has a page's worth of room to spare, the page with the least on it is vacated, its pictures moved onto the
-/// other pages. What is stale is moved too: dropping it would have it painted again, perhaps at another size, if it
-/// comes back. One page at a sweep, so that the copies stay small.
-void RasterCache::GiveBackAPage()
-{
-    SDL_Texture* const page = textures.SparestPage();
-    const std::optional<std::vector<SlotMove>> moves = page ? textures.Vacate(page) : std::nullopt;
-    if (!moves) {
-        return;
-    }
-    for (auto& [id, entry] : entries) {
-        if (entry.drawnAfter == page) {
-            entry.drawnAfter = nullptr;
-        }
-        for (Raster& raster : entry.rasters) {
-            for (Raster::Piece& piece : raster.pieces) {
-                if (piece.texture != page) {
-                    continue;
-                }
-                const TextureSlot& slot = *raster.slots[piece.slot];
-                const auto move = std::ranges::find(*moves, &slot, &SlotMove::slot);
-                // Texel coordinates on a page are whole numbers over its size, a power of two: exact to shift.
-                const Vec2 size(slot.textureWidth, slot.textureHeight);
-                const Vec2 shift(slot.area.x - move->area.x, slot.area.y - move->area.y);
-                piece.uv = {(piece.uv.min * size + shift) / size, (piece.uv.max * size + shift) / size};
-                piece.texture = slot.texture;
-            }
-        }
     }
 }
 

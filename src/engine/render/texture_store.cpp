@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -78,7 +77,7 @@ bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture)
 }
 
 /// A texture filled in shelves from the top. Room that a slot gives back is used again, anywhere on its shelf.
-struct TexturePage {
+struct TextureStore::Page {
     struct Shelf {
         int y = 0;
         int height = 0;
@@ -102,17 +101,9 @@ struct TexturePage {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    /// Whether OpenGL keeps its pixels in the order they came in; only pages alike can be copied into one another.
-    bool keptInOrder = false;
     std::vector<Shelf> shelves;
-    /// The slots on it, and the pixels that they cover.
-    std::vector<TextureSlot*> slots;
-    long usedPixels = 0;
 
-    TexturePage() = default;
-    TexturePage(const TexturePage&) = delete;
-    TexturePage& operator=(const TexturePage&) = delete;
-    ~TexturePage() { SDL_DestroyTexture(texture); }
+    ~Page() { SDL_DestroyTexture(texture); }
 
     std::optional<PixelRect> FindRoom(int wantedWidth, int wantedHeight)
     {
@@ -133,54 +124,19 @@ struct TexturePage {
 
     Shelf& ShelfAt(int y) { return *std::ranges::find(shelves, y, &Shelf::y); }
 
-    /// Takes room for a slot this large, if there is any.
-    std::optional<PixelRect> Take(int wantedWidth, int wantedHeight)
+    static std::shared_ptr<TextureSlot> Place(const std::shared_ptr<Page>& page, int width, int height)
     {
-        const std::optional<PixelRect> area = FindRoom(wantedWidth, wantedHeight);
-        if (area) {
-            std::vector<std::pair<int, int>>& used = ShelfAt(area->y).used;
-            used.insert(std::ranges::lower_bound(used, std::pair(area->x, 0)), {area->x, wantedWidth});
-            usedPixels += static_cast<long>(wantedWidth) * wantedHeight;
-        }
-        return area;
-    }
-
-    void GiveBack(const PixelRect& area)
-    {
-        std::erase_if(ShelfAt(area.y).used, [&](const std::pair<int, int>& held) { return held.first == area.x; });
-        usedPixels -= static_cast<long>(area.width) * area.height;
-    }
-
-    void Adopt(TextureSlot* slot, const std::shared_ptr<TexturePage>& self, const PixelRect& area)
-    {
-        slot->texture = texture;
-        slot->textureWidth = width;
-        slot->textureHeight = height;
-        slot->area = area;
-        slot->page = self;
-        slots.push_back(slot);
-    }
-
-    void Release(TextureSlot* slot)
-    {
-        GiveBack(slot->area);
-        std::erase(slots, slot);
-    }
-
-    static std::shared_ptr<TextureSlot> Place(const std::shared_ptr<TexturePage>& page, int width, int height)
-    {
-        const std::optional<PixelRect> area = page->Take(width, height);
+        const std::optional<PixelRect> area = page->FindRoom(width, height);
         if (!area) {
             return nullptr;
         }
-        std::shared_ptr<TextureSlot> slot(new TextureSlot, [](TextureSlot* held) {
-            // The page may go with the slot's pointer to it: it is let go last.
-            const std::shared_ptr<TexturePage> page = std::move(held->page);
-            page->Release(held);
-            delete held;
-        });
-        page->Adopt(slot.get(), page, *area);
-        return slot;
+        std::vector<std::pair<int, int>>& used = page->ShelfAt(area->y).used;
+        used.insert(std::ranges::lower_bound(used, std::pair(area->x, 0)), {area->x, width});
+        return {new TextureSlot{page->texture, page->width, page->height, *area}, [page](TextureSlot* slot) {
+                    std::erase_if(page->ShelfAt(slot->area.y).used,
+                                  [slot](const std::pair<int, int>& held) { return held.first == slot->area.x; });
+                    delete slot;
+                }};
     }
 };
 
@@ -192,40 +148,33 @@ std::shared_ptr<TextureSlot> TextureStore::Upload(const Bitmap& bitmap, std::spa
     return slot;
 }
 
-std::shared_ptr<TexturePage> TextureStore::NewPage(int width, int height)
+std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
 {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         throw std::runtime_error(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
     }
-    auto page = std::make_shared<TexturePage>();
+    KeepUploadOrder(renderer, texture);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    auto page = std::make_shared<Page>();
     page->texture = texture;
     page->width = width;
     page->height = height;
-    page->keptInOrder = KeepUploadOrder(renderer, texture);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return page;
-}
-
-std::vector<std::shared_ptr<TexturePage>> TextureStore::LivePages()
-{
-    std::erase_if(atlas, [](const std::weak_ptr<TexturePage>& page) { return page.expired(); });
-    std::vector<std::shared_ptr<TexturePage>> pages;
-    pages.reserve(atlas.size());
-    for (const std::weak_ptr<TexturePage>& page : atlas) {
-        pages.push_back(page.lock());
-    }
-    return pages;
 }
 
 std::shared_ptr<TextureSlot> TextureStore::Reserve(int width, int height, std::span<SDL_Texture* const> neighbours)
 {
     if (std::max(width, height) > kLargestShared) {
-        return TexturePage::Place(NewPage(width, height), width, height);
+        return Page::Place(NewPage(width, height), width, height);
     }
-    std::vector<std::shared_ptr<TexturePage>> pages = LivePages();
-    const auto rank = [&](const std::shared_ptr<TexturePage>& page) {
+    std::erase_if(atlas, [](const std::weak_ptr<Page>& page) { return page.expired(); });
+    std::vector<std::shared_ptr<Page>> pages;
+    for (const std::weak_ptr<Page>& page : atlas) {
+        pages.push_back(page.lock());
+    }
+    const auto rank = [&](const std::shared_ptr<Page>& page) {
         const auto neighbour = std::ranges::find(neighbours, page->texture);
         if (neighbour != neighbours.end()) {
             return neighbour - neighbours.begin();
@@ -233,166 +182,16 @@ std::shared_ptr<TextureSlot> TextureStore::Reserve(int width, int height, std::s
         return std::ssize(neighbours) + (page == lastPage.lock() ? 0 : 1);
     };
     std::ranges::stable_sort(pages, {}, rank);
-    for (const std::shared_ptr<TexturePage>& page : pages) {
-        if (std::shared_ptr<TextureSlot> slot = TexturePage::Place(page, width, height)) {
+    for (const std::shared_ptr<Page>& page : pages) {
+        if (std::shared_ptr<TextureSlot> slot = Page::Place(page, width, height)) {
             lastPage = page;
             return slot;
         }
     }
-    const std::shared_ptr<TexturePage> page = NewPage(kPageSize, kPageSize);
+    const std::shared_ptr<Page> page = NewPage(kPageSize, kPageSize);
     atlas.push_back(page);
     lastPage = page;
-    return TexturePage::Place(page, width, height);
-}
-
-int TextureStore::PageCount()
-{
-    return static_cast<int>(LivePages().size());
-}
-
-long TextureStore::UsedPixels()
-{
-    long used = 0;
-    for (const std::shared_ptr<TexturePage>& page : LivePages()) {
-        used += page->usedPixels;
-    }
-    return used;
-}
-
-namespace {
-
-using CopyImageSubData = void (*)(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint, GLint,
-                                  GLint, GLsizei, GLsizei, GLsizei);
-
-/// The renderer's OpenGL name for a texture; its context is current afterwards. Zero where it has none.
-GLuint NameOf(SDL_Texture* texture)
-{
-    using GetIntegerv = void (*)(GLenum, GLint*);
-    float across = 0;
-    float down = 0;
-    if (SDL_GL_BindTexture(texture, &across, &down) != 0) {
-        return 0;
-    }
-    GLint name = 0;
-    if (const auto get = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"))) {
-        get(GL_TEXTURE_BINDING_2D, &name);
-    }
-    SDL_GL_UnbindTexture(texture);
-    return static_cast<GLuint>(name);
-}
-
-} // namespace
-
-bool TextureStore::CanCopy()
-{
-    if (!copies) {
-        SDL_RendererInfo info{};
-        copies = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
-                 std::string_view(info.name) == "opengl";
-        if (*copies) {
-            // Asked with the renderer's context current, which binding one of its textures makes it.
-            SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-            copies = probe && NameOf(probe) != 0 && SDL_GL_ExtensionSupported("GL_ARB_copy_image") == SDL_TRUE &&
-                     SDL_GL_GetProcAddress("glCopyImageSubData") != nullptr;
-            SDL_DestroyTexture(probe);
-        }
-    }
-    return *copies;
-}
-
-SDL_Texture* TextureStore::SparestPage()
-{
-    long room = 0;
-    const TexturePage* sparest = nullptr;
-    for (const std::shared_ptr<TexturePage>& page : LivePages()) {
-        room += static_cast<long>(page->width) * page->height - page->usedPixels;
-        if (!sparest || page->usedPixels < sparest->usedPixels) {
-            sparest = page.get();
-        }
-    }
-    return sparest && room >= static_cast<long>(kPageSize) * kPageSize && CanCopy() ? sparest->texture : nullptr;
-}
-
-std::optional<std::vector<SlotMove>> TextureStore::Vacate(SDL_Texture* texture)
-{
-    std::vector<std::shared_ptr<TexturePage>> pages = LivePages();
-    const auto found = std::ranges::find(pages, texture, &TexturePage::texture);
-    if (found == pages.end() || !CanCopy()) {
-        return std::nullopt;
-    }
-    // Held here, so that it stays to be copied from when the last slot leaves it.
-    const std::shared_ptr<TexturePage> from = *found;
-    pages.erase(found);
-    std::erase_if(pages,
-                  [&](const std::shared_ptr<TexturePage>& page) { return page->keptInOrder != from->keptInOrder; });
-    // The fullest pages first, so that the room left is gathered on the others; the tallest slots first, as shelves
-    // are taken best.
-    std::ranges::stable_sort(pages, std::greater{}, &TexturePage::usedPixels);
-    std::vector<TextureSlot*> moving = from->slots;
-    std::ranges::stable_sort(moving, std::greater{}, [](const TextureSlot* slot) { return slot->area.height; });
-
-    std::vector<std::pair<std::shared_ptr<TexturePage>, PixelRect>> room;
-    std::vector<std::size_t> shelvesBefore;
-    for (const std::shared_ptr<TexturePage>& page : pages) {
-        shelvesBefore.push_back(page->shelves.size());
-    }
-    // A trial that does not fit leaves the pages as they were, without the shelves that it began.
-    const auto giveBackRoom = [&] {
-        for (const auto& [page, area] : room) {
-            page->GiveBack(area);
-        }
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            pages[i]->shelves.resize(shelvesBefore[i]);
-        }
-    };
-    for (const TextureSlot* slot : moving) {
-        const auto taken = std::ranges::find_if(pages, [&](const std::shared_ptr<TexturePage>& page) {
-            const std::optional<PixelRect> area = page->Take(slot->area.width, slot->area.height);
-            if (area) {
-                room.emplace_back(page, *area);
-            }
-            return area.has_value();
-        });
-        if (taken == pages.end()) {
-            giveBackRoom();
-            return std::nullopt;
-        }
-    }
-
-    using GetError = GLenum (*)();
-    const auto copy = reinterpret_cast<CopyImageSubData>(SDL_GL_GetProcAddress("glCopyImageSubData"));
-    const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
-    const GLuint source = NameOf(from->texture);
-    bool copied = source != 0 && copy && getError;
-    // What an earlier call left is not this copy's; a lost context may report an error on every call.
-    for (int i = 0; copied && i < 8 && getError() != GL_NO_ERROR; ++i) {
-    }
-    for (std::size_t i = 0; copied && i < moving.size(); ++i) {
-        const PixelRect& was = moving[i]->area;
-        const auto& [page, area] = room[i];
-        const GLuint target = NameOf(page->texture);
-        copied = target != 0;
-        if (copied) {
-            copy(source, GL_TEXTURE_2D, 0, was.x, was.y, 0, target, GL_TEXTURE_2D, 0, area.x, area.y, 0, was.width,
-                 was.height, 1);
-        }
-    }
-    // The renderer's context is current, since the textures were just bound.
-    copied = copied && getError() == GL_NO_ERROR;
-    if (!copied) {
-        giveBackRoom();
-        return std::nullopt;
-    }
-
-    std::vector<SlotMove> moves;
-    moves.reserve(moving.size());
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-        TextureSlot* slot = moving[i];
-        moves.push_back({slot, slot->texture, slot->area});
-        from->Release(slot);
-        room[i].first->Adopt(slot, room[i].first, room[i].second);
-    }
-    return moves;
+    return Page::Place(page, width, height);
 }
 
 } // namespace hk

@@ -3,9 +3,7 @@
 #include "engine/render/bitmap.h"
 
 #include <memory>
-#include <optional>
 #include <span>
-#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,23 +17,11 @@ namespace hk {
 /// OpenGL before 2.0, or a driver that refuses the format or would keep fewer bits. Tells whether it did.
 bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture);
 
-struct TexturePage;
-
-/// Where some uploaded pixels live. Their room is given back when the last pointer to the slot goes. A slot on an
-/// atlas page may be moved to another page (`TextureStore::Vacate`).
+/// Where some uploaded pixels live. Their room is given back when the last pointer to the slot goes.
 struct TextureSlot {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
-    PixelRect area;
-    /// The texture that holds it, kept while the slot is.
-    std::shared_ptr<TexturePage> page;
-};
-
-/// Where a slot was before it moved.
-struct SlotMove {
-    const TextureSlot* slot = nullptr;
-    SDL_Texture* texture = nullptr;
     PixelRect area;
 };
 
@@ -49,28 +35,15 @@ public:
     /// fewer batches when they share a page. Else on the page that took the last one, or wherever there is room.
     std::shared_ptr<TextureSlot> Upload(const Bitmap& bitmap, std::span<SDL_Texture* const> neighbours = {});
 
-    /// The atlas page that is the cheapest to give back, once the atlas has a page's worth of room to spare: the one
-    /// with the fewest pixels in use. Null while there is none, or where pages cannot be copied into one another.
-    SDL_Texture* SparestPage();
-    /// Moves the slots on an atlas page onto the others, copying their pixels, and so gives the page back. Moves
-    /// nothing, and says so, unless all of them fit.
-    std::optional<std::vector<SlotMove>> Vacate(SDL_Texture* page);
-
-    /// Atlas pages, and the pixels in use on them.
-    int PageCount();
-    long UsedPixels();
-
 private:
-    std::shared_ptr<TexturePage> NewPage(int width, int height);
+    struct Page;
+
+    std::shared_ptr<Page> NewPage(int width, int height);
     std::shared_ptr<TextureSlot> Reserve(int width, int height, std::span<SDL_Texture* const> neighbours);
-    std::vector<std::shared_ptr<TexturePage>> LivePages();
-    bool CanCopy();
 
     SDL_Renderer* renderer;
-    std::vector<std::weak_ptr<TexturePage>> atlas;
-    std::weak_ptr<TexturePage> lastPage;
-    /// Whether pages can be copied into one another on the renderer's side; asked once.
-    std::optional<bool> copies;
+    std::vector<std::weak_ptr<Page>> atlas;
+    std::weak_ptr<Page> lastPage;
 };
 
 } // namespace hk
