@@ -171,7 +171,9 @@ private:
     /// triangles have reached it.
     std::vector<float> tilePixels;
     std::vector<std::uint8_t> tileTurned;
-    std::vector<std::uint8_t> tileCounted;
+    /// What the pairs up to each one, and from each one on, would cost in one part.
+    std::vector<double> spoiledBefore;
+    std::vector<double> spoiledAfter;
     std::vector<Batch> unsplit;
 };
 
