@@ -26,8 +26,8 @@ constexpr int kTile = 64;
 /// path, which turned triangles on the same tiles would take them down: each part wakes the rasteriser's threads once
 /// more, and it keeps room for each part in flight.
 constexpr float kLeastPixelsSpared = 8 * kTile * kTile;
-/// Parts of a frame, at most: the renderer holds a scene for each part in flight, and more parts than two took
-/// more memory than the few commands that they spared the slow path were worth.
+/// Parts of a frame, at most: the renderer holds a scene for each part in flight. A third part, where it spares the
+/// most, mostly keeps the interface drawn over turned pictures off the slow path.
 constexpr int kMostParts = 3;
 /// From a pixel's edge to its centre.
 constexpr float kHalf = 0.5F;
