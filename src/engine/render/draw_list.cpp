@@ -26,9 +26,9 @@ constexpr int kTile = 64;
 /// path, which turned triangles on the same tiles would take them down: each part wakes the rasteriser's threads once
 /// more, and it keeps room for each part in flight.
 constexpr float kLeastPixelsSpared = 8 * kTile * kTile;
-/// Parts of a frame, at most: the renderer holds a scene for each part in flight, and more parts than two took
-/// more memory than the few commands that they spared the slow path were worth.
-constexpr int kMostParts = 2;
+/// Parts of a frame, at most: the renderer holds a scene for each part in flight. A third part, where it spares the
+/// most, mostly keeps the interface drawn over turned pictures off the slow path.
+constexpr int kMostParts = 3;
 /// From a pixel's edge to its centre.
 constexpr float kHalf = 0.5F;
 /// How far the renderer may move a corner, to its grid of fractions of a pixel. A pixel whose centre is nearer than
@@ -493,7 +493,6 @@ void DrawList::Split()
     const auto tiles = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
     tilePixels.assign(tiles, 0);
     tileTurned.assign(tiles, 0);
-    tileCounted.assign(tiles, 0);
     // Calls `visit(tile, pixels)` for each tile that a box reaches, with the pixels of it there.
     const auto eachTile = [&](const Rect& screenBox, const auto& visit) {
         const Rect box{screenBox.min + tileShift, screenBox.max + tileShift};
@@ -511,47 +510,59 @@ void DrawList::Split()
             }
         }
     };
-    // The pairs that start a part.
-    std::vector<std::size_t> starts;
-    const auto startAPart = [&](std::size_t pair) {
-        starts.push_back(pair);
+    // What a part costs: the pixels of its rectangles on the tiles that its other triangles reach, which take them
+    // down the slow path. Where in the part each is drawn does not matter. `spoiled[k]` is the cost of the pairs from
+    // `from` up to `k` when walking on, or from `k` up to `to` when walking back.
+    const auto walk = [&](std::size_t from, std::size_t to, bool back, std::vector<double>& spoiled) {
         std::ranges::fill(tilePixels, 0);
         std::ranges::fill(tileTurned, 0);
-    };
-    for (std::size_t pair = 0; pair < pairs.size();) {
-        // A run of rectangles, or of other pairs, up to the first of the other kind.
-        const bool rectangles = pairs[pair].rectangle;
-        std::size_t end = pair;
-        while (end < pairs.size() && pairs[end].rectangle == rectangles) {
-            ++end;
-        }
-        // Turned triangles send down the slow path what this part has drawn on their tiles so far; rectangles after
-        // them go down it on the tiles that they have reached.
-        float spared = 0;
-        if (std::ssize(starts) + 1 < kMostParts && pair > 0) {
-            std::ranges::fill(tileCounted, 0);
-            for (std::size_t i = pair; i < end; ++i) {
-                eachTile(pairs[i].bounds, [&](std::size_t tile, float pixels) {
-                    if (rectangles) {
-                        spared += tileTurned[tile] != 0 ? pixels : 0;
-                    } else if (tileTurned[tile] == 0 && std::exchange(tileCounted[tile], 1) == 0) {
-                        spared += tilePixels[tile];
-                    }
-                });
-            }
-        }
-        if (spared >= kLeastPixelsSpared) {
-            startAPart(pair);
-        }
-        for (; pair < end; ++pair) {
-            eachTile(pairs[pair].bounds, [&](std::size_t tile, float pixels) {
-                if (rectangles) {
+        double cost = 0;
+        spoiled[back ? to : from] = 0;
+        for (std::size_t step = from; step < to; ++step) {
+            const Pair& pair = pairs[back ? to - 1 - (step - from) : step];
+            eachTile(pair.bounds, [&](std::size_t tile, float pixels) {
+                if (pair.rectangle) {
                     tilePixels[tile] += pixels;
-                } else {
-                    tileTurned[tile] = 1;
+                    cost += tileTurned[tile] != 0 ? pixels : 0;
+                } else if (std::exchange(tileTurned[tile], 1) == 0) {
+                    cost += tilePixels[tile];
                 }
             });
+            spoiled[back ? to - 1 - (step - from) : step + 1] = cost;
         }
+    };
+    spoiledBefore.resize(pairs.size() + 1);
+    spoiledAfter.resize(pairs.size() + 1);
+    // Where cutting the pairs from `from` up to `to` in two spares the most, and how many pixels it spares there.
+    const auto bestCut = [&](std::size_t from, std::size_t to) {
+        walk(from, to, false, spoiledBefore);
+        walk(from, to, true, spoiledAfter);
+        std::pair<double, std::size_t> best{0, from};
+        for (std::size_t cut = from + 1; cut < to; ++cut) {
+            const double spared = spoiledBefore[to] - spoiledBefore[cut] - spoiledAfter[cut];
+            if (spared > best.first) {
+                best = {spared, cut};
+            }
+        }
+        return best;
+    };
+    // Each new part goes where it spares the most, in whichever part it cuts.
+    std::vector<std::size_t> starts;
+    while (std::ssize(starts) + 1 < kMostParts) {
+        std::pair<double, std::size_t> best{0, 0};
+        std::size_t from = 0;
+        for (std::size_t part = 0; part <= starts.size(); ++part) {
+            const std::size_t to = part < starts.size() ? starts[part] : pairs.size();
+            const std::pair<double, std::size_t> cut = bestCut(from, to);
+            if (cut.first > best.first) {
+                best = cut;
+            }
+            from = to;
+        }
+        if (best.first < kLeastPixelsSpared) {
+            break;
+        }
+        starts.insert(std::ranges::upper_bound(starts, best.second), best.second);
     }
     if (starts.empty()) {
         return;

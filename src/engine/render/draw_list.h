@@ -39,7 +39,8 @@ struct Vertex {
 /// The same rasteriser decides per tile of 64 by 64 pixels, and per part of a frame between two flushes, whether the
 /// tile takes the fast path: one turned picture in a tile sends everything drawn there in that part down the slow
 /// one, the sky and ground beneath it included. Where turned pictures would so take a good many pixels of rectangles
-/// with them, the frame is handed over in parts: what was drawn before stays on the fast path.
+/// with them, the frame is handed over in parts, each cut where it spares the most: what is drawn before or after
+/// them stays on the fast path.
 ///
 /// Colours are premultiplied, so one blend mode serves all: light is added by drawing it with no alpha.
 class DrawList {
@@ -171,7 +172,9 @@ private:
     /// triangles have reached it.
     std::vector<float> tilePixels;
     std::vector<std::uint8_t> tileTurned;
-    std::vector<std::uint8_t> tileCounted;
+    /// What the pairs up to each one, and from each one on, would cost in one part.
+    std::vector<double> spoiledBefore;
+    std::vector<double> spoiledAfter;
     std::vector<Batch> unsplit;
 };
 

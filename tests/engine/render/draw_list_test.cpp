@@ -519,15 +519,34 @@ TEST(DrawListTest, HandsTheFrameOverInPartsWhereTurnedPicturesWouldSlowWhatIsDra
              }
          },
          {}},
-        // Two parts at most, since the renderer keeps room for each one in flight: the first place that is worth it
-        // takes the second part, and the layers over the picture share its tiles' slow path.
+        // The picture gets a part of its own, so that the layers on both sides of it keep the fast path.
         {"a turned picture between layers",
          [&](DrawList& list) {
              layers(list, 8);
              AddTurnedSquare(list, kTree, inATile, 20);
              layers(list, 8);
          },
-         {8}},
+         {8, 9}},
+        // Three parts at most, since the renderer keeps room for each one in flight: each cut goes where it spares
+        // the most, here the sixteen layers over a spark, not the first eight beneath it.
+        {"sparks between layers, more than three parts would pay",
+         [&](DrawList& list) {
+             layers(list, 8);
+             AddTurnedSquare(list, kTree, inATile, 8);
+             layers(list, 16);
+             AddTurnedSquare(list, kTree, {160, 32}, 8);
+             layers(list, 8);
+             AddTurnedSquare(list, kTree, {288, 32}, 8);
+         },
+         {9, 25}},
+        // A cut that would leave a turned picture on both sides spares nothing.
+        {"sparks on one tile, between layers",
+         [&](DrawList& list) {
+             AddTurnedSquare(list, kTree, inATile, 8);
+             layers(list, 8);
+             AddTurnedSquare(list, kTree, inATile, 8);
+         },
+         {}},
     };
     for (const Case& test : cases) {
         DrawList list;
