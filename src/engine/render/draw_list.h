@@ -147,6 +147,12 @@ private:
     std::vector<Shape> kept;
     /// Each texture drawn, and whether it is drawn sharp only.
     std::vector<std::pair<SDL_Texture*, bool>> textures;
+    struct Blending {
+        SDL_Texture* texture;
+        bool anyBlended;
+        float opaquePixels;
+    };
+    std::vector<Blending> blending;
 
     std::vector<Vertex> vertices;
     std::vector<Group> groups;
