@@ -29,6 +29,11 @@ constexpr float kLeastPixelsSpared = 8 * kTile * kTile;
 /// Parts of a frame, at most: the renderer holds a scene for each part in flight. A third part, where it spares the
 /// most, mostly keeps the interface drawn over turned pictures off the slow path.
 constexpr int kMostParts = 3;
+/// A texture that is drawn both blended and not in a frame needs two draw calls for it, each a change of the
+/// renderer's state that costs it some 20 us of the frame's thread. Drawing its opaque part blended too looks the
+/// same, since its texels hide what lies beneath, and joins the two; it costs the rasteriser a little more for each
+/// pixel, about what a call costs at this many pixels.
+constexpr float kMostOpaquePixelsBlended = 128 * 128;
 /// From a pixel's edge to its centre.
 constexpr float kHalf = 0.5F;
 /// How far the renderer may move a corner, to its grid of fractions of a pixel. A pixel whose centre is nearer than
@@ -415,29 +420,48 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     runs.clear();
     textures.clear();
     const Rect whole{Vec2(0), screen};
+    const bool bounded = screen.x > 0 && screen.y > 0;
+    // For each texture, whether the frame draws any of it blended, and how many of its pixels it draws opaque.
+    blending.clear();
+    for (const Shape& shape : kept) {
+        auto known = std::ranges::find(blending, shape.texture, &Blending::texture);
+        if (known == blending.end()) {
+            known = blending.insert(known, {shape.texture, false, 0});
+        }
+        if (shape.blended) {
+            known->anyBlended = true;
+        } else {
+            Rect box = BoundsOf(std::span<const Vertex>(keptCorners.data() + shape.first, shape.count));
+            if (bounded) {
+                box = {glm::clamp(box.min, whole.min, whole.max), glm::clamp(box.max, whole.min, whole.max)};
+            }
+            known->opaquePixels += box.Size().x * box.Size().y;
+        }
+    }
     for (auto shape = kept.rbegin(); shape != kept.rend(); ++shape) {
         const std::span<const Vertex> polygon(keptCorners.data() + shape->first, shape->count);
         const Rect box = BoundsOf(polygon);
-        if (screen.x > 0 && screen.y > 0 &&
-            !(glm::all(glm::greaterThanEqual(box.min, whole.min)) &&
-              glm::all(glm::lessThanEqual(box.max, whole.max)))) {
+        const Blending& drawn = *std::ranges::find(blending, shape->texture, &Blending::texture);
+        const bool blended = shape->blended || (drawn.anyBlended && drawn.opaquePixels <= kMostOpaquePixelsBlended);
+        if (bounded && !(glm::all(glm::greaterThanEqual(box.min, whole.min)) &&
+                         glm::all(glm::lessThanEqual(box.max, whole.max)))) {
             // A rectangle's texture and colours lie on one plane, so that any part of it is drawn as before. Any
             // other polygon is cut triangle by triangle, each of which the renderer spreads on a plane of its own.
             if (Rectangle::Of(polygon, box)) {
                 CutTo(whole, polygon, cut, cutStep);
                 if (cut.size() >= 3) {
-                    Place(cut, shape->texture, shape->blended);
+                    Place(cut, shape->texture, blended);
                 }
             } else {
                 for (std::size_t i = 2; i < polygon.size(); ++i) {
                     CutTo(whole, std::array{polygon[0], polygon[i - 1], polygon[i]}, cut, cutStep);
                     if (cut.size() >= 3) {
-                        Place(cut, shape->texture, shape->blended);
+                        Place(cut, shape->texture, blended);
                     }
                 }
             }
         } else {
-            Place(polygon, shape->texture, shape->blended);
+            Place(polygon, shape->texture, blended);
         }
         if (shape->texture) {
             const auto known = std::ranges::find(textures, shape->texture, &std::pair<SDL_Texture*, bool>::first);

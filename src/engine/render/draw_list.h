@@ -25,7 +25,8 @@ struct Vertex {
 ///
 /// A polygon joins an earlier call that draws with its texture when nothing drawn in between reaches its pixels, so
 /// that small pictures from a few atlas pages, drawn in turn, do not each need a call of their own. Every call costs
-/// the renderer a change of state, in time and in memory for the frame.
+/// the renderer a change of state, in time and in memory for the frame. For the same reason, a texture that is drawn
+/// blended draws its few opaque pixels blended too, which looks the same, rather than in a call of their own.
 ///
 /// What later unblended rectangles cover is not drawn at all: a polygon under them goes, and a large rectangle is cut
 /// to the parts that show, so that a sky behind opaque hills costs only what is seen.
@@ -148,6 +149,13 @@ private:
     std::vector<Shape> kept;
     /// Each texture drawn, and whether it is drawn sharp only.
     std::vector<std::pair<SDL_Texture*, bool>> textures;
+    /// Each texture drawn, whether any of it is drawn blended, and how many of its pixels are drawn opaque.
+    struct Blending {
+        SDL_Texture* texture;
+        bool anyBlended;
+        float opaquePixels;
+    };
+    std::vector<Blending> blending;
 
     std::vector<Vertex> vertices;
     std::vector<Group> groups;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <tuple>
 
 namespace hk {
 namespace {
@@ -62,9 +63,10 @@ TEST(DrawListTest, MovesASquareBackOnlyPastWhatItDoesNotOverlap)
         {"touching the cloud",
          {{kTree, true, 0, 0}, {kCloud, true, 10, 0}, {kTree, true, 20, 0}},
          {{kTree, {0, 20}}, {kCloud, {10}}}},
+        // A texture that is drawn blended anyway draws its few opaque pixels blended too.
         {"blended differently",
          {{kTree, true, 0, 0}, {kCloud, true, 20, 0}, {kTree, false, 40, 0}},
-         {{kTree, {0}}, {kCloud, {20}}, {kTree, {40}}}},
+         {{kTree, {0, 40}}, {kCloud, {20}}}},
         {"over a moved square",
          {{kTree, true, 0, 0},
           {kCloud, true, 20, 0},
@@ -167,6 +169,59 @@ std::vector<std::pair<SDL_Texture*, float>> AreaDrawn(DrawList& list)
         drawn.emplace_back(batch.texture, area);
     }
     return drawn;
+}
+
+TEST(DrawListTest, DrawsTheFewOpaquePixelsOfATextureDrawnBlendedInTheSameBatch)
+{
+    // Each batch as its texture, whether it is blended, and how many rectangles it draws.
+    using Drawing = std::vector<std::tuple<SDL_Texture*, bool, std::size_t>>;
+    const Rect edge{{0, 0}, {100, 10}};
+    const Rect middle{{0, 10}, {100, 60}};
+    const Rect largeMiddle{{0, 10}, {100, 200}};
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<SDL_Texture*, bool, Rect>> rectangles;
+        Drawing expected;
+    };
+    const std::vector<Case> cases{
+        {"a picture's blended edge and small opaque middle",
+         {{kTree, true, edge}, {kTree, false, middle}},
+         {{kTree, true, 2}}},
+        {"the middle first", {{kTree, false, middle}, {kTree, true, edge}}, {{kTree, true, 2}}},
+        {"a large middle", {{kTree, true, edge}, {kTree, false, largeMiddle}}, {{kTree, true, 1}, {kTree, false, 1}}},
+        // The pixels are counted for the whole frame: small pieces can add up to a large middle.
+        {"many small pieces",
+         {{kTree, true, edge},
+          {kTree, false, middle},
+          {kTree, false, {{100, 10}, {200, 60}}},
+          {kTree, false, {{200, 10}, {300, 60}}},
+          {kTree, false, {{300, 10}, {400, 60}}}},
+         {{kTree, true, 1}, {kTree, false, 4}}},
+        {"nothing blended", {{kTree, false, edge}, {kTree, false, middle}}, {{kTree, false, 2}}},
+        {"another texture blended",
+         {{kCloud, true, edge}, {kTree, false, middle}},
+         {{kCloud, true, 1}, {kTree, false, 1}}},
+        // Drawn blended, the middle still keeps its place after what it overlaps.
+        {"over another picture",
+         {{kTree, true, edge}, {kCloud, true, {{90, 20}, {120, 40}}}, {kTree, false, middle}},
+         {{kTree, true, 1}, {kCloud, true, 1}, {kTree, true, 1}}},
+        // Only what shows counts: most of the large middle lies under an opaque cloud drawn after it.
+        {"a large middle mostly covered",
+         {{kTree, true, {{0, 200}, {100, 210}}}, {kTree, false, largeMiddle}, {kCloud, false, {{0, 0}, {100, 190}}}},
+         {{kTree, true, 2}, {kCloud, false, 1}}},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.Clear({400, 300});
+        for (const auto& [texture, blended, box] : test.rectangles) {
+            AddRectangle(list, texture, blended, box);
+        }
+        Drawing drawn;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            drawn.emplace_back(batch.texture, batch.blended, batch.triangles.size() / 6);
+        }
+        EXPECT_EQ(drawn, test.expected) << test.name;
+    }
 }
 
 TEST(DrawListTest, LeavesOutWhatLaterOpaqueRectanglesCover)
