@@ -148,7 +148,7 @@ Node& BuildScene(const Data& scene)
     Data& expanded = Engine::Current().Shared<ExpandedScenes>().bySource[&scene];
     if (expanded.IsNull()) {
         scene.AllowKeys({"nodes"});
-        Data holder{.kind = Data::Kind::Map, .items = {scene["nodes"]}};
+        Data holder{.items = {scene["nodes"]}, .kind = Data::Kind::Map};
         holder.items.front().key = "children";
         expanded = ExpandNode(holder);
     }

@@ -6,14 +6,59 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include <mutex>
+#include <unordered_set>
+
 namespace hk {
 namespace {
 
-Data Convert(const YAML::Node& node, std::string_view file)
+/// Every word of the documents, once: a key such as "position" comes thousands of times. Words are never taken out,
+/// as the documents are kept for the whole run; the store only grows with what content says.
+class WordStore {
+public:
+    static WordStore& Get()
+    {
+        static WordStore store;
+        return store;
+    }
+
+    const std::string& Keep(std::string_view text)
+    {
+        const std::scoped_lock lock(mutex);
+        return *words.emplace(text).first;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    std::mutex mutex;
+    std::unordered_set<std::string, Hash, std::equal_to<>> words;
+};
+
+const std::string& NoText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+void SetScalar(Data& data, DataText text)
+{
+    const std::optional<float> number = ParseFloat(text.str());
+    data.kind = Data::Kind::Scalar;
+    data.text = std::move(text);
+    data.number = number.value_or(0.0F);
+    data.isNumber = number.has_value();
+}
+
+Data Convert(const YAML::Node& node, const DataText& file)
 {
     Data data{.file = file, .line = node.Mark().line + 1};
     if (node.IsScalar()) {
-        return Data::Scalar(node.Scalar(), data);
+        SetScalar(data, DataText(node.Scalar()));
+        return data;
     }
     if (node.IsSequence()) {
         data.kind = Data::Kind::List;
@@ -28,7 +73,7 @@ Data Convert(const YAML::Node& node, std::string_view file)
             Data item = Convert(entry.second, file);
             item.key = entry.first.Scalar();
             item.line = entry.first.Mark().line + 1;
-            if (data.Find(item.key) != nullptr) {
+            if (data.Find(item.key.str()) != nullptr) {
                 item.Fail(fmt::format("\"{}\" is given twice", item.key));
             }
             data.items.push_back(std::move(item));
@@ -39,19 +84,77 @@ Data Convert(const YAML::Node& node, std::string_view file)
 
 } // namespace
 
+DataText::DataText(std::string_view text)
+    : bits(text.empty() ? 0 : reinterpret_cast<std::uintptr_t>(&WordStore::Get().Keep(text)))
+{
+}
+
+DataText DataText::Owned(std::string text)
+{
+    DataText owned;
+    owned.bits = OwnedBits(std::move(text));
+    return owned;
+}
+
+std::uintptr_t DataText::OwnedBits(std::string text)
+{
+    return text.empty() ? 0 : reinterpret_cast<std::uintptr_t>(new std::string(std::move(text))) | kOwned;
+}
+
+DataText::DataText(const DataText& other) : bits((other.bits & kOwned) != 0 ? OwnedBits(other.str()) : other.bits) {}
+
+DataText::DataText(DataText&& other) noexcept : bits(std::exchange(other.bits, 0)) {}
+
+DataText& DataText::operator=(const DataText& other)
+{
+    if (this != &other) {
+        *this = DataText(other);
+    }
+    return *this;
+}
+
+DataText& DataText::operator=(DataText&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        bits = std::exchange(other.bits, 0);
+    }
+    return *this;
+}
+
+DataText::~DataText()
+{
+    Release();
+}
+
+const std::string* DataText::Pointer() const
+{
+    return bits == 0 ? &NoText() : reinterpret_cast<const std::string*>(bits & ~kOwned);
+}
+
+void DataText::Release() noexcept
+{
+    if ((bits & kOwned) != 0) {
+        delete Pointer();
+    }
+    bits = 0;
+}
+
 Data Data::Parse(const std::string& yaml, std::string_view file)
 {
+    const DataText name(file);
     try {
-        return Convert(LoadYaml(yaml), file);
+        return Convert(LoadYaml(yaml), name);
     } catch (const YAML::Exception& error) {
-        Data{.file = file, .line = error.mark.line + 1}.Fail(error.msg);
+        Data{.file = name, .line = error.mark.line + 1}.Fail(error.msg);
     }
 }
 
 Data Data::Scalar(std::string text, const Data& origin)
 {
-    const std::optional<float> number = ParseFloat(text);
-    return {.kind = Kind::Scalar, .text = std::move(text), .number = number, .file = origin.file, .line = origin.line};
+    Data data{.file = origin.file, .line = origin.line};
+    SetScalar(data, DataText::Owned(std::move(text)));
+    return data;
 }
 
 const std::string& Data::AsString() const
@@ -64,10 +167,10 @@ const std::string& Data::AsString() const
 
 float Data::AsFloat() const
 {
-    if (!number) {
+    if (!isNumber) {
         Fail("expected a number");
     }
-    return *number;
+    return number;
 }
 
 int Data::AsInt() const
@@ -136,7 +239,7 @@ const Data& Data::operator[](std::string_view name) const
 void Data::AllowKeys(std::initializer_list<std::string_view> names) const
 {
     for (const Data& item : AsMap()) {
-        if (std::find(names.begin(), names.end(), item.key) == names.end()) {
+        if (std::find(names.begin(), names.end(), std::string_view(item.key)) == names.end()) {
             item.Fail(fmt::format("unknown key \"{}\"", item.key));
         }
     }

@@ -3,14 +3,73 @@
 #include "engine/core/content_error.h"
 #include "engine/core/math.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hk {
+
+/// A word of content: one pointer, to text kept once for all the documents, or to a copy of its own for text that code
+/// makes as it runs (what a player types), which would otherwise pile up in that store. Reads as a `std::string`.
+class DataText {
+public:
+    DataText() = default;
+    /// Kept in the store.
+    explicit DataText(std::string_view text);
+    DataText(const char* text) : DataText(std::string_view(text)) {} // NOLINT(google-explicit-constructor)
+    DataText& operator=(std::string_view text) { return *this = DataText(text); }
+    DataText& operator=(const std::string& text) { return *this = DataText(text); }
+    DataText& operator=(const char* text) { return *this = DataText(text); }
+    /// Holds a copy of its own, freed with it.
+    static DataText Owned(std::string text);
+
+    DataText(const DataText& other);
+    DataText(DataText&& other) noexcept;
+    DataText& operator=(const DataText& other);
+    DataText& operator=(DataText&& other) noexcept;
+    ~DataText();
+
+    const std::string& str() const { return *Pointer(); }
+    operator const std::string&() const { return str(); } // NOLINT(google-explicit-constructor)
+    operator std::string_view() const { return str(); }   // NOLINT(google-explicit-constructor)
+
+    std::string substr(std::size_t start, std::size_t count = std::string::npos) const
+    {
+        return str().substr(start, count);
+    }
+    bool empty() const { return str().empty(); }
+    std::size_t size() const { return str().size(); }
+    bool starts_with(char letter) const { return str().starts_with(letter); }
+    bool starts_with(std::string_view start) const { return str().starts_with(start); }
+
+    friend bool operator==(const DataText& text, std::string_view other) { return text.str() == other; }
+    friend bool operator==(const DataText& text, const char* other) { return text.str() == other; }
+    friend bool operator==(const DataText& text, const DataText& other) { return text.str() == other.str(); }
+    friend std::ostream& operator<<(std::ostream& stream, const DataText& text) { return stream << text.str(); }
+    friend std::string operator+(std::string_view left, const DataText& right)
+    {
+        return std::string(left).append(right.str());
+    }
+    friend std::string operator+(const DataText& left, std::string_view right)
+    {
+        return left.str() + std::string(right);
+    }
+
+private:
+    static constexpr std::uintptr_t kOwned = 1;
+
+    static std::uintptr_t OwnedBits(std::string text);
+    const std::string* Pointer() const;
+    void Release() noexcept;
+
+    std::uintptr_t bits = 0;
+};
 
 /// A parsed YAML value that remembers where it was written. Asking it for the wrong type throws a `ContentError`.
 struct Data {
@@ -45,13 +104,23 @@ struct Data {
 
     [[noreturn]] void Fail(std::string_view message) const;
 
-    Kind kind = Kind::Null;
-    std::string key;
-    std::string text;
-    std::optional<float> number;
+    // A document holds one of these for every scalar, key and entry, for as long as the game runs: kept small.
+    DataText key;
+    DataText text;
     std::vector<Data> items;
-    std::string_view file;
+    DataText file;
     int line = 0;
+    float number = 0; ///< The scalar as a number, when `isNumber`.
+    Kind kind = Kind::Null;
+    bool isNumber = false;
 };
 
 } // namespace hk
+
+template <>
+struct fmt::formatter<hk::DataText> : fmt::formatter<std::string_view> {
+    auto format(const hk::DataText& text, format_context& context) const
+    {
+        return fmt::formatter<std::string_view>::format(std::string_view(text), context);
+    }
+};

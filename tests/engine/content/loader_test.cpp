@@ -109,4 +109,39 @@ TEST_F(Loader, AQuoteThatIsNeverClosedIsRefusedWithItsLine)
 }
 
 } // namespace
+TEST_F(Loader, ValuesKeepTheirTextAndPlaceThroughCopies)
+{
+    const Data document = Data::Parse("a: a word longer than a short string holds\nb: 0\nc:\n", "words.yaml");
+    const std::string typed = "what a player typed, longer than a short string holds";
+    std::vector<Data> kept;
+    {
+        const Data made = Data::Scalar(typed, document["a"]);
+        Data copy = made;
+        kept.push_back(copy);
+        kept.push_back(std::move(copy));
+        kept.push_back(document["a"]);
+        kept.back() = made;
+    }
+    kept.push_back(document["a"]);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(kept[index].AsString(), typed);
+        EXPECT_EQ(kept[index].line, 1);
+        EXPECT_EQ(kept[index].file, "words.yaml");
+    }
+    EXPECT_EQ(kept[3].AsString(), "a word longer than a short string holds");
+    EXPECT_EQ(kept[3].key, "a");
+    EXPECT_EQ(document["b"].AsFloat(), 0);
+    EXPECT_TRUE(document["c"].IsNull());
+    EXPECT_EQ(document["c"].text, "");
+    for (const Data* value : std::initializer_list<const Data*>{&document["a"], &kept[0], &document["c"]}) {
+        EXPECT_THROW(value->AsFloat(), ContentError);
+    }
+    try {
+        (void)kept[0].AsInt();
+        ADD_FAILURE();
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "words.yaml:1: expected a whole number");
+    }
+}
+
 } // namespace hk
