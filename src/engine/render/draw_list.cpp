@@ -423,11 +423,16 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     const bool bounded = screen.x > 0 && screen.y > 0;
     // For each texture, whether the frame draws any of it blended, and how many of its pixels it draws opaque.
     blending.clear();
+    blendingOf.clear();
     for (const Shape& shape : kept) {
-        auto known = std::ranges::find(blending, shape.texture, &Blending::texture);
+        // Pictures of one texture tend to come one after another.
+        auto known = !blendingOf.empty() && blending[blendingOf.back()].texture == shape.texture
+                         ? blending.begin() + blendingOf.back()
+                         : std::ranges::find(blending, shape.texture, &Blending::texture);
         if (known == blending.end()) {
             known = blending.insert(known, {shape.texture, false, 0});
         }
+        blendingOf.push_back(static_cast<std::uint32_t>(known - blending.begin()));
         if (shape.blended) {
             known->anyBlended = true;
         } else {
@@ -441,7 +446,7 @@ const std::vector<DrawList::Batch>& DrawList::Batches()
     for (auto shape = kept.rbegin(); shape != kept.rend(); ++shape) {
         const std::span<const Vertex> polygon(keptCorners.data() + shape->first, shape->count);
         const Rect box = BoundsOf(polygon);
-        const Blending& drawn = *std::ranges::find(blending, shape->texture, &Blending::texture);
+        const Blending& drawn = blending[blendingOf[static_cast<std::size_t>(std::prev(shape.base()) - kept.begin())]];
         const bool blended = shape->blended || (drawn.anyBlended && drawn.opaquePixels <= kMostOpaquePixelsBlended);
         if (bounded && !(glm::all(glm::greaterThanEqual(box.min, whole.min)) &&
                          glm::all(glm::lessThanEqual(box.max, whole.max)))) {

@@ -156,6 +156,8 @@ private:
         float opaquePixels;
     };
     std::vector<Blending> blending;
+    /// For each kept polygon, its texture's place in `blending`.
+    std::vector<std::uint32_t> blendingOf;
 
     std::vector<Vertex> vertices;
     std::vector<Group> groups;
