@@ -562,14 +562,16 @@ void DrawList::Split()
     };
     spoiledBefore.resize(pairs.size() + 1);
     spoiledAfter.resize(pairs.size() + 1);
-    // Where cutting the pairs from `from` up to `to` in two spares the most, and how many pixels it spares there.
+    // Where cutting the pairs from `from` up to `to` in two spares the most, and how many pixels it spares there. Of
+    // the places that spare as much, the first where a batch starts: a cut inside a batch draws it in two calls.
     const auto bestCut = [&](std::size_t from, std::size_t to) {
         walk(from, to, false, spoiledBefore);
         walk(from, to, true, spoiledAfter);
         std::pair<double, std::size_t> best{0, from};
         for (std::size_t cut = from + 1; cut < to; ++cut) {
             const double spared = spoiledBefore[to] - spoiledBefore[cut] - spoiledAfter[cut];
-            if (spared > best.first) {
+            if (spared > best.first ||
+                (spared == best.first && pairs[cut].first == 0 && pairs[best.second].first != 0)) {
                 best = {spared, cut};
             }
         }

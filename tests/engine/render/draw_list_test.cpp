@@ -566,6 +566,15 @@ TEST(DrawListTest, HandsTheFrameOverInPartsWhereTurnedPicturesWouldSlowWhatIsDra
              layers(list, 8);
          },
          {1}},
+        // Anywhere between the picture and the layers spares as much; a cut where a batch starts draws no batch in
+        // two calls.
+        {"layers over a turned picture, in a batch with a picture beside it",
+         [&](DrawList& list) {
+             AddTurnedSquare(list, kTree, inATile, 20);
+             AddRectangle(list, kTree, true, {{256, 0}, {320, 64}});
+             layers(list, 8);
+         },
+         {2}},
         {"layers beside it",
          [&](DrawList& list) {
              AddTurnedSquare(list, kTree, inATile, 20);
