@@ -1,5 +1,8 @@
 #include "engine/stage.h"
 
+#include <array>
+#include <thread>
+
 namespace hk {
 namespace {
 
@@ -108,7 +111,6 @@ TEST_F(Loader, AQuoteThatIsNeverClosedIsRefusedWithItsLine)
     }
 }
 
-} // namespace
 TEST_F(Loader, ValuesKeepTheirTextAndPlaceThroughCopies)
 {
     const Data document = Data::Parse("a: a word longer than a short string holds\nb: 0\nc:\n", "words.yaml");
@@ -144,4 +146,31 @@ TEST_F(Loader, ValuesKeepTheirTextAndPlaceThroughCopies)
     }
 }
 
+TEST(Data, DocumentsParsedOnTwoThreadsAtOnceKeepEveryWord)
+{
+    // The scene reader parses on its own thread while the game parses on the main one: both add words to one store.
+    const auto document = [](int thread) {
+        std::string yaml;
+        for (int index = 0; index < 3000; ++index) {
+            yaml += fmt::format("key{}_{}: a value written by thread {} at {}\n", thread, index, thread, index);
+        }
+        return yaml;
+    };
+    const std::array yaml{document(0), document(1)};
+    std::array<Data, 2> parsed;
+    {
+        const std::jthread other([&] { parsed[1] = Data::Parse(yaml[1], "one.yaml"); });
+        parsed[0] = Data::Parse(yaml[0], "zero.yaml");
+    }
+    for (int thread = 0; thread < 2; ++thread) {
+        const std::vector<Data>& entries = parsed[thread].AsMap();
+        ASSERT_EQ(entries.size(), 3000);
+        for (int index = 0; index < 3000; index += 7) {
+            EXPECT_EQ(entries[index].key, fmt::format("key{}_{}", thread, index));
+            EXPECT_EQ(entries[index].AsString(), fmt::format("a value written by thread {} at {}", thread, index));
+        }
+    }
+}
+
+} // namespace
 } // namespace hk
