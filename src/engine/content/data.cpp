@@ -25,6 +25,10 @@ public:
     const std::string& Keep(std::string_view text)
     {
         const std::scoped_lock lock(mutex);
+        // Most words are there already: look first, so that those cost no node made and thrown away.
+        if (const auto found = words.find(text); found != words.end()) {
+            return *found;
+        }
         return *words.emplace(text).first;
     }
 

@@ -87,7 +87,7 @@ void Substitute(Data& data, const Data& params)
 {
     if (data.text.starts_with('$')) {
         if (const Data* value = params.Find(std::string_view(data.text).substr(1))) {
-            std::string key = std::move(data.key);
+            DataText key = std::move(data.key);
             data = *value;
             data.key = std::move(key);
             return;

@@ -1,5 +1,9 @@
 #include "engine/stage.h"
 
+#include <array>
+#include <latch>
+#include <thread>
+
 namespace hk {
 namespace {
 
@@ -108,7 +112,6 @@ TEST_F(Loader, AQuoteThatIsNeverClosedIsRefusedWithItsLine)
     }
 }
 
-} // namespace
 TEST_F(Loader, ValuesKeepTheirTextAndPlaceThroughCopies)
 {
     const Data document = Data::Parse("a: a word longer than a short string holds\nb: 0\nc:\n", "words.yaml");
@@ -144,4 +147,53 @@ TEST_F(Loader, ValuesKeepTheirTextAndPlaceThroughCopies)
     }
 }
 
+TEST(Data, DocumentsParsedOnSeveralThreadsAtOnceKeepEveryWord)
+{
+    // The scene reader parses on its own thread while the game parses on the main one: all add words to one store,
+    // many of them new, so that it grows while the other thread looks in it.
+    constexpr int kThreads = 4;
+    constexpr int kDocuments = 4;
+    constexpr int kEntries = 2000;
+    const auto document = [](int thread, int number) {
+        std::string yaml;
+        for (int index = 0; index < kEntries; ++index) {
+            yaml +=
+                fmt::format("key{}_{}_{}: a value written by thread {} at {}\n", thread, number, index, thread, index);
+        }
+        return yaml;
+    };
+    std::array<std::vector<std::string>, kThreads> yaml;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        for (int number = 0; number < kDocuments; ++number) {
+            yaml[thread].push_back(document(thread, number));
+        }
+    }
+    std::array<std::vector<Data>, kThreads> parsed;
+    std::latch start(kThreads);
+    const auto parse = [&](int thread) {
+        start.arrive_and_wait();
+        for (const std::string& text : yaml[thread]) {
+            parsed[thread].push_back(Data::Parse(text, "words.yaml"));
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        for (int thread = 1; thread < kThreads; ++thread) {
+            others.emplace_back(parse, thread);
+        }
+        parse(0);
+    }
+    for (int thread = 0; thread < kThreads; ++thread) {
+        for (int number = 0; number < kDocuments; ++number) {
+            const std::vector<Data>& entries = parsed[thread][number].AsMap();
+            ASSERT_EQ(entries.size(), kEntries);
+            for (int index = 0; index < kEntries; index += 7) {
+                EXPECT_EQ(entries[index].key, fmt::format("key{}_{}_{}", thread, number, index));
+                EXPECT_EQ(entries[index].AsString(), fmt::format("a value written by thread {} at {}", thread, index));
+            }
+        }
+    }
+}
+
+} // namespace
 } // namespace hk
