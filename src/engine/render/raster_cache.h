@@ -21,6 +21,8 @@ struct Raster {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         Wash wash;
+        /// Which of `slots` holds its texels; none for a wash.
+        int slot = -1;
     };
 
     /// Pixels to one of the picture's px.
@@ -77,6 +79,7 @@ private:
     void Collect();
     Raster Upload(const Job& job);
     void DropStale(long idleFramesWhenLarge, std::size_t incoming);
+    void GatherDrawn();
 
     TextureStore textures;
     std::unordered_map<std::size_t, Entry> entries;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -77,7 +78,7 @@ bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture)
 }
 
 /// A texture filled in shelves from the top. Room that a slot gives back is used again, anywhere on its shelf.
-struct TextureStore::Page {
+struct TexturePage {
     struct Shelf {
         int y = 0;
         int height = 0;
@@ -101,9 +102,17 @@ struct TextureStore::Page {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    /// Whether OpenGL keeps its pixels in the order they came in; only pages alike can be copied into one another.
+    bool keptInOrder = false;
     std::vector<Shelf> shelves;
+    /// The slots on it, and the pixels that they cover.
+    std::vector<TextureSlot*> slots;
+    long usedPixels = 0;
 
-    ~Page() { SDL_DestroyTexture(texture); }
+    TexturePage() = default;
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+    ~TexturePage() { SDL_DestroyTexture(texture); }
 
     std::optional<PixelRect> FindRoom(int wantedWidth, int wantedHeight)
     {
@@ -124,19 +133,54 @@ struct TextureStore::Page {
 
     Shelf& ShelfAt(int y) { return *std::ranges::find(shelves, y, &Shelf::y); }
 
-    static std::shared_ptr<TextureSlot> Place(const std::shared_ptr<Page>& page, int width, int height)
+    /// Takes room for a slot this large, if there is any.
+    std::optional<PixelRect> Take(int wantedWidth, int wantedHeight)
     {
-        const std::optional<PixelRect> area = page->FindRoom(width, height);
+        const std::optional<PixelRect> area = FindRoom(wantedWidth, wantedHeight);
+        if (area) {
+            std::vector<std::pair<int, int>>& used = ShelfAt(area->y).used;
+            used.insert(std::ranges::lower_bound(used, std::pair(area->x, 0)), {area->x, wantedWidth});
+            usedPixels += static_cast<long>(wantedWidth) * wantedHeight;
+        }
+        return area;
+    }
+
+    void GiveBack(const PixelRect& area)
+    {
+        std::erase_if(ShelfAt(area.y).used, [&](const std::pair<int, int>& held) { return held.first == area.x; });
+        usedPixels -= static_cast<long>(area.width) * area.height;
+    }
+
+    void Adopt(TextureSlot* slot, const std::shared_ptr<TexturePage>& self, const PixelRect& area)
+    {
+        slot->texture = texture;
+        slot->textureWidth = width;
+        slot->textureHeight = height;
+        slot->area = area;
+        slot->page = self;
+        slots.push_back(slot);
+    }
+
+    void Release(TextureSlot* slot)
+    {
+        GiveBack(slot->area);
+        std::erase(slots, slot);
+    }
+
+    static std::shared_ptr<TextureSlot> Place(const std::shared_ptr<TexturePage>& page, int width, int height)
+    {
+        const std::optional<PixelRect> area = page->Take(width, height);
         if (!area) {
             return nullptr;
         }
-        std::vector<std::pair<int, int>>& used = page->ShelfAt(area->y).used;
-        used.insert(std::ranges::lower_bound(used, std::pair(area->x, 0)), {area->x, width});
-        return {new TextureSlot{page->texture, page->width, page->height, *area}, [page](TextureSlot* slot) {
-                    std::erase_if(page->ShelfAt(slot->area.y).used,
-                                  [slot](const std::pair<int, int>& held) { return held.first == slot->area.x; });
-                    delete slot;
-                }};
+        std::shared_ptr<TextureSlot> slot(new TextureSlot, [](TextureSlot* held) {
+            // The page may go with the slot's pointer to it: it is let go last.
+            const std::shared_ptr<TexturePage> page = std::move(held->page);
+            page->Release(held);
+            delete held;
+        });
+        page->Adopt(slot.get(), page, *area);
+        return slot;
     }
 };
 
@@ -148,33 +192,40 @@ std::shared_ptr<TextureSlot> TextureStore::Upload(const Bitmap& bitmap, std::spa
     return slot;
 }
 
-std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
+std::shared_ptr<TexturePage> TextureStore::NewPage(int width, int height)
 {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         throw std::runtime_error(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
     }
-    KeepUploadOrder(renderer, texture);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    auto page = std::make_shared<Page>();
+    auto page = std::make_shared<TexturePage>();
     page->texture = texture;
     page->width = width;
     page->height = height;
+    page->keptInOrder = KeepUploadOrder(renderer, texture);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return page;
+}
+
+std::vector<std::shared_ptr<TexturePage>> TextureStore::LivePages()
+{
+    std::erase_if(atlas, [](const std::weak_ptr<TexturePage>& page) { return page.expired(); });
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    pages.reserve(atlas.size());
+    for (const std::weak_ptr<TexturePage>& page : atlas) {
+        pages.push_back(page.lock());
+    }
+    return pages;
 }
 
 std::shared_ptr<TextureSlot> TextureStore::Reserve(int width, int height, std::span<SDL_Texture* const> neighbours)
 {
     if (std::max(width, height) > kLargestShared) {
-        return Page::Place(NewPage(width, height), width, height);
+        return TexturePage::Place(NewPage(width, height), width, height);
     }
-    std::erase_if(atlas, [](const std::weak_ptr<Page>& page) { return page.expired(); });
-    std::vector<std::shared_ptr<Page>> pages;
-    for (const std::weak_ptr<Page>& page : atlas) {
-        pages.push_back(page.lock());
-    }
-    const auto rank = [&](const std::shared_ptr<Page>& page) {
+    std::vector<std::shared_ptr<TexturePage>> pages = LivePages();
+    const auto rank = [&](const std::shared_ptr<TexturePage>& page) {
         const auto neighbour = std::ranges::find(neighbours, page->texture);
         if (neighbour != neighbours.end()) {
             return neighbour - neighbours.begin();
@@ -182,16 +233,200 @@ std::shared_ptr<TextureSlot> TextureStore::Reserve(int width, int height, std::s
         return std::ssize(neighbours) + (page == lastPage.lock() ? 0 : 1);
     };
     std::ranges::stable_sort(pages, {}, rank);
-    for (const std::shared_ptr<Page>& page : pages) {
-        if (std::shared_ptr<TextureSlot> slot = Page::Place(page, width, height)) {
+    for (const std::shared_ptr<TexturePage>& page : pages) {
+        if (std::shared_ptr<TextureSlot> slot = TexturePage::Place(page, width, height)) {
             lastPage = page;
             return slot;
         }
     }
-    const std::shared_ptr<Page> page = NewPage(kPageSize, kPageSize);
+    const std::shared_ptr<TexturePage> page = NewPage(kPageSize, kPageSize);
     atlas.push_back(page);
     lastPage = page;
-    return Page::Place(page, width, height);
+    return TexturePage::Place(page, width, height);
+}
+
+int TextureStore::PageCount()
+{
+    return static_cast<int>(LivePages().size());
+}
+
+long TextureStore::UsedPixels()
+{
+    long used = 0;
+    for (const std::shared_ptr<TexturePage>& page : LivePages()) {
+        used += page->usedPixels;
+    }
+    return used;
+}
+
+namespace {
+
+using CopyImageSubData = void (*)(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint, GLint,
+                                  GLint, GLsizei, GLsizei, GLsizei);
+
+/// The renderer's OpenGL name for a texture; its context is current afterwards. Zero where it has none.
+GLuint NameOf(SDL_Texture* texture)
+{
+    using GetIntegerv = void (*)(GLenum, GLint*);
+    float across = 0;
+    float down = 0;
+    if (SDL_GL_BindTexture(texture, &across, &down) != 0) {
+        return 0;
+    }
+    GLint name = 0;
+    if (const auto get = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"))) {
+        get(GL_TEXTURE_BINDING_2D, &name);
+    }
+    SDL_GL_UnbindTexture(texture);
+    return static_cast<GLuint>(name);
+}
+
+} // namespace
+
+bool TextureStore::CanCopy()
+{
+    if (!copies) {
+        SDL_RendererInfo info{};
+        copies = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                 std::string_view(info.name) == "opengl";
+        if (*copies) {
+            // Asked with the renderer's context current, which binding one of its textures makes it.
+            SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            copies = probe && NameOf(probe) != 0 && SDL_GL_ExtensionSupported("GL_ARB_copy_image") == SDL_TRUE &&
+                     SDL_GL_GetProcAddress("glCopyImageSubData") != nullptr;
+            SDL_DestroyTexture(probe);
+        }
+    }
+    return *copies;
+}
+
+std::vector<SlotMove> TextureStore::Gather(std::span<TextureSlot* const> drawn, long budget)
+{
+    std::vector<std::shared_ptr<TexturePage>> pages = LivePages();
+    // The pixels that the frame drew from each page, once for each slot however often it was drawn.
+    std::vector<long> drawnPixels(pages.size());
+    std::vector<std::vector<TextureSlot*>> drawnSlots(pages.size());
+    for (TextureSlot* slot : drawn) {
+        const auto page = std::ranges::find(pages, slot->page);
+        const std::size_t index = page - pages.begin();
+        if (page == pages.end() || std::ranges::find(drawnSlots[index], slot) != drawnSlots[index].end()) {
+            continue;
+        }
+        drawnSlots[index].push_back(slot);
+        drawnPixels[index] += static_cast<long>(slot->area.width) * slot->area.height;
+    }
+    std::vector<std::size_t> order;
+    long total = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (drawnPixels[i] > 0) {
+            order.push_back(i);
+            total += drawnPixels[i];
+        }
+    }
+    // Shelves leave some of a page unused: on fewer pages than this, they would not fit.
+    constexpr long kPageRoom = static_cast<long>(kPageSize) * kPageSize * 3 / 4;
+    if (std::ssize(order) <= std::max(1L, (total + kPageRoom - 1) / kPageRoom) || !CanCopy()) {
+        return {};
+    }
+    // Where as much is drawn from two pages, the emptier takes the other's: it has the room.
+    std::ranges::stable_sort(order, std::greater{},
+                             [&](std::size_t i) { return std::pair(drawnPixels[i], -pages[i]->usedPixels); });
+    const std::size_t from = order.back();
+    order.pop_back();
+    std::vector<std::shared_ptr<TexturePage>> onto;
+    for (const std::size_t i : order) {
+        if (pages[i]->keptInOrder == pages[from]->keptInOrder) {
+            onto.push_back(pages[i]);
+        }
+    }
+    std::vector<TextureSlot*>& moving = drawnSlots[from];
+    std::ranges::stable_sort(moving, std::greater{}, [](const TextureSlot* slot) { return slot->area.height; });
+    std::vector<SlotMove> moves = Move(moving, onto, budget);
+    if (!moves.empty() || onto.empty()) {
+        return moves;
+    }
+    // The pages that it would go on are full: what they hold that the frame did not draw makes room, on the pages that
+    // the frame drew nothing from, or else on the one that it is to leave.
+    const std::shared_ptr<TexturePage>& fullest = onto.front();
+    const auto fullestIndex = static_cast<std::size_t>(std::ranges::find(pages, fullest) - pages.begin());
+    std::vector<TextureSlot*> idle;
+    for (TextureSlot* slot : fullest->slots) {
+        if (std::ranges::find(drawnSlots[fullestIndex], slot) == drawnSlots[fullestIndex].end()) {
+            idle.push_back(slot);
+        }
+    }
+    std::ranges::stable_sort(idle, std::greater{}, [](const TextureSlot* slot) { return slot->area.height; });
+    std::vector<std::shared_ptr<TexturePage>> aside;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (drawnPixels[i] == 0 && pages[i]->keptInOrder == fullest->keptInOrder) {
+            aside.push_back(pages[i]);
+        }
+    }
+    std::ranges::stable_sort(aside, std::greater{}, &TexturePage::usedPixels);
+    aside.push_back(pages[from]);
+    return Move(idle, aside, budget);
+}
+
+std::vector<SlotMove> TextureStore::Move(std::span<TextureSlot* const> slots,
+                                         std::span<const std::shared_ptr<TexturePage>> onto, long budget)
+{
+    std::vector<std::pair<TextureSlot*, std::pair<std::shared_ptr<TexturePage>, PixelRect>>> room;
+    for (TextureSlot* slot : slots) {
+        const long pixels = static_cast<long>(slot->area.width) * slot->area.height;
+        if (pixels > budget) {
+            continue;
+        }
+        for (const std::shared_ptr<TexturePage>& page : onto) {
+            if (page == slot->page) {
+                continue;
+            }
+            if (const std::optional<PixelRect> area = page->Take(slot->area.width, slot->area.height)) {
+                room.push_back({slot, {page, *area}});
+                budget -= pixels;
+                break;
+            }
+        }
+    }
+    if (room.empty()) {
+        return {};
+    }
+
+    using GetError = GLenum (*)();
+    const auto copy = reinterpret_cast<CopyImageSubData>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+    bool copied = copy && getError;
+    // What an earlier call left is not this copy's; a lost context may report an error on every call.
+    for (int i = 0; copied && i < 8 && getError() != GL_NO_ERROR; ++i) {
+    }
+    for (std::size_t i = 0; copied && i < room.size(); ++i) {
+        const auto& [slot, to] = room[i];
+        const GLuint source = NameOf(slot->texture);
+        const GLuint target = NameOf(to.first->texture);
+        copied = source != 0 && target != 0;
+        if (copied) {
+            copy(source, GL_TEXTURE_2D, 0, slot->area.x, slot->area.y, 0, target, GL_TEXTURE_2D, 0, to.second.x,
+                 to.second.y, 0, slot->area.width, slot->area.height, 1);
+        }
+    }
+    // The renderer's context is current, since the textures were just bound.
+    copied = copied && getError() == GL_NO_ERROR;
+    if (!copied) {
+        for (const auto& [slot, to] : room) {
+            to.first->GiveBack(to.second);
+        }
+        return {};
+    }
+
+    std::vector<SlotMove> moves;
+    moves.reserve(room.size());
+    for (auto& [slot, to] : room) {
+        moves.push_back({slot, slot->texture, slot->area});
+        // The page that it leaves may go with it: it is let go once the slot is on the other.
+        const std::shared_ptr<TexturePage> was = slot->page;
+        was->Release(slot);
+        to.first->Adopt(slot, to.first, to.second);
+    }
+    return moves;
 }
 
 } // namespace hk
