@@ -328,47 +328,74 @@ std::vector<SlotMove> TextureStore::Gather(std::span<TextureSlot* const> drawn, 
     if (std::ssize(order) <= std::max(1L, (total + kPageRoom - 1) / kPageRoom) || !CanCopy()) {
         return {};
     }
-    // Where as much is drawn from two pages, the emptier takes the other's: it has the room.
+    // The pages with the most drawn on them keep it and take the rest; where as much is drawn from two, the emptier
+    // comes first, since it has the room.
     std::ranges::stable_sort(order, std::greater{},
                              [&](std::size_t i) { return std::pair(drawnPixels[i], -pages[i]->usedPixels); });
-    const std::size_t from = order.back();
-    order.pop_back();
-    std::vector<std::shared_ptr<TexturePage>> onto;
-    for (const std::size_t i : order) {
-        if (pages[i]->keptInOrder == pages[from]->keptInOrder) {
-            onto.push_back(pages[i]);
+    const auto homeCount = static_cast<std::size_t>(std::max(1L, (total + kPageRoom - 1) / kPageRoom));
+    const bool inOrder = pages[order.front()]->keptInOrder;
+    std::vector<std::shared_ptr<TexturePage>> homes;
+    std::vector<TextureSlot*> strays;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const std::shared_ptr<TexturePage>& page = pages[order[rank]];
+        if (page->keptInOrder != inOrder) {
+            continue;
+        }
+        if (rank < homeCount) {
+            homes.push_back(page);
         }
     }
-    std::vector<TextureSlot*>& moving = drawnSlots[from];
-    std::ranges::stable_sort(moving, std::greater{}, [](const TextureSlot* slot) { return slot->area.height; });
-    std::vector<SlotMove> moves = Move(moving, onto, budget);
-    if (!moves.empty() || onto.empty()) {
+    // From the page with the fewest drawn on it, so that it is the first to have none; the tallest first, as shelves
+    // are taken best.
+    for (std::size_t rank = order.size(); rank-- > homeCount;) {
+        std::vector<TextureSlot*>& onPage = drawnSlots[order[rank]];
+        if (pages[order[rank]]->keptInOrder == inOrder) {
+            std::ranges::stable_sort(onPage, std::greater{}, [](const TextureSlot* slot) { return slot->area.height; });
+            strays.insert(strays.end(), onPage.begin(), onPage.end());
+        }
+    }
+    std::vector<SlotMove> moves = Move(strays, homes, budget);
+    std::erase_if(strays, [&](const TextureSlot* slot) {
+        return std::ranges::find(moves, slot, &SlotMove::slot) != moves.end();
+    });
+    if (strays.empty()) {
         return moves;
     }
-    // The pages that it would go on are full: what they hold that the frame did not draw makes room, on the pages that
-    // the frame drew nothing from, or else on the one that it is to leave.
-    const std::shared_ptr<TexturePage>& fullest = onto.front();
-    const auto fullestIndex = static_cast<std::size_t>(std::ranges::find(pages, fullest) - pages.begin());
+    // Where the homes are full, what they hold that the frame did not draw makes room on the other pages, the fullest
+    // first: about as much as is left to come.
+    long wanted = 0;
+    for (const TextureSlot* slot : strays) {
+        wanted += static_cast<long>(slot->area.width) * slot->area.height;
+    }
     std::vector<TextureSlot*> idle;
-    for (TextureSlot* slot : fullest->slots) {
-        if (std::ranges::find(drawnSlots[fullestIndex], slot) == drawnSlots[fullestIndex].end()) {
-            idle.push_back(slot);
+    for (const std::shared_ptr<TexturePage>& home : homes) {
+        const std::vector<TextureSlot*>& drawnHere = drawnSlots[std::ranges::find(pages, home) - pages.begin()];
+        for (TextureSlot* slot : home->slots) {
+            if (std::ranges::find(drawnHere, slot) == drawnHere.end()) {
+                idle.push_back(slot);
+            }
         }
     }
     std::ranges::stable_sort(idle, std::greater{}, [](const TextureSlot* slot) { return slot->area.height; });
     std::vector<std::shared_ptr<TexturePage>> aside;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (drawnPixels[i] == 0 && pages[i]->keptInOrder == fullest->keptInOrder) {
-            aside.push_back(pages[i]);
+    for (const std::shared_ptr<TexturePage>& page : pages) {
+        if (page->keptInOrder == inOrder && std::ranges::find(homes, page) == homes.end()) {
+            aside.push_back(page);
         }
     }
     std::ranges::stable_sort(aside, std::greater{}, &TexturePage::usedPixels);
-    aside.push_back(pages[from]);
-    return Move(idle, aside, budget);
+    long room = std::min(budget, wanted * 3 / 2);
+    const long roomBefore = room;
+    std::vector<SlotMove> madeRoom = Move(idle, aside, room);
+    budget -= roomBefore - room;
+    std::vector<SlotMove> more = Move(strays, homes, budget);
+    moves.insert(moves.end(), madeRoom.begin(), madeRoom.end());
+    moves.insert(moves.end(), more.begin(), more.end());
+    return moves;
 }
 
 std::vector<SlotMove> TextureStore::Move(std::span<TextureSlot* const> slots,
-                                         std::span<const std::shared_ptr<TexturePage>> onto, long budget)
+                                         std::span<const std::shared_ptr<TexturePage>> onto, long& budget)
 {
     std::vector<std::pair<TextureSlot*, std::pair<std::shared_ptr<TexturePage>, PixelRect>>> room;
     for (TextureSlot* slot : slots) {

@@ -51,9 +51,9 @@ public:
 
     /// Moves pictures that are drawn together onto fewer atlas pages, copying their pixels: a picture can join the
     /// batch of another only if they share a page. `drawn` are the slots that a frame drew from. Where they lie on
-    /// more pages than they would fill, those on the page with the fewest of them go onto the others, as far as there
-    /// is room; where there is none, what the fullest of those holds that was not drawn goes aside to make some. At
-    /// most `budget` pixels are copied. Tells where each slot that moved was before; nothing moves where the
+    /// more pages than they would fill, the pages with the most of them take the rest, as far as there is room; where
+    /// there is none, what those pages hold that was not drawn goes to the others to make some. At most `budget`
+    /// pixels are copied. Tells where each slot that moved was before; nothing moves where the
     /// renderer cannot copy pages into one another.
     std::vector<SlotMove> Gather(std::span<TextureSlot* const> drawn, long budget);
 
@@ -66,8 +66,9 @@ private:
     std::shared_ptr<TextureSlot> Reserve(int width, int height, std::span<SDL_Texture* const> neighbours);
     std::vector<std::shared_ptr<TexturePage>> LivePages();
     bool CanCopy();
+    /// Moves each slot onto the first of the pages with room for it, within the budget, which it spends.
     std::vector<SlotMove> Move(std::span<TextureSlot* const> slots, std::span<const std::shared_ptr<TexturePage>> onto,
-                               long budget);
+                               long& budget);
 
     SDL_Renderer* renderer;
     std::vector<std::weak_ptr<TexturePage>> atlas;

@@ -245,21 +245,16 @@ TEST_F(TextureStoreOnOpenGL, GathersWhatIsDrawnTogetherOntoOnePageWithItsPixels)
     const long used = store->UsedPixels();
     const std::array drawn{held[1].first.get(), held[5].first.get()};
 
-    // Both pages are full: what the one to take the other's drawn slot holds that was not drawn goes aside, to the page
-    // that nothing drawn is on, and then to the one that the drawn slot is to leave.
-    const std::vector<SlotMove> aside = store->Gather(drawn, 1 << 20);
-    ASSERT_FALSE(aside.empty());
-    for (const SlotMove& move : aside) {
-        EXPECT_NE(move.slot, drawn[0]);
-        EXPECT_NE(move.slot, drawn[1]);
-        EXPECT_NE(move.slot->texture, move.texture);
-    }
-    ExpectEveryPixelKept();
-    // Then the drawn ones meet on one page, and stay there.
-    for (int sweep = 0; sweep < 4 && drawn[0]->texture != drawn[1]->texture; ++sweep) {
-        store->Gather(drawn, 1 << 20);
-    }
+    // Both pages are full: what the one that takes the other's drawn slot holds that was not drawn goes aside, as
+    // little as makes room, onto the page that can take it.
+    const std::vector<SlotMove> moves = store->Gather(drawn, 1 << 20);
     EXPECT_EQ(drawn[0]->texture, drawn[1]->texture);
+    ASSERT_EQ(moves.size(), 2U);
+    const auto aside = std::ranges::find_if(
+        moves, [&](const SlotMove& move) { return move.slot != drawn[0] && move.slot != drawn[1]; });
+    ASSERT_NE(aside, moves.end());
+    EXPECT_EQ(aside->slot->texture, third);
+    EXPECT_EQ(aside->texture, drawn[0]->texture);
     const auto gathered = Places(held);
     EXPECT_TRUE(store->Gather(drawn, 1 << 20).empty()) << "they are on as few pages as they fill";
     EXPECT_EQ(Places(held), gathered);
