@@ -32,7 +32,7 @@ constexpr std::size_t kLargeBytes = 256 << 10;
 constexpr long kFramesToSettle = 4;
 constexpr long kFramesBetweenSweeps = 10;
 constexpr long kFramesBetweenTrims = 30;
-/// A page: a copy of a megabyte at a sweep, some tenths of a millisecond.
+/// A page, a megabyte copied at a sweep.
 constexpr long kMostPixelsMovedASweep = 512 * 512;
 /// A large raster that has not been drawn for a moment belongs to a world or a screen that has gone, and another
 /// is likely being rasterised in its place. Once that one is ready, it takes the room of those that were not drawn
