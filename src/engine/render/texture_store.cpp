@@ -123,6 +123,26 @@ struct TexturePage {
                 return PixelRect{*x, shelf.y, wantedWidth, wantedHeight};
             }
         }
+        // A shelf that has emptied is cut again to the height wanted, so that pictures of other heights can have its
+        // room; the emptied shelves at the top are room for a new one.
+        while (!shelves.empty() && shelves.back().used.empty()) {
+            shelves.pop_back();
+        }
+        Shelf* emptied = nullptr;
+        for (Shelf& shelf : shelves) {
+            if (shelf.used.empty() && shelf.height >= shelfHeight && (!emptied || shelf.height < emptied->height)) {
+                emptied = &shelf;
+            }
+        }
+        if (emptied) {
+            const Shelf rest{.y = emptied->y + shelfHeight, .height = emptied->height - shelfHeight};
+            emptied->height = shelfHeight;
+            const int y = emptied->y;
+            if (rest.height > 0) {
+                shelves.insert(std::ranges::find(shelves, y, &Shelf::y) + 1, rest);
+            }
+            return PixelRect{0, y, wantedWidth, wantedHeight};
+        }
         const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
         if (top + shelfHeight > height) {
             return std::nullopt;

@@ -68,6 +68,34 @@ TEST_F(TextureStoreTest, PutsABitmapOnItsNeighboursPageElseOnThePageThatTookTheL
     EXPECT_EQ(besideItsNeighbour->texture, full[1]->texture);
 }
 
+TEST_F(TextureStoreTest, AShelfThatHasEmptiedTakesPicturesOfAnotherHeight)
+{
+    // Eight shelves of 64 fill a page, two slots wide.
+    std::vector<std::shared_ptr<TextureSlot>> slots;
+    for (int i = 0; i < 16; ++i) {
+        slots.push_back(Upload(200, 64));
+    }
+    SDL_Texture* const page = slots.front()->texture;
+    ASSERT_EQ(store->PageCount(), 1);
+    const int emptiedAt = slots[6]->area.y;
+    slots.erase(slots.begin() + 6, slots.begin() + 8);
+
+    // Too low for a shelf of 64 that holds anything, these take half of the emptied one, and the next the other half.
+    const std::array low{Upload(220, 20), Upload(220, 20)};
+    const auto next = Upload(220, 32);
+    for (const auto& slot : low) {
+        EXPECT_EQ(slot->texture, page);
+        EXPECT_EQ(slot->area.y, emptiedAt);
+    }
+    EXPECT_EQ(next->texture, page);
+    EXPECT_EQ(next->area.y, emptiedAt + 32);
+    EXPECT_EQ(store->PageCount(), 1);
+    // Emptied shelves at the top are room for any shelf.
+    slots.erase(slots.end() - 4, slots.end());
+    EXPECT_EQ(Upload(100, 128)->texture, page);
+    EXPECT_EQ(store->PageCount(), 1);
+}
+
 TEST_F(TextureStoreTest, LiveSlotsNeverOverlap)
 {
     Random dice(7);
