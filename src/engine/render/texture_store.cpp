@@ -387,11 +387,13 @@ std::vector<SlotMove> TextureStore::Gather(std::span<TextureSlot* const> drawn, 
     for (const TextureSlot* slot : strays) {
         wanted += static_cast<long>(slot->area.width) * slot->area.height;
     }
+    // Not what has just moved there: each slot moves once at most, so that where it was is where it was drawn from.
+    std::vector<TextureSlot*> drawnInOrder(drawn.begin(), drawn.end());
+    std::ranges::sort(drawnInOrder);
     std::vector<TextureSlot*> idle;
     for (const std::shared_ptr<TexturePage>& home : homes) {
-        const std::vector<TextureSlot*>& drawnHere = drawnSlots[std::ranges::find(pages, home) - pages.begin()];
         for (TextureSlot* slot : home->slots) {
-            if (std::ranges::find(drawnHere, slot) == drawnHere.end()) {
+            if (!std::ranges::binary_search(drawnInOrder, slot)) {
                 idle.push_back(slot);
             }
         }
