@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <tuple>
 
 namespace hk {
@@ -32,8 +31,6 @@ constexpr std::size_t kLargeBytes = 256 << 10;
 constexpr long kFramesToSettle = 4;
 constexpr long kFramesBetweenSweeps = 10;
 constexpr long kFramesBetweenTrims = 30;
-/// A page, a megabyte copied at a sweep.
-constexpr long kMostPixelsMovedASweep = 512 * 512;
 /// A large raster that has not been drawn for a moment belongs to a world or a screen that has gone, and another
 /// is likely being rasterised in its place. Once that one is ready, it takes the room of those that were not drawn
 /// in the last frame, so that the two are not held at once.
@@ -104,7 +101,6 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     Collect();
     if (frame % kFramesBetweenSweeps == 0) {
         DropStale(kIdleFramesOverBudgetWhenLarge, 0);
-        GatherDrawn();
     }
     if (frame % kFramesBetweenTrims == 0) {
         // Parsing and painting leave holes in the heap that would otherwise stay resident.
@@ -234,47 +230,6 @@ void RasterCache::RequestWithCompanions(const PictureSource& picture, Entry& ent
     }
 }
 
-/// Pictures drawn together are moved onto fewer atlas pages, a few at each sweep, so that they can share batches:
-/// where each is placed as it arrives, in whatever order the workers finish, those that a screen draws together lie
-/// on most of the pages, drawn one over another.
-void RasterCache::GatherDrawn()
-{
-    std::vector<TextureSlot*> drawn;
-    for (auto& [id, entry] : entries) {
-        for (const Raster& raster : entry.rasters) {
-            if (raster.lastUsed == frame - 1) {
-                for (const std::shared_ptr<TextureSlot>& slot : raster.slots) {
-                    drawn.push_back(slot.get());
-                }
-            }
-        }
-    }
-    std::vector<SlotMove> moves = textures.Gather(drawn, kMostPixelsMovedASweep);
-    if (moves.empty()) {
-        return;
-    }
-    std::ranges::sort(moves, std::less{}, &SlotMove::slot);
-    for (auto& [id, entry] : entries) {
-        for (Raster& raster : entry.rasters) {
-            for (Raster::Piece& piece : raster.pieces) {
-                if (piece.slot < 0) {
-                    continue;
-                }
-                const TextureSlot& slot = *raster.slots[piece.slot];
-                const auto move = std::ranges::lower_bound(moves, &slot, std::less{}, &SlotMove::slot);
-                if (move == moves.end() || move->slot != &slot) {
-                    continue;
-                }
-                // Texel coordinates on a page are whole numbers over its size, a power of two: exact to shift.
-                const Vec2 size(slot.textureWidth, slot.textureHeight);
-                const Vec2 shift(slot.area.x - move->area.x, slot.area.y - move->area.y);
-                piece.uv = {(piece.uv.min * size + shift) / size, (piece.uv.max * size + shift) / size};
-                piece.texture = slot.texture;
-            }
-        }
-    }
-}
-
 /// A job that turns urgent is posted a second time, and runs at whichever turn comes first.
 void RasterCache::Post(const std::shared_ptr<Job>& job, bool urgent)
 {
@@ -376,7 +331,6 @@ Raster RasterCache::Upload(const Job& job)
             if (!wash) {
                 piece.uv = {toUv(area.x, area.Bottom()), toUv(area.Right(), area.y)};
                 piece.texture = slot->texture;
-                piece.slot = static_cast<int>(raster.slots.size()) - 1;
             }
             raster.pieces.push_back(piece);
         }

@@ -21,8 +21,6 @@ struct Raster {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         Wash wash;
-        /// Which of `slots` holds its texels; none for a wash.
-        int slot = -1;
     };
 
     /// Pixels to one of the picture's px.
@@ -79,7 +77,6 @@ private:
     void Collect();
     Raster Upload(const Job& job);
     void DropStale(long idleFramesWhenLarge, std::size_t incoming);
-    void GatherDrawn();
 
     TextureStore textures;
     std::unordered_map<std::size_t, Entry> entries;
