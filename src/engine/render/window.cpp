@@ -3,10 +3,14 @@
 #include "engine/render/picture_source.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace hk {
 namespace {
@@ -43,6 +47,78 @@ void ReleaseShaderCompiler(SDL_Renderer* renderer)
     }
     if (const auto release = reinterpret_cast<Release>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"))) {
         release();
+    }
+}
+
+/// The program that the renderer binds to draw what `draw` queues: drawn with nothing seen, and sent to OpenGL at once.
+GLint ProgramDrawnWith(SDL_Renderer* renderer, const std::function<void()>& draw)
+{
+    using GetIntegerv = void (*)(GLenum, GLint*);
+    const auto getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    if (getIntegerv == nullptr) {
+        return 0;
+    }
+    draw();
+    SDL_RenderFlush(renderer);
+    GLint program = 0;
+    getIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program;
+}
+
+/// SDL's opengl renderer links a program for every kind of texture that it can draw, planar video among them, and
+/// Mesa keeps each one linked, about a megabyte of the heap, for as long as it lives. The game draws plain colours and
+/// textures of one format only (`TextureStore`, `DrawList`), and the renderer chooses its program by the texture's
+/// format alone, whatever the blending or the filter: so the two programs that it binds for those are found by drawing
+/// each once, where nothing shows, and every other program is deleted with its shaders. Should either not be found,
+/// nothing is deleted.
+void LetUnusedProgramsGo(SDL_Renderer* renderer)
+{
+    using IsProgram = GLboolean (*)(GLuint);
+    using GetAttachedShaders = void (*)(GLuint, GLsizei, GLsizei*, GLuint*);
+    using Delete = void (*)(GLuint);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr || std::string_view(info.name) != "opengl" ||
+        SDL_GL_GetCurrentContext() == nullptr) {
+        return;
+    }
+    const auto isProgram = reinterpret_cast<IsProgram>(SDL_GL_GetProcAddress("glIsProgram"));
+    const auto attached = reinterpret_cast<GetAttachedShaders>(SDL_GL_GetProcAddress("glGetAttachedShaders"));
+    const auto deleteShader = reinterpret_cast<Delete>(SDL_GL_GetProcAddress("glDeleteShader"));
+    const auto deleteProgram = reinterpret_cast<Delete>(SDL_GL_GetProcAddress("glDeleteProgram"));
+    SDL_Texture* const texel =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, /*w=*/1, /*h=*/1);
+    if (isProgram == nullptr || attached == nullptr || deleteShader == nullptr || deleteProgram == nullptr ||
+        texel == nullptr) {
+        SDL_DestroyTexture(texel);
+        return;
+    }
+    // Blended at no opacity, neither draw changes a pixel.
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    const GLint plain = ProgramDrawnWith(renderer, [&] { SDL_RenderFillRect(renderer, &corner); });
+    SDL_SetTextureBlendMode(texel, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texel, 0);
+    const GLint textured = ProgramDrawnWith(renderer, [&] { SDL_RenderCopy(renderer, texel, nullptr, &corner); });
+    SDL_DestroyTexture(texel);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    if (plain <= 0 || textured <= 0) {
+        return;
+    }
+    // Programs and shaders share their names, handed out from 1 up; SDL's few dozen come first.
+    constexpr GLuint kNamesSought = 1024;
+    for (GLuint name = 1; name < kNamesSought; ++name) {
+        if (std::cmp_equal(name, plain) || std::cmp_equal(name, textured) || !isProgram(name)) {
+            continue;
+        }
+        std::array<GLuint, 4> shaders{};
+        GLsizei count = 0;
+        attached(name, static_cast<GLsizei>(shaders.size()), &count, shaders.data());
+        for (GLsizei i = 0; i < count; ++i) {
+            deleteShader(shaders[static_cast<std::size_t>(i)]);
+        }
+        deleteProgram(name);
     }
 }
 
@@ -101,6 +177,7 @@ Window::Window(const Display::Options& options) : offscreen(options.offscreen)
         Fail("cannot draw with OpenGL");
     }
     ReleaseShaderCompiler(renderer);
+    LetUnusedProgramsGo(renderer);
 }
 
 Window::~Window()

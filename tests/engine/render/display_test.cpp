@@ -4,6 +4,7 @@
 #include "engine/stage.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -79,6 +80,33 @@ TEST_F(DisplayTest, LetsTheShaderCompilerGoOnceItIsMadeAndStillDrawsAfter)
     Sprite(Picture::Find("flag"));
     EXPECT_EQ(At(0, 0.4F), kRed);
     EXPECT_EQ(At(0, -0.2F), kGreen);
+}
+
+TEST_F(DisplayTest, KeepsOnlyTheProgramsThatItDrawsWithAndStillDrawsEveryKind)
+{
+    engine->GetDisplay();
+    using IsProgram = GLboolean (*)(GLuint);
+    const auto isProgram = reinterpret_cast<IsProgram>(SDL_GL_GetProcAddress("glIsProgram"));
+    ASSERT_NE(isProgram, nullptr);
+    int programs = 0;
+    for (GLuint name = 1; name < 1024; ++name) {
+        programs += isProgram(name) ? 1 : 0;
+    }
+    // One for plain colours and one for textures; the renderer made a dozen more.
+    EXPECT_EQ(programs, 2);
+    Sprite(Picture::Find("flag"));
+    SpriteRenderer& veil = Sprite({});
+    veil.size = {1, 1};
+    veil.color = {0, 0, 1, 0.2F};
+    SpriteRenderer& below = Sprite(Picture::Find("flag"), {3, 0});
+    below.color = {1, 1, 1, 0.5F};
+    EXPECT_EQ(At(0, 0), 0xff00cc33);
+    EXPECT_EQ(At(0, 0.4F), 0xffcc0033);
+    EXPECT_EQ(At(3, -0.2F), 0xff008000);
+    below.additive = true;
+    veil.additive = true;
+    EXPECT_EQ(At(0, 0), 0xff00ff33);
+    EXPECT_EQ(At(3, -0.2F), 0xff008000);
 }
 
 TEST_F(DisplayTest, BlendsAndAddsLight)
