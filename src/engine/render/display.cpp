@@ -10,6 +10,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <optional>
+#include <vector>
+
 namespace hk {
 namespace {
 
@@ -88,13 +91,31 @@ struct Display::State {
         SDL_Renderer* renderer = window.Renderer();
         const SDL_Rect viewport{area.x, area.y, area.width, area.height};
         SDL_RenderSetViewport(renderer, &viewport);
-        // Clearing costs the renderer a pass over every pixel; where the frame draws over all of them, it is not
-        // needed. The bars beside a screen of another shape are cleared.
+        // Clearing costs the renderer a pass over every pixel; only what the frame may leave undrawn needs it, often
+        // a row or two where opaque pictures meet between pixels. The bars beside a screen of another shape, and a
+        // screen left mostly undrawn, are cleared whole.
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         const Vec2 whole = window.Size();
-        if (!(area.x == 0 && area.y == 0 && static_cast<float>(area.width) == whole.x &&
-              static_cast<float>(area.height) == whole.y && list.CoversTheScreen())) {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        const bool fills = area.x == 0 && area.y == 0 && static_cast<float>(area.width) == whole.x &&
+                           static_cast<float>(area.height) == whole.y;
+        const std::optional<std::vector<Rect>> undrawn = fills ? list.Undrawn() : std::nullopt;
+        const auto pixels = [](const std::vector<Rect>& pieces) {
+            float sum = 0;
+            for (const Rect& piece : pieces) {
+                sum += piece.Size().x * piece.Size().y;
+            }
+            return sum;
+        };
+        if (!undrawn || pixels(*undrawn) > screenSize.x * screenSize.y / 2) {
             SDL_RenderClear(renderer);
+        } else if (!undrawn->empty()) {
+            std::vector<SDL_FRect> pieces;
+            pieces.reserve(undrawn->size());
+            for (const Rect& piece : *undrawn) {
+                pieces.push_back({piece.min.x, piece.min.y, piece.Size().x, piece.Size().y});
+            }
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectsF(renderer, pieces.data(), static_cast<int>(pieces.size()));
         }
         list.Submit(renderer);
         // The first frame is not held up: it is the one that the player waits for at the start.
