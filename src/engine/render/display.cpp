@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -92,30 +93,31 @@ struct Display::State {
         const SDL_Rect viewport{area.x, area.y, area.width, area.height};
         SDL_RenderSetViewport(renderer, &viewport);
         // Clearing costs the renderer a pass over every pixel; only what the frame may leave undrawn needs it, often
-        // a row or two where opaque pictures meet between pixels. The bars beside a screen of another shape, and a
-        // screen left mostly undrawn, are cleared whole.
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        // a row or two where opaque pictures meet between pixels. That is drawn black first, as rectangles of the
+        // kind that the renderer fills on its fast path. The bars beside a screen of another shape, and a screen
+        // left mostly undrawn, are cleared whole.
         const Vec2 whole = window.Size();
         const bool fills = area.x == 0 && area.y == 0 && static_cast<float>(area.width) == whole.x &&
                            static_cast<float>(area.height) == whole.y;
         const std::optional<std::vector<Rect>> undrawn = fills ? list.Undrawn() : std::nullopt;
-        const auto pixels = [](const std::vector<Rect>& pieces) {
-            float sum = 0;
-            for (const Rect& piece : pieces) {
-                sum += piece.Size().x * piece.Size().y;
-            }
-            return sum;
-        };
-        if (!undrawn || pixels(*undrawn) > screenSize.x * screenSize.y / 2) {
+        float undrawnPixels = 0;
+        for (const Rect& piece : undrawn.value_or(std::vector<Rect>{})) {
+            undrawnPixels += piece.Size().x * piece.Size().y;
+        }
+        if (!undrawn || undrawnPixels > screenSize.x * screenSize.y / 2) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
             SDL_RenderClear(renderer);
         } else if (!undrawn->empty()) {
-            std::vector<SDL_FRect> pieces;
-            pieces.reserve(undrawn->size());
+            constexpr Shade kBlack{0, 0, 0, 255};
+            underlay.Clear(screenSize, screenCorner);
             for (const Rect& piece : *undrawn) {
-                pieces.push_back({piece.min.x, piece.min.y, piece.Size().x, piece.Size().y});
+                const std::array<Vertex, 4> corners{{{piece.min, kBlack},
+                                                     {{piece.max.x, piece.min.y}, kBlack},
+                                                     {piece.max, kBlack},
+                                                     {{piece.min.x, piece.max.y}, kBlack}}};
+                underlay.Add(corners, nullptr, false);
             }
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectsF(renderer, pieces.data(), static_cast<int>(pieces.size()));
+            underlay.Submit(renderer);
         }
         list.Submit(renderer);
         // The first frame is not held up: it is the one that the player waits for at the start.
@@ -127,6 +129,8 @@ struct Display::State {
     Window window;
     RasterCache rasters;
     DrawList list;
+    /// What is drawn under the frame where it may leave pixels undrawn.
+    DrawList underlay;
     Clock::time_point lastShown;
     bool shownInBackground = false;
     bool hasRendered = false;
