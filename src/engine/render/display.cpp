@@ -10,6 +10,10 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace hk {
 namespace {
 
@@ -88,13 +92,32 @@ struct Display::State {
         SDL_Renderer* renderer = window.Renderer();
         const SDL_Rect viewport{area.x, area.y, area.width, area.height};
         SDL_RenderSetViewport(renderer, &viewport);
-        // Clearing costs the renderer a pass over every pixel; where the frame draws over all of them, it is not
-        // needed. The bars beside a screen of another shape are cleared.
+        // Clearing costs the renderer a pass over every pixel; only what the frame may leave undrawn needs it, often
+        // a row or two where opaque pictures meet between pixels. That is drawn black first, as rectangles of the
+        // kind that the renderer fills on its fast path. The bars beside a screen of another shape, and a screen
+        // left mostly undrawn, are cleared whole.
         const Vec2 whole = window.Size();
-        if (!(area.x == 0 && area.y == 0 && static_cast<float>(area.width) == whole.x &&
-              static_cast<float>(area.height) == whole.y && list.CoversTheScreen())) {
+        const bool fills = area.x == 0 && area.y == 0 && static_cast<float>(area.width) == whole.x &&
+                           static_cast<float>(area.height) == whole.y;
+        const std::optional<std::vector<Rect>> undrawn = fills ? list.Undrawn() : std::nullopt;
+        float undrawnPixels = 0;
+        for (const Rect& piece : undrawn.value_or(std::vector<Rect>{})) {
+            undrawnPixels += piece.Size().x * piece.Size().y;
+        }
+        if (!undrawn || undrawnPixels > screenSize.x * screenSize.y / 2) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
             SDL_RenderClear(renderer);
+        } else if (!undrawn->empty()) {
+            constexpr Shade kBlack{0, 0, 0, 255};
+            underlay.Clear(screenSize, screenCorner);
+            for (const Rect& piece : *undrawn) {
+                const std::array<Vertex, 4> corners{{{piece.min, kBlack},
+                                                     {{piece.max.x, piece.min.y}, kBlack},
+                                                     {piece.max, kBlack},
+                                                     {{piece.min.x, piece.max.y}, kBlack}}};
+                underlay.Add(corners, nullptr, false);
+            }
+            underlay.Submit(renderer);
         }
         list.Submit(renderer);
         // The first frame is not held up: it is the one that the player waits for at the start.
@@ -106,6 +129,8 @@ struct Display::State {
     Window window;
     RasterCache rasters;
     DrawList list;
+    /// What is drawn under the frame where it may leave pixels undrawn.
+    DrawList underlay;
     Clock::time_point lastShown;
     bool shownInBackground = false;
     bool hasRendered = false;

@@ -205,6 +205,42 @@ void DrawList::Cover::Reset(int rowCount, int columnCount)
     }
 }
 
+std::vector<Rect> DrawList::Cover::Open() const
+{
+    std::vector<Rect> open;
+    // The pieces of the row above, which a piece of the same columns continues.
+    std::vector<std::size_t> above;
+    std::vector<std::size_t> here;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        here.clear();
+        const auto y = static_cast<float>(row);
+        const auto leave = [&](int from, int to) {
+            if (from >= to) {
+                return;
+            }
+            const Rect piece{{static_cast<float>(from), y}, {static_cast<float>(to), y + 1}};
+            const auto same = std::ranges::find_if(above, [&](std::size_t index) {
+                return open[index].min.x == piece.min.x && open[index].max.x == piece.max.x;
+            });
+            if (same != above.end()) {
+                open[*same].max.y = piece.max.y;
+                here.push_back(*same);
+            } else {
+                here.push_back(open.size());
+                open.push_back(piece);
+            }
+        };
+        int from = 0;
+        for (const auto& [start, end] : rows[row]) {
+            leave(from, std::min(start, columns));
+            from = std::max(from, end);
+        }
+        leave(from, columns);
+        above.swap(here);
+    }
+    return open;
+}
+
 std::pair<int, int> DrawList::Cover::RowsOf(const Rect& box) const
 {
     return {std::max(0, static_cast<int>(std::ceil(box.min.y - kHalf))),
@@ -618,20 +654,13 @@ void DrawList::Split()
     }
 }
 
-bool DrawList::CoversTheScreen()
+std::optional<std::vector<Rect>> DrawList::Undrawn()
 {
     Batches();
     if (!(screen.x > 0 && screen.y > 0)) {
-        return false;
+        return std::nullopt;
     }
-    const int rows = static_cast<int>(std::ceil(screen.y));
-    for (int row = 0; row < rows; ++row) {
-        const float centre = static_cast<float>(row) + kHalf;
-        if (!cover.Hides(row, {{0, centre}, {screen.x, centre}})) {
-            return false;
-        }
-    }
-    return true;
+    return cover.Open();
 }
 
 DrawList::~DrawList()

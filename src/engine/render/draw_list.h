@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -68,9 +69,10 @@ public:
     void Add(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp = false);
     /// The draw calls in the order they are made, valid until the list changes.
     const std::vector<Batch>& Batches();
-    /// Whether unblended rectangles surely draw every pixel of the screen, so that what was there before is never
-    /// seen. Without a size, never.
-    bool CoversTheScreen();
+    /// The pixels of the screen that unblended rectangles may leave undrawn, so that what was there before could
+    /// show, as whole-pixel rectangles from the top left: none where the frame draws over all of it. Without a size,
+    /// nothing is known.
+    std::optional<std::vector<Rect>> Undrawn();
     void Submit(SDL_Renderer* renderer);
     /// Draws nothing, in one more of the states that a frame can draw in, until it has drawn in all of them. The
     /// renderer builds code for each state the first time it draws in it, on the calling thread, in tens of
@@ -96,6 +98,8 @@ private:
         bool Hides(int row, const Rect& box) const;
         /// Cuts what shows of `box` into rectangles.
         void Uncovered(const Rect& box, std::vector<Rect>& pieces) const;
+        /// The pixels that no run covers, row by row, joined down where rows leave the same columns.
+        std::vector<Rect> Open() const;
         /// The rows whose pixel centres lie in `box`, clamped to the screen; empty when none do.
         std::pair<int, int> RowsOf(const Rect& box) const;
 

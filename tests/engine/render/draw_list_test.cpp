@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <tuple>
 
@@ -281,33 +283,56 @@ TEST(DrawListTest, CutsALargeRectangleAroundWhatCoversIt)
     EXPECT_EQ(area, 400 * 300 - 200 * 160);
 }
 
-TEST(DrawListTest, TellsWhetherItDrawsOverEveryPixel)
+TEST(DrawListTest, FindsThePixelsThatItMayLeaveUndrawn)
 {
     struct Case {
         const char* name;
         Vec2 screen;
         std::vector<std::pair<bool, Rect>> rectangles;
-        bool covers;
+        std::optional<std::vector<Rect>> undrawn;
     };
     const std::vector<Case> cases{
-        {"an opaque sky", {400, 300}, {{false, {{0, 0}, {400, 300}}}}, true},
+        {"an opaque sky", {400, 300}, {{false, {{0, 0}, {400, 300}}}}, std::vector<Rect>{}},
         {"hills that meet, past the edges",
          {400, 300},
          {{false, {{-10, -5}, {200.25F, 310}}}, {false, {{200, -5}, {410, 310}}}},
-         true},
-        {"a blended sky", {400, 300}, {{true, {{0, 0}, {400, 300}}}}, false},
-        {"a row left at the bottom", {400, 300}, {{false, {{0, 0}, {400, 299}}}}, false},
-        {"a column whose edge the renderer may leave", {400, 300}, {{false, {{0, 0}, {399.51F, 300}}}}, false},
-        {"a screen of no known size", {}, {{false, {{0, 0}, {400, 300}}}}, false},
-        {"nothing drawn", {400, 300}, {}, false},
+         std::vector<Rect>{}},
+        {"a blended sky", {400, 300}, {{true, {{0, 0}, {400, 300}}}}, std::vector<Rect>{{{0, 0}, {400, 300}}}},
+        {"a row left at the bottom",
+         {400, 300},
+         {{false, {{0, 0}, {400, 299}}}},
+         std::vector<Rect>{{{0, 299}, {400, 300}}}},
+        {"a column whose edge the renderer may leave",
+         {400, 300},
+         {{false, {{0, 0}, {399.51F, 300}}}},
+         std::vector<Rect>{{{399, 0}, {400, 300}}}},
+        {"bands that meet on a pixel's centre",
+         {400, 300},
+         {{false, {{0, 0}, {400, 100.5F}}}, {false, {{0, 100.5F}, {400, 300}}}},
+         std::vector<Rect>{{{0, 100}, {400, 101}}}},
+        {"a hole, and a gap beside it further down",
+         {400, 300},
+         {{false, {{0, 0}, {100, 300}}},
+          {false, {{200, 0}, {400, 300}}},
+          {false, {{100, 0}, {200, 50}}},
+          {false, {{100, 80}, {150, 300}}},
+          {false, {{160, 80}, {200, 300}}}},
+         std::vector<Rect>{{{100, 50}, {200, 80}}, {{150, 80}, {160, 300}}}},
+        {"a screen of no known size", {}, {{false, {{0, 0}, {400, 300}}}}, std::nullopt},
+        {"nothing drawn", {400, 300}, {}, std::vector<Rect>{{{0, 0}, {400, 300}}}},
     };
+    const auto same = [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; };
     for (const Case& test : cases) {
         DrawList list;
         list.Clear(test.screen);
         for (const auto& [blended, box] : test.rectangles) {
             AddRectangle(list, kTree, blended, box);
         }
-        EXPECT_EQ(list.CoversTheScreen(), test.covers) << test.name;
+        const std::optional<std::vector<Rect>> undrawn = list.Undrawn();
+        ASSERT_EQ(undrawn.has_value(), test.undrawn.has_value()) << test.name;
+        if (undrawn) {
+            EXPECT_TRUE(std::ranges::equal(*undrawn, *test.undrawn, same)) << test.name;
+        }
     }
 }
 
