@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/systems.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace hk {
@@ -47,6 +48,27 @@ Node& CopyTree(const Node& original, Node& parent)
     return copy;
 }
 
+/// The pictures that a description names, and those of the templates that it names, each once. Content names both
+/// by their paths.
+void GatherPictures(const Data& data, std::set<std::string, std::less<>>& seen, std::vector<Picture>& pictures)
+{
+    if (!data.IsScalar()) {
+        for (const Data& item : data.items) {
+            GatherPictures(item, seen, pictures);
+        }
+        return;
+    }
+    const std::string& text = data.text;
+    if (text.find('/') == std::string::npos || !seen.insert(text).second) {
+        return;
+    }
+    if (const Picture picture = Picture::Find(text)) {
+        pictures.push_back(picture);
+    } else if (const Data* other = FindExpandedTemplate(text)) {
+        GatherPictures(*other, seen, pictures);
+    }
+}
+
 } // namespace
 
 Template Template::Find(std::string_view name)
@@ -62,6 +84,18 @@ void Template::ReadAhead(std::string_view name)
     if (std::string file = TemplateFile(name); GetAssets().Has(file)) {
         Sys().scene.ReadAhead(std::move(file));
     }
+}
+
+void Template::PaintAhead(std::string_view name)
+{
+    const Data* description = FindExpandedTemplate(name);
+    if (!description || !Sys().display) {
+        return;
+    }
+    std::set<std::string, std::less<>> seen{std::string(name)};
+    std::vector<Picture> pictures;
+    GatherPictures(*description, seen, pictures);
+    Sys().display->PaintAhead(pictures);
 }
 
 Node& Template::Instantiate(Node* parent) const

@@ -23,6 +23,9 @@ public:
     /// Parses the file of one that is due soon, and those that it names, on another thread, so that its first use
     /// does not. Nothing happens when there is no such template.
     static void ReadAhead(std::string_view name);
+    /// Has the pictures that its copies show, and those of the templates that it names, painted ahead at their
+    /// usual size, so that its first copy does not wait for them. Nothing happens when there is no such template.
+    static void PaintAhead(std::string_view name);
 
     explicit operator bool() const { return description != nullptr; }
 
