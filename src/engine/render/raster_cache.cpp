@@ -99,10 +99,7 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     lastFound = nullptr;
     ++frame;
     Collect();
-    std::erase_if(kept, [this](const Kept& ahead) { return ahead.until < frame; });
-    for (const Kept& ahead : kept) {
-        Prepare(*ahead.picture);
-    }
+    PaintKept();
     if (frame % kFramesBetweenSweeps == 0) {
         DropStale(kIdleFramesOverBudgetWhenLarge, 0);
     }
@@ -166,7 +163,31 @@ void RasterCache::KeepReady(const PictureSource& picture, long frames)
     } else {
         kept.push_back({picture.shared_from_this(), frame + frames});
     }
-    Prepare(picture);
+}
+
+/// What is kept ready is painted one picture at a time, so that it never takes the workers, and the cores, from the
+/// frames that are drawn meanwhile.
+void RasterCache::PaintKept()
+{
+    std::erase_if(kept, [this](const Kept& ahead) { return ahead.until < frame; });
+    if (exact) {
+        return;
+    }
+    const PictureSource* next = nullptr;
+    bool painting = false;
+    for (const Kept& ahead : kept) {
+        Entry& entry = entries[ahead.picture->Id()];
+        if (Raster* nearest = Nearest(entry, unitDensity)) {
+            nearest->lastUsed = frame;
+        } else if (entry.job) {
+            painting = true;
+        } else if (!entry.broken && !next) {
+            next = ahead.picture.get();
+        }
+    }
+    if (next && !painting) {
+        Request(*next, entries[next->Id()], FirstDensity(*next, 0), false);
+    }
 }
 
 void RasterCache::AwaitMissing(std::chrono::milliseconds patience)

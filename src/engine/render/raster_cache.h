@@ -47,8 +47,9 @@ public:
     const Raster* Find(const PictureSource& picture, float density);
     /// For a picture that is about to come into view; without a density, at its usual size.
     void Prepare(const PictureSource& picture, float density = 0);
-    /// For a picture that is due soon but not yet in the scene: rasterised at its usual size, and kept as if drawn,
-    /// for the next `frames` frames. Should it first be drawn at another size, it is waited for as if missing.
+    /// For a picture that is due soon but not yet in the scene: rasterised at its usual size, after those asked for
+    /// before it, and kept as if drawn for the next `frames` frames. Should it first be drawn at another size, it is
+    /// waited for as if missing.
     void KeepReady(const PictureSource& picture, long frames);
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
@@ -84,6 +85,7 @@ private:
     void RequestWithCompanions(const PictureSource& picture, Entry& entry, float density, bool urgent);
     void Post(const std::shared_ptr<Job>& job, bool urgent);
     void Collect();
+    void PaintKept();
     Raster Upload(const Job& job);
     void DropStale(long idleFramesWhenLarge, std::size_t incoming);
 
