@@ -48,8 +48,6 @@ Node& CopyTree(const Node& original, Node& parent)
     return copy;
 }
 
-/// The pictures that a description names, and those of the templates that it names, each once. Content names both
-/// by their paths.
 void GatherPictures(const Data& data, std::set<std::string, std::less<>>& seen, std::vector<Picture>& pictures)
 {
     if (!data.IsScalar()) {
@@ -59,7 +57,7 @@ void GatherPictures(const Data& data, std::set<std::string, std::less<>>& seen, 
         return;
     }
     const std::string& text = data.text;
-    if (text.find('/') == std::string::npos || !seen.insert(text).second) {
+    if (!seen.insert(text).second) {
         return;
     }
     if (const Picture picture = Picture::Find(text)) {
@@ -88,14 +86,9 @@ void Template::ReadAhead(std::string_view name)
 
 void Template::PaintAhead(std::string_view name)
 {
-    const Data* description = FindExpandedTemplate(name);
-    if (!description || !Sys().display) {
-        return;
+    if (const Template found = Find(name); found && Sys().display) {
+        Sys().display->PaintAhead(found.Pictures());
     }
-    std::set<std::string, std::less<>> seen{std::string(name)};
-    std::vector<Picture> pictures;
-    GatherPictures(*description, seen, pictures);
-    Sys().display->PaintAhead(pictures);
 }
 
 Node& Template::Instantiate(Node* parent) const
@@ -121,6 +114,14 @@ const Node& Template::Prototype() const
         prototype = BuildNode(Description());
     }
     return *prototype;
+}
+
+std::vector<Picture> Template::Pictures() const
+{
+    std::set<std::string, std::less<>> seen{name};
+    std::vector<Picture> pictures;
+    GatherPictures(Description(), seen, pictures);
+    return pictures;
 }
 
 const Data& Template::Description() const
