@@ -161,11 +161,9 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
 
 void Display::PaintAhead(std::span<const Picture> pictures)
 {
-    // At the size that the world is seen at now, which the camera's zoom may have changed from the usual one.
-    const float density = state->rasters.UnitDensity() * CameraView().size / Camera::MainView().size;
     for (const Picture& picture : pictures) {
         if (picture) {
-            state->rasters.KeepReady(*picture.Source(), kFramesKeptAhead, density);
+            state->rasters.KeepReady(*picture.Source(), kFramesKeptAhead);
         }
     }
 }

@@ -40,7 +40,7 @@ public:
     /// Draws the scene and shows it, waiting a little for the pictures that are not ready in a frame that began at
     /// `frameStart`. In the background, only now and then.
     void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
-    /// Has pictures of the world that are due on the screen soon painted ahead, and keeps them for a few seconds.
+    /// Has pictures that are due on the screen soon painted ahead, and keeps them for a few seconds.
     void PaintAhead(std::span<const Picture> pictures);
     /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
     Bitmap Capture(const Rect& area);

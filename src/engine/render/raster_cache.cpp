@@ -153,7 +153,7 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
     }
 }
 
-void RasterCache::KeepReady(const PictureSource& picture, long frames, float density)
+void RasterCache::KeepReady(const PictureSource& picture, long frames)
 {
     Entry& entry = entries[picture.Id()];
     entry.ahead = entry.rasters.empty();
@@ -161,7 +161,7 @@ void RasterCache::KeepReady(const PictureSource& picture, long frames, float den
     if (same != kept.end()) {
         same->until = std::max(same->until, frame + frames);
     } else {
-        kept.push_back({picture.shared_from_this(), density, frame + frames});
+        kept.push_back({picture.shared_from_this(), frame + frames});
     }
 }
 
@@ -173,20 +173,20 @@ void RasterCache::PaintKept()
     if (exact) {
         return;
     }
-    const Kept* next = nullptr;
+    const PictureSource* next = nullptr;
     bool painting = false;
     for (const Kept& ahead : kept) {
         Entry& entry = entries[ahead.picture->Id()];
-        if (Raster* nearest = Nearest(entry, ahead.density > 0 ? ahead.density : unitDensity)) {
+        if (Raster* nearest = Nearest(entry, unitDensity)) {
             nearest->lastUsed = frame;
         } else if (entry.job) {
             painting = true;
         } else if (!entry.broken && !next) {
-            next = &ahead;
+            next = ahead.picture.get();
         }
     }
     if (next && !painting) {
-        Request(*next->picture, entries[next->picture->Id()], FirstDensity(*next->picture, next->density), false);
+        Request(*next, entries[next->Id()], FirstDensity(*next, 0), false);
     }
 }
 

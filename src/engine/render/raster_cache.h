@@ -47,10 +47,10 @@ public:
     const Raster* Find(const PictureSource& picture, float density);
     /// For a picture that is about to come into view; without a density, at its usual size.
     void Prepare(const PictureSource& picture, float density = 0);
-    /// For a picture that is due soon but not yet in the scene: rasterised after those asked for before it, and kept
-    /// as if drawn for the next `frames` frames; without a density, at its usual size. Should it first be drawn at
-    /// another size, it is waited for as if missing.
-    void KeepReady(const PictureSource& picture, long frames, float density = 0);
+    /// For a picture that is due soon but not yet in the scene: rasterised at its usual size, after those asked for
+    /// before it, and kept as if drawn for the next `frames` frames. Should it first be drawn at another size, it is
+    /// waited for as if missing.
+    void KeepReady(const PictureSource& picture, long frames);
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
     /// Waits until the missing pictures are there, or the time is up.
@@ -74,7 +74,6 @@ private:
     };
     struct Kept {
         std::shared_ptr<const PictureSource> picture;
-        float density = 0;
         long until = 0;
     };
 
