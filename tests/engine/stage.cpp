@@ -14,7 +14,7 @@ void Probe::Note(const std::string& what)
 
 void Probe::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, other, number, first);
+    HK_FIELDS(fields, other, number, text, first);
     HK_ACTIONS(fields, Add, Ping, Switched);
 }
 

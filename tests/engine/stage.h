@@ -20,6 +20,7 @@ public:
     std::map<std::string, std::function<void()>> on;
     Ref<Node> other;
     int number = 0;
+    std::string text;
     bool first = false;
 
     void Note(const std::string& what);

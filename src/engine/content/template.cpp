@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/systems.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace hk {
@@ -47,6 +48,25 @@ Node& CopyTree(const Node& original, Node& parent)
     return copy;
 }
 
+void GatherPictures(const Data& data, std::set<std::string, std::less<>>& seen, std::vector<Picture>& pictures)
+{
+    if (!data.IsScalar()) {
+        for (const Data& item : data.items) {
+            GatherPictures(item, seen, pictures);
+        }
+        return;
+    }
+    const std::string& text = data.text;
+    if (!seen.insert(text).second) {
+        return;
+    }
+    if (const Picture picture = Picture::Find(text)) {
+        pictures.push_back(picture);
+    } else if (const Data* other = FindExpandedTemplate(text)) {
+        GatherPictures(*other, seen, pictures);
+    }
+}
+
 } // namespace
 
 Template Template::Find(std::string_view name)
@@ -61,6 +81,13 @@ void Template::ReadAhead(std::string_view name)
 {
     if (std::string file = TemplateFile(name); GetAssets().Has(file)) {
         Sys().scene.ReadAhead(std::move(file));
+    }
+}
+
+void Template::PaintAhead(std::string_view name)
+{
+    if (const Template found = Find(name); found && Sys().display) {
+        Sys().display->PaintAhead(found.Pictures());
     }
 }
 
@@ -87,6 +114,14 @@ const Node& Template::Prototype() const
         prototype = BuildNode(Description());
     }
     return *prototype;
+}
+
+std::vector<Picture> Template::Pictures() const
+{
+    std::set<std::string, std::less<>> seen{name};
+    std::vector<Picture> pictures;
+    GatherPictures(Description(), seen, pictures);
+    return pictures;
 }
 
 const Data& Template::Description() const

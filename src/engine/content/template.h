@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hk {
 
@@ -23,6 +25,9 @@ public:
     /// Parses the file of one that is due soon, and those that it names, on another thread, so that its first use
     /// does not. Nothing happens when there is no such template.
     static void ReadAhead(std::string_view name);
+    /// Has the pictures that it names painted ahead, so that its first copy does not wait for them. Nothing happens
+    /// when there is no such template.
+    static void PaintAhead(std::string_view name);
 
     explicit operator bool() const { return description != nullptr; }
 
@@ -33,6 +38,8 @@ public:
 
     /// A copy that stands outside the scene and never runs, for reading the template's values.
     const Node& Prototype() const;
+    /// Each picture that it names, or that a template that it names does, once.
+    std::vector<Picture> Pictures() const;
 
 private:
     const Data& Description() const;

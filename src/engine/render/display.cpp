@@ -30,6 +30,8 @@ constexpr int kMissingOnANewScreen = 16;
 constexpr auto kPatienceForACapture = 1min;
 constexpr auto kBackgroundRedraw = 1s;
 constexpr int kMostCaptureAttempts = 4;
+/// What is painted ahead is kept this long for its first copy to be made and shown, and then goes as anything idle.
+constexpr long kFramesKeptAhead = 180;
 
 /// Blocks of this size go straight back to the system, and do not linger in each worker's heap. The renderer's
 /// blocks for each frame are smaller and stay pooled: with a limit of 64 KiB, mapping them anew cost the main thread
@@ -179,6 +181,15 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
     if (!state->window.IsMinimised()) {
         state->Render(/*exact=*/false, frameStart);
         state->window.Present();
+    }
+}
+
+void Display::PaintAhead(std::span<const Picture> pictures)
+{
+    for (const Picture& picture : pictures) {
+        if (picture) {
+            state->rasters.KeepReady(*picture.Source(), kFramesKeptAhead);
+        }
     }
 }
 

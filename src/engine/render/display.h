@@ -2,9 +2,11 @@
 
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace hk {
@@ -38,6 +40,8 @@ public:
     /// Draws the scene and shows it, waiting a little for the pictures that are not ready in a frame that began at
     /// `frameStart`. In the background, only now and then.
     void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
+    /// Has pictures that are due on the screen soon painted ahead, and keeps them for a few seconds.
+    void PaintAhead(std::span<const Picture> pictures);
     /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
     Bitmap Capture(const Rect& area);
 

@@ -99,6 +99,7 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     lastFound = nullptr;
     ++frame;
     Collect();
+    PaintKept();
     if (frame % kFramesBetweenSweeps == 0) {
         DropStale(kIdleFramesOverBudgetWhenLarge, 0);
     }
@@ -115,6 +116,7 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     density = std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale);
     Entry& entry = entries[picture.Id()];
     Raster* nearest = Nearest(entry, density);
+    const bool paintedAhead = std::exchange(entry.ahead, false) && nearest;
     entry.drawnAfter = lastFound;
     if (nearest) {
         nearest->lastUsed = frame;
@@ -126,7 +128,8 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
         return nearest;
     }
 
-    if (!nearest || exact) {
+    // A picture painted ahead at the wrong size is not shown blurred while its own size comes: it had none before.
+    if (!nearest || exact || paintedAhead) {
         RequestWithCompanions(picture, entry, exact ? Step(picture, density) : FirstDensity(picture, density), true);
         if (std::ranges::find(missing, picture.Id()) == missing.end()) {
             missing.push_back(picture.Id());
@@ -147,6 +150,43 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
         nearest->lastUsed = frame;
     } else if (!entry.broken && !entry.job) {
         RequestWithCompanions(picture, entry, FirstDensity(picture, density), false);
+    }
+}
+
+void RasterCache::KeepReady(const PictureSource& picture, long frames)
+{
+    Entry& entry = entries[picture.Id()];
+    entry.ahead = entry.rasters.empty();
+    const auto same = std::ranges::find(kept, &picture, [](const Kept& ahead) { return ahead.picture.get(); });
+    if (same != kept.end()) {
+        same->until = std::max(same->until, frame + frames);
+    } else {
+        kept.push_back({picture.shared_from_this(), frame + frames});
+    }
+}
+
+/// What is kept ready is painted one picture at a time, so that it never takes the workers, and the cores, from the
+/// frames that are drawn meanwhile.
+void RasterCache::PaintKept()
+{
+    std::erase_if(kept, [this](const Kept& ahead) { return ahead.until < frame; });
+    if (exact) {
+        return;
+    }
+    const PictureSource* next = nullptr;
+    bool painting = false;
+    for (const Kept& ahead : kept) {
+        Entry& entry = entries[ahead.picture->Id()];
+        if (Raster* nearest = Nearest(entry, unitDensity)) {
+            nearest->lastUsed = frame;
+        } else if (entry.job) {
+            painting = true;
+        } else if (!entry.broken && !next) {
+            next = ahead.picture.get();
+        }
+    }
+    if (next && !painting) {
+        Request(*next, entries[next->Id()], FirstDensity(*next, 0), false);
     }
 }
 

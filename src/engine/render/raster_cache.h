@@ -47,6 +47,10 @@ public:
     const Raster* Find(const PictureSource& picture, float density);
     /// For a picture that is about to come into view; without a density, at its usual size.
     void Prepare(const PictureSource& picture, float density = 0);
+    /// For a picture that is due soon but not yet in the scene: rasterised at its usual size, after those asked for
+    /// before it, and kept as if drawn for the next `frames` frames. Should it first be drawn at another size, it is
+    /// waited for as if missing.
+    void KeepReady(const PictureSource& picture, long frames);
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
     /// Waits until the missing pictures are there, or the time is up.
@@ -65,6 +69,12 @@ private:
         long wantedSince = 0;
         /// What was drawn just before it, the last time it was asked for.
         SDL_Texture* drawnAfter = nullptr;
+        /// Kept ready, and not yet asked for.
+        bool ahead = false;
+    };
+    struct Kept {
+        std::shared_ptr<const PictureSource> picture;
+        long until = 0;
     };
 
     static Raster* Nearest(Entry& entry, float density);
@@ -75,12 +85,14 @@ private:
     void RequestWithCompanions(const PictureSource& picture, Entry& entry, float density, bool urgent);
     void Post(const std::shared_ptr<Job>& job, bool urgent);
     void Collect();
+    void PaintKept();
     Raster Upload(const Job& job);
     void DropStale(long idleFramesWhenLarge, std::size_t incoming);
 
     TextureStore textures;
     std::unordered_map<std::size_t, Entry> entries;
     std::vector<std::size_t> missing;
+    std::vector<Kept> kept;
     std::size_t bytes = 0;
     long frame = 0;
     float unitDensity = 1;

@@ -111,6 +111,8 @@ public:
     void IncreaseLevel();
     /// Swaps the background. It must have finished before `IncreaseLevel` is called.
     void LoadNextWorld();
+    /// For a portal that has opened: the next world's scenery is made soon, and its pictures take long to paint.
+    void PaintNextWorldAhead() const;
     void SetMaxLevel();
     /// On the boss stage, sends the hero to the fight once his revive has ended.
     void ActivateBoss();

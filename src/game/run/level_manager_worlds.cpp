@@ -69,6 +69,13 @@ void LevelManager::LoadNextWorld()
     }
 }
 
+void LevelManager::PaintNextWorldAhead() const
+{
+    if (HasNextWorld()) {
+        Template::PaintAhead(BackgroundOf(level + 1));
+    }
+}
+
 Routine LevelManager::SwapBackground()
 {
     bGSpawners->Destroy();

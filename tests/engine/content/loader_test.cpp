@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <array>
 #include <latch>
 #include <thread>
@@ -39,6 +40,36 @@ children:
     EXPECT_EQ(copy.Get<Probe>().number, 8);
     EXPECT_EQ(copy.Child(0).Position().x, 22);
     EXPECT_FALSE(Template::Find("../templates/base"));
+}
+
+TEST_F(Loader, ATemplateNamesThePicturesOfItsPartsAndOfTheTemplatesThatItNames)
+{
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>)";
+    Boot({{"art/sun.svg", svg},
+          {"art/hills/far.svg", svg},
+          {"art/hills/near.svg", svg},
+          {"templates/hills/layer.yaml", R"(
+params: {picture: hills/far}
+name: Layer
+components: {SpriteRenderer: {picture: $picture}}
+)"},
+          {"templates/hills/pool.yaml", "name: Pool\ncomponents: {Probe: {text: hills/layer}}\n"},
+          {"templates/world.yaml", R"(
+name: World
+components: {Probe: {text: hills/pool}}
+children:
+  - {name: Sun, components: {SpriteRenderer: {picture: sun}}}
+  - {name: Near, from: hills/layer, with: {picture: hills/near}}
+  - {name: Again, from: hills/layer, with: {picture: sun}}
+  - {name: Itself, components: {Probe: {text: world}}}
+)"}});
+    const auto sorted = [](std::vector<Picture> pictures) {
+        std::ranges::sort(pictures, {}, &Picture::Source);
+        return pictures;
+    };
+    EXPECT_EQ(sorted(Template::Find("world").Pictures()),
+              sorted({Picture::Find("sun"), Picture::Find("hills/near"), Picture::Find("hills/far")}));
+    EXPECT_EQ(Template::Find("hills/pool").Pictures(), std::vector{Picture::Find("hills/far")});
 }
 
 TEST_F(Loader, ATemplateThatTheGameNamesAndTheAssetsLackEndsTheGame)

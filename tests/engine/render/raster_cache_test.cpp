@@ -2,6 +2,7 @@
 #include "engine/render/renderer_in_memory.h"
 
 #include <optional>
+#include <thread>
 
 namespace hk {
 namespace {
@@ -51,6 +52,23 @@ protected:
         cache->AwaitMissing(1min);
     }
 
+    /// Frames that draw nothing, long enough for the workers to finish what they were given.
+    void IdleFrames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            cache->BeginFrame(kUnitDensity, false);
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    /// Whether a frame that draws the picture at this density has it there without waiting.
+    bool IsReady(const PictureSource& picture, float density = kUnitDensity)
+    {
+        cache->BeginFrame(kUnitDensity, false);
+        const bool found = cache->Find(picture, density) != nullptr;
+        return found && cache->MissingCount() == 0;
+    }
+
     bool IsHeld(const PictureSource& picture)
     {
         cache->BeginFrame(kUnitDensity, true);
@@ -80,6 +98,37 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
     Frame({lastWorld.get(), nextWorld.get()});
     EXPECT_TRUE(IsHeld(*lastWorld));
     EXPECT_TRUE(IsHeld(*nextWorld));
+}
+
+TEST_F(RasterCacheTest, APictureKeptReadyIsThereTheFirstTimeItIsDrawn)
+{
+    EXPECT_FALSE(IsReady(*nextWorld));
+    cache->KeepReady(*lastWorld, 100);
+    IdleFrames(50);
+    EXPECT_TRUE(IsReady(*lastWorld));
+}
+
+TEST_F(RasterCacheTest, APictureKeptReadyStaysOverBudgetUntilItsTimeIsUp)
+{
+    Frame({lastWorld.get()});
+    cache->KeepReady(*nextWorld, 60);
+    IdleFrames(40);
+    // The last world is still drawn, and both are over the budget.
+    Frame({lastWorld.get()});
+    EXPECT_TRUE(IsHeld(*nextWorld));
+    IdleFrames(30);
+    Frame({lastWorld.get()});
+    EXPECT_FALSE(IsHeld(*nextWorld));
+}
+
+TEST_F(RasterCacheTest, APictureKeptReadyButFirstDrawnLargerIsWaitedFor)
+{
+    IdleFrames(1);
+    cache->KeepReady(*nextWorld, 100);
+    IdleFrames(50);
+    EXPECT_FALSE(IsReady(*nextWorld, 3 * kUnitDensity));
+    cache->AwaitMissing(1min);
+    EXPECT_TRUE(IsReady(*nextWorld, 3 * kUnitDensity));
 }
 
 } // namespace

@@ -173,6 +173,7 @@ void WorldPortal::ShowWorldPortal()
     IsWorldPortalOpen = true;
     Level().Bots_WorldPortalOpen();
     Hero().EnablePlayerBricksDetection();
+    Level().PaintNextWorldAhead();
     StartRoutine(Open());
 }
 
