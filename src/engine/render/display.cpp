@@ -5,10 +5,13 @@
 #include "engine/render/raster_cache.h"
 #include "engine/render/screen_painter.h"
 #include "engine/render/window.h"
+#include "engine/scene/scenes.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <malloc.h>
+
+#include <unordered_map>
 
 namespace hk {
 namespace {
@@ -78,6 +81,11 @@ struct Display::State {
 
         const Vec2 screenCorner(area.x, area.y);
         int missing = Record(order, screenSize, screenCorner);
+        // What a scene's new screen had to wait for is what the next load of it will ask for ahead.
+        if (!exact && std::exchange(shownScene, Scenes::Current()) != Scenes::Current() &&
+            missing >= kMissingOnANewScreen) {
+            firstMissing[Scenes::Current()] = rasters.MissingPictures();
+        }
         for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
             const auto limit = frameStart + (missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience);
             const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now());
@@ -106,6 +114,9 @@ struct Display::State {
     Window window;
     RasterCache rasters;
     DrawList list;
+    /// For each scene, the pictures that its screen was missing in its first frame, the last time it was new.
+    std::unordered_map<std::string, std::vector<std::pair<std::shared_ptr<const PictureSource>, float>>> firstMissing;
+    std::string shownScene;
     Clock::time_point lastShown;
     bool shownInBackground = false;
     bool hasRendered = false;
@@ -154,6 +165,15 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
     if (!state->window.IsMinimised()) {
         state->Render(/*exact=*/false, frameStart);
         state->window.Present();
+    }
+}
+
+void Display::Expect(const std::string& scene)
+{
+    if (const auto found = state->firstMissing.find(scene); found != state->firstMissing.end()) {
+        for (const auto& [picture, density] : found->second) {
+            state->rasters.Prepare(*picture, density);
+        }
     }
 }
 

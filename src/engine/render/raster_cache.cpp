@@ -150,6 +150,17 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
     }
 }
 
+std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> RasterCache::MissingPictures() const
+{
+    std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> pictures;
+    for (const std::size_t id : missing) {
+        if (const auto found = entries.find(id); found != entries.end() && found->second.job) {
+            pictures.emplace_back(found->second.job->picture, found->second.job->density);
+        }
+    }
+    return pictures;
+}
+
 void RasterCache::AwaitMissing(std::chrono::milliseconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;

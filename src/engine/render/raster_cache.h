@@ -49,6 +49,8 @@ public:
     void Prepare(const PictureSource& picture, float density = 0);
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
+    /// The pictures missing so far in this frame, and the density that each is being rasterised at.
+    std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> MissingPictures() const;
     /// Waits until the missing pictures are there, or the time is up.
     void AwaitMissing(std::chrono::milliseconds patience);
 
