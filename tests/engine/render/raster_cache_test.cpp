@@ -2,6 +2,7 @@
 #include "engine/render/renderer_in_memory.h"
 
 #include <optional>
+#include <thread>
 
 namespace hk {
 namespace {
@@ -80,6 +81,38 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
     Frame({lastWorld.get(), nextWorld.get()});
     EXPECT_TRUE(IsHeld(*lastWorld));
     EXPECT_TRUE(IsHeld(*nextWorld));
+}
+
+TEST_F(RasterCacheTest, WhatAScreenWaitedForAskedForAheadIsWhatItDrawsNextTime)
+{
+    // A screen remembers the pictures it waited for, and the density of each, and asks for them before it is shown
+    // again: what those give must be what its drawing then takes, or it would wait for them once more.
+    const auto small = std::make_shared<Noise>();
+    for (const float scale : {1.0F, 0.6F, 1.7F, 3.1F}) {
+        SCOPED_TRACE(scale);
+        const float drawnAt = kUnitDensity * scale;
+        cache->BeginFrame(kUnitDensity, false);
+        EXPECT_EQ(cache->Find(*small, drawnAt), nullptr);
+        const auto waited = cache->MissingPictures();
+        ASSERT_EQ(waited.size(), 1U);
+        EXPECT_EQ(waited.front().first.get(), small.get());
+        cache->AwaitMissing(1min);
+        EXPECT_TRUE(cache->MissingPictures().empty());
+
+        cache.emplace(renderer);
+        cache->BeginFrame(kUnitDensity, false);
+        cache->Prepare(*waited.front().first, waited.front().second);
+        cache->AwaitMissing(1min);
+        for (int frame = 0; frame < 1000 && !IsHeld(*small); ++frame) {
+            std::this_thread::sleep_for(1ms);
+        }
+        cache->BeginFrame(kUnitDensity, false);
+        const Raster* raster = cache->Find(*small, drawnAt);
+        ASSERT_NE(raster, nullptr);
+        EXPECT_EQ(raster->density, waited.front().second);
+        EXPECT_EQ(cache->MissingCount(), 0);
+        cache.emplace(renderer);
+    }
 }
 
 } // namespace
