@@ -80,12 +80,14 @@ struct Display::State {
         rasters.BeginFrame(screenSize.y / kCanvasLines, exact);
 
         const Vec2 screenCorner(area.x, area.y);
+        // What a scene's new screen draws is what the next load of it asks for ahead, if it had to wait.
+        const bool firstOfScene = !exact && std::exchange(shownScene, Scenes::Current()) != Scenes::Current();
+        rasters.NoteDrawn(firstOfScene);
         int missing = Record(order, screenSize, screenCorner);
-        // What a scene's new screen had to wait for is what the next load of it will ask for ahead.
-        if (!exact && std::exchange(shownScene, Scenes::Current()) != Scenes::Current() &&
-            missing >= kMissingOnANewScreen) {
-            firstMissing[Scenes::Current()] = rasters.MissingPictures();
+        if (firstOfScene && missing >= kMissingOnANewScreen) {
+            firstScreens[Scenes::Current()] = rasters.Noted();
         }
+        rasters.NoteDrawn(false);
         for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
             const auto limit = frameStart + (missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience);
             const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now());
@@ -114,8 +116,8 @@ struct Display::State {
     Window window;
     RasterCache rasters;
     DrawList list;
-    /// For each scene, the pictures that its screen was missing in its first frame, the last time it was new.
-    std::unordered_map<std::string, std::vector<std::pair<std::shared_ptr<const PictureSource>, float>>> firstMissing;
+    /// For each scene, the pictures that its first frame drew, the last time that it had to wait for them.
+    std::unordered_map<std::string, std::vector<std::pair<std::shared_ptr<const PictureSource>, float>>> firstScreens;
     std::string shownScene;
     Clock::time_point lastShown;
     bool shownInBackground = false;
@@ -170,7 +172,7 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
 
 void Display::Expect(const std::string& scene)
 {
-    if (const auto found = state->firstMissing.find(scene); found != state->firstMissing.end()) {
+    if (const auto found = state->firstScreens.find(scene); found != state->firstScreens.end()) {
         for (const auto& [picture, density] : found->second) {
             state->rasters.Prepare(*picture, density);
         }

@@ -123,6 +123,9 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
         }
     }
     if (entry.broken || (nearest && Suits(*nearest, density))) {
+        if (noting && nearest) {
+            noted.try_emplace(picture.Id(), picture.shared_from_this(), nearest->density);
+        }
         return nearest;
     }
 
@@ -133,6 +136,9 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
         }
     } else if (const float step = Step(picture, density); !IsLarge(nearest->bounds, step) || HasSettled(entry, step)) {
         Request(picture, entry, step, false);
+    }
+    if (noting && (entry.job || nearest)) {
+        noted.try_emplace(picture.Id(), picture.shared_from_this(), entry.job ? entry.job->density : nearest->density);
     }
     return nearest;
 }
@@ -150,13 +156,18 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
     }
 }
 
-std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> RasterCache::MissingPictures() const
+void RasterCache::NoteDrawn(bool on)
+{
+    noting = on;
+    noted.clear();
+}
+
+std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> RasterCache::Noted() const
 {
     std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> pictures;
-    for (const std::size_t id : missing) {
-        if (const auto found = entries.find(id); found != entries.end() && found->second.job) {
-            pictures.emplace_back(found->second.job->picture, found->second.job->density);
-        }
+    pictures.reserve(noted.size());
+    for (const auto& [id, picture] : noted) {
+        pictures.push_back(picture);
     }
     return pictures;
 }

@@ -85,19 +85,29 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
 
 TEST_F(RasterCacheTest, WhatAScreenWaitedForAskedForAheadIsWhatItDrawsNextTime)
 {
-    // A screen remembers the pictures it waited for, and the density of each, and asks for them before it is shown
-    // again: what those give must be what its drawing then takes, or it would wait for them once more.
+    // A new screen notes the pictures it draws, and the density of each, and asks for them before it is shown again:
+    // what those give must be what its drawing then takes, or it would wait for them once more.
     const auto small = std::make_shared<Noise>();
     for (const float scale : {1.0F, 0.6F, 1.7F, 3.1F}) {
         SCOPED_TRACE(scale);
         const float drawnAt = kUnitDensity * scale;
         cache->BeginFrame(kUnitDensity, false);
+        cache->NoteDrawn(true);
         EXPECT_EQ(cache->Find(*small, drawnAt), nullptr);
-        const auto waited = cache->MissingPictures();
+        const auto waited = cache->Noted();
         ASSERT_EQ(waited.size(), 1U);
         EXPECT_EQ(waited.front().first.get(), small.get());
         cache->AwaitMissing(1min);
-        EXPECT_TRUE(cache->MissingPictures().empty());
+        // One that is there is noted at the density of the raster that draws it; with noting off, nothing is.
+        cache->NoteDrawn(true);
+        cache->BeginFrame(kUnitDensity, false);
+        const Raster* there = cache->Find(*small, drawnAt);
+        ASSERT_NE(there, nullptr);
+        ASSERT_EQ(cache->Noted().size(), 1U);
+        EXPECT_EQ(cache->Noted().front().second, there->density);
+        cache->NoteDrawn(false);
+        cache->Find(*small, drawnAt);
+        EXPECT_TRUE(cache->Noted().empty());
 
         cache.emplace(renderer);
         cache->BeginFrame(kUnitDensity, false);
