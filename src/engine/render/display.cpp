@@ -5,6 +5,7 @@
 #include "engine/render/raster_cache.h"
 #include "engine/render/screen_painter.h"
 #include "engine/render/window.h"
+#include "engine/scene/scenes.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <vector>
+#include <unordered_map>
 
 namespace hk {
 namespace {
@@ -83,7 +85,14 @@ struct Display::State {
         rasters.BeginFrame(screenSize.y / kCanvasLines, exact);
 
         const Vec2 screenCorner(area.x, area.y);
+        // What a scene's new screen draws is what the next load of it asks for ahead, if it had to wait.
+        const bool firstOfScene = !exact && std::exchange(shownScene, Scenes::Current()) != Scenes::Current();
+        rasters.NoteDrawn(firstOfScene);
         int missing = Record(order, screenSize, screenCorner);
+        if (firstOfScene && missing >= kMissingOnANewScreen) {
+            firstScreens[Scenes::Current()] = rasters.Noted();
+        }
+        rasters.NoteDrawn(false);
         for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
             const auto limit = frameStart + (missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience);
             const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now());
@@ -133,6 +142,9 @@ struct Display::State {
     DrawList list;
     /// What is drawn under the frame where it may leave pixels undrawn.
     DrawList underlay;
+    /// For each scene, the pictures that its first frame drew, the last time that it had to wait for them.
+    std::unordered_map<std::string, std::vector<std::pair<std::shared_ptr<const PictureSource>, float>>> firstScreens;
+    std::string shownScene;
     Clock::time_point lastShown;
     bool shownInBackground = false;
     bool hasRendered = false;
@@ -189,6 +201,15 @@ void Display::PaintAhead(std::span<const Picture> pictures)
     for (const Picture& picture : pictures) {
         if (picture) {
             state->rasters.KeepReady(*picture.Source(), kFramesKeptAhead);
+        }
+    }
+}
+
+void Display::Expect(const std::string& scene)
+{
+    if (const auto found = state->firstScreens.find(scene); found != state->firstScreens.end()) {
+        for (const auto& [picture, density] : found->second) {
+            state->rasters.Prepare(*picture, density);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace hk {
@@ -42,6 +43,9 @@ public:
     void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
     /// Has pictures that are due on the screen soon painted ahead, and keeps them for a few seconds.
     void PaintAhead(std::span<const Picture> pictures);
+    /// Asks for the pictures that `scene` drew first, the last time that its new screen had to wait for them, so that
+    /// they are rasterised while the screen before it is still up.
+    void Expect(const std::string& scene);
     /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
     Bitmap Capture(const Rect& area);
 

@@ -125,6 +125,9 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
         }
     }
     if (entry.broken || (nearest && Suits(*nearest, density))) {
+        if (noting && nearest) {
+            noted.try_emplace(picture.Id(), picture.shared_from_this(), nearest->density);
+        }
         return nearest;
     }
 
@@ -136,6 +139,9 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
         }
     } else if (const float step = Step(picture, density); !IsLarge(nearest->bounds, step) || HasSettled(entry, step)) {
         Request(picture, entry, step, false);
+    }
+    if (noting && (entry.job || nearest)) {
+        noted.try_emplace(picture.Id(), picture.shared_from_this(), entry.job ? entry.job->density : nearest->density);
     }
     return nearest;
 }
@@ -188,6 +194,22 @@ void RasterCache::PaintKept()
     if (next && !painting) {
         Request(*next, entries[next->Id()], FirstDensity(*next, 0), false);
     }
+}
+
+void RasterCache::NoteDrawn(bool on)
+{
+    noting = on;
+    noted.clear();
+}
+
+std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> RasterCache::Noted() const
+{
+    std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> pictures;
+    pictures.reserve(noted.size());
+    for (const auto& [id, picture] : noted) {
+        pictures.push_back(picture);
+    }
+    return pictures;
 }
 
 void RasterCache::AwaitMissing(std::chrono::milliseconds patience)

@@ -53,6 +53,10 @@ public:
     void KeepReady(const PictureSource& picture, long frames);
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
+    /// While on, notes every picture that is drawn, with the density of the raster that draws it or that is on its way.
+    void NoteDrawn(bool on);
+    /// What was noted since `NoteDrawn` was turned on.
+    std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> Noted() const;
     /// Waits until the missing pictures are there, or the time is up.
     void AwaitMissing(std::chrono::milliseconds patience);
 
@@ -100,6 +104,8 @@ private:
     bool hasWorked = false;
     bool hasMadeRoom = false;
     SDL_Texture* lastFound = nullptr;
+    bool noting = false;
+    std::unordered_map<std::size_t, std::pair<std::shared_ptr<const PictureSource>, float>> noted;
 
     std::mutex mutex;
     std::condition_variable finishedOne;

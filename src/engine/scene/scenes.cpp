@@ -14,10 +14,18 @@ std::string SceneFile(const std::string& name)
 
 } // namespace
 
-std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode)
+void Scenes::Expect(const std::string& name)
 {
     GetAssets().PathOf(SceneFile(name));
     Sys().scene.ReadAhead(SceneFile(name));
+    if (Sys().display) {
+        Sys().display->Expect(name);
+    }
+}
+
+std::shared_ptr<SceneLoad> Scenes::Load(std::string name, LoadMode mode)
+{
+    Expect(name);
     return Sys().scene.pendingLoads.emplace_back(new SceneLoad{std::move(name), mode});
 }
 

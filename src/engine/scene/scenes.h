@@ -24,6 +24,10 @@ namespace Scenes {
 /// Throws for an unknown scene.
 std::shared_ptr<SceneLoad> Load(std::string name, LoadMode mode = LoadMode::Single);
 
+/// Tells that `name` is likely to be loaded soon: its files are read, and the pictures that its screen showed first
+/// last time are rasterised, while the current screen stays up.
+void Expect(const std::string& name);
+
 /// The scene loaded last.
 const std::string& Current();
 

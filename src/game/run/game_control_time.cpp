@@ -166,6 +166,7 @@ void GameControl::RequestScene(std::string sceneName)
 Routine GameControl::LoadScene(std::string sceneName)
 {
     isLoadingScene = true;
+    Scenes::Expect(sceneName);
     uIController->FadeOn(true);
     co_await RealSeconds(uIController->fadeInDuration);
     ResetTime();

@@ -131,5 +131,47 @@ TEST_F(RasterCacheTest, APictureKeptReadyButFirstDrawnLargerIsWaitedFor)
     EXPECT_TRUE(IsReady(*nextWorld, 3 * kUnitDensity));
 }
 
+TEST_F(RasterCacheTest, WhatAScreenWaitedForAskedForAheadIsWhatItDrawsNextTime)
+{
+    // A new screen notes the pictures it draws, and the density of each, and asks for them before it is shown again:
+    // what those give must be what its drawing then takes, or it would wait for them once more.
+    const auto small = std::make_shared<Noise>();
+    for (const float scale : {1.0F, 0.6F, 1.7F, 3.1F}) {
+        SCOPED_TRACE(scale);
+        const float drawnAt = kUnitDensity * scale;
+        cache->BeginFrame(kUnitDensity, false);
+        cache->NoteDrawn(true);
+        EXPECT_EQ(cache->Find(*small, drawnAt), nullptr);
+        const auto waited = cache->Noted();
+        ASSERT_EQ(waited.size(), 1U);
+        EXPECT_EQ(waited.front().first.get(), small.get());
+        cache->AwaitMissing(1min);
+        // One that is there is noted at the density of the raster that draws it; with noting off, nothing is.
+        cache->NoteDrawn(true);
+        cache->BeginFrame(kUnitDensity, false);
+        const Raster* there = cache->Find(*small, drawnAt);
+        ASSERT_NE(there, nullptr);
+        ASSERT_EQ(cache->Noted().size(), 1U);
+        EXPECT_EQ(cache->Noted().front().second, there->density);
+        cache->NoteDrawn(false);
+        cache->Find(*small, drawnAt);
+        EXPECT_TRUE(cache->Noted().empty());
+
+        cache.emplace(renderer);
+        cache->BeginFrame(kUnitDensity, false);
+        cache->Prepare(*waited.front().first, waited.front().second);
+        cache->AwaitMissing(1min);
+        for (int frame = 0; frame < 1000 && !IsHeld(*small); ++frame) {
+            std::this_thread::sleep_for(1ms);
+        }
+        cache->BeginFrame(kUnitDensity, false);
+        const Raster* raster = cache->Find(*small, drawnAt);
+        ASSERT_NE(raster, nullptr);
+        EXPECT_EQ(raster->density, waited.front().second);
+        EXPECT_EQ(cache->MissingCount(), 0);
+        cache.emplace(renderer);
+    }
+}
+
 } // namespace
 } // namespace hk
