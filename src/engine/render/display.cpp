@@ -13,8 +13,8 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 namespace hk {
 namespace {
