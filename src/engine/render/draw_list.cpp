@@ -680,12 +680,8 @@ void DrawList::PrepareRenderer(SDL_Renderer* renderer)
     }
     if (sampleTextures.empty()) {
         for (const auto& [width, height] : kSides) {
-            sampleTextures.push_back(
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-            // Kept as the pictures' textures are, so that their states are the ones prepared.
-            if (sampleTextures.back()) {
-                KeepUploadOrder(renderer, sampleTextures.back());
-            }
+            // Made as the pictures' textures are, so that their states are the ones prepared.
+            sampleTextures.push_back(MakeTexture(renderer, width, height));
         }
     }
     const std::size_t state = statesPrepared++;

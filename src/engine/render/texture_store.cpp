@@ -76,6 +76,16 @@ bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture)
     return kept;
 }
 
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height)
+{
+    SDL_Texture* const texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) {
+        KeepUploadOrder(renderer, texture);
+    }
+    return texture;
+}
+
 /// A texture filled in shelves from the top. Room that a slot gives back is used again, anywhere on its shelf.
 struct TextureStore::Page {
     struct Shelf {
@@ -150,12 +160,10 @@ std::shared_ptr<TextureSlot> TextureStore::Upload(const Bitmap& bitmap, std::spa
 
 std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
 {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = MakeTexture(renderer, width, height);
     if (!texture) {
         throw std::runtime_error(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
     }
-    KeepUploadOrder(renderer, texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto page = std::make_shared<Page>();
     page->texture = texture;

@@ -17,6 +17,11 @@ namespace hk {
 /// OpenGL before 2.0, or a driver that refuses the format or would keep fewer bits. Tells whether it did.
 bool KeepUploadOrder(SDL_Renderer* renderer, SDL_Texture* texture);
 
+/// A static texture in the format that `Bitmap` holds, kept in upload order where it can be, or null. It is the one
+/// format that the game draws: the window lets go of the renderer's programs for every other, so a texture made in
+/// another would be drawn with the wrong program (one without alpha comes out see-through).
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height);
+
 /// Where some uploaded pixels live. Their room is given back when the last pointer to the slot goes.
 struct TextureSlot {
     SDL_Texture* texture = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include "engine/render/picture_source.h"
+#include "engine/render/texture_store.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -67,10 +68,11 @@ GLint ProgramDrawnWith(SDL_Renderer* renderer, const std::function<void()>& draw
 
 /// SDL's opengl renderer links a program for every kind of texture that it can draw, planar video among them, and
 /// Mesa keeps each one linked, about a megabyte of the heap, for as long as it lives. The game draws plain colours and
-/// textures of one format only (`TextureStore`, `DrawList`), and the renderer chooses its program by the texture's
-/// format alone, whatever the blending or the filter: so the two programs that it binds for those are found by drawing
-/// each once, where nothing shows, and every other program is deleted with its shaders. Should either not be found,
-/// nothing is deleted.
+/// textures of one format only (`MakeTexture`), and the renderer chooses its program by the texture's format alone,
+/// whatever the blending, the filter or the shape drawn: so the two programs that it binds for those are found by
+/// drawing each once, where nothing shows, and every other program is deleted with its shaders. Should either not be
+/// found, nothing is deleted. When the renderer goes, it deletes the same names again; OpenGL turns those down as
+/// unknown names, an error that SDL does not check.
 void LetUnusedProgramsGo(SDL_Renderer* renderer)
 {
     using IsProgram = GLboolean (*)(GLuint);
@@ -85,8 +87,7 @@ void LetUnusedProgramsGo(SDL_Renderer* renderer)
     const auto attached = reinterpret_cast<GetAttachedShaders>(SDL_GL_GetProcAddress("glGetAttachedShaders"));
     const auto deleteShader = reinterpret_cast<Delete>(SDL_GL_GetProcAddress("glDeleteShader"));
     const auto deleteProgram = reinterpret_cast<Delete>(SDL_GL_GetProcAddress("glDeleteProgram"));
-    SDL_Texture* const texel =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, /*w=*/1, /*h=*/1);
+    SDL_Texture* const texel = MakeTexture(renderer, /*width=*/1, /*height=*/1);
     if (isProgram == nullptr || attached == nullptr || deleteShader == nullptr || deleteProgram == nullptr ||
         texel == nullptr) {
         SDL_DestroyTexture(texel);
