@@ -116,7 +116,9 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     density = std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale);
     Entry& entry = entries[picture.Id()];
     Raster* nearest = Nearest(entry, density);
-    const bool paintedAhead = std::exchange(entry.ahead, false) && nearest;
+    // One first drawn while it is still being painted ahead counts as painted ahead until that raster has come.
+    const bool paintedAhead = entry.ahead && nearest;
+    entry.ahead = entry.ahead && !nearest;
     entry.drawnAfter = lastFound;
     if (nearest) {
         nearest->lastUsed = frame;

@@ -73,7 +73,7 @@ private:
         long wantedSince = 0;
         /// What was drawn just before it, the last time it was asked for.
         SDL_Texture* drawnAfter = nullptr;
-        /// Kept ready, and not yet asked for.
+        /// Kept ready, and not yet found with a raster.
         bool ahead = false;
     };
     struct Kept {

@@ -121,14 +121,29 @@ TEST_F(RasterCacheTest, APictureKeptReadyStaysOverBudgetUntilItsTimeIsUp)
     EXPECT_FALSE(IsHeld(*nextWorld));
 }
 
-TEST_F(RasterCacheTest, APictureKeptReadyButFirstDrawnLargerIsWaitedFor)
+TEST_F(RasterCacheTest, APictureKeptReadyButFirstDrawnLargerIsWaitedForAndNeverShownEnlarged)
 {
-    IdleFrames(1);
-    cache->KeepReady(*nextWorld, 100);
-    IdleFrames(50);
-    EXPECT_FALSE(IsReady(*nextWorld, 3 * kUnitDensity));
-    cache->AwaitMissing(1min);
-    EXPECT_TRUE(IsReady(*nextWorld, 3 * kUnitDensity));
+    constexpr float kWanted = 3 * kUnitDensity;
+    // Its painting ahead is done when it is first drawn, or still under way.
+    for (const int framesAhead : {50, 0}) {
+        SCOPED_TRACE(framesAhead);
+        cache.emplace(renderer);
+        IdleFrames(1);
+        cache->KeepReady(*nextWorld, 100);
+        IdleFrames(framesAhead);
+        EXPECT_FALSE(IsReady(*nextWorld, kWanted));
+        cache->AwaitMissing(1min);
+        for (int frame = 0; frame < 3; ++frame) {
+            cache->BeginFrame(kUnitDensity, false);
+            const Raster* shown = cache->Find(*nextWorld, kWanted);
+            if (cache->MissingCount() == 0) {
+                ASSERT_NE(shown, nullptr);
+                EXPECT_GE(shown->density, kWanted / 1.2F) << "frame " << frame;
+            }
+            cache->AwaitMissing(1min);
+        }
+        EXPECT_TRUE(IsReady(*nextWorld, kWanted));
+    }
 }
 
 TEST_F(RasterCacheTest, WhatAScreenWaitedForAskedForAheadIsWhatItDrawsNextTime)
