@@ -387,6 +387,9 @@ TEST(DrawListTest, LeavesUndrawnJustThePixelsThatNoOpaqueRectangleSurelyCovers)
         const std::optional<std::vector<Rect>> undrawn = list.Undrawn();
         ASSERT_TRUE(undrawn.has_value());
         std::vector<int> times(static_cast<std::size_t>(kWidth * kHeight), 0);
+        const auto at = [](int x, int y) {
+            return (static_cast<std::size_t>(y) * kWidth) + static_cast<std::size_t>(x);
+        };
         for (const Rect& piece : *undrawn) {
             ASSERT_TRUE(piece.min == glm::round(piece.min) && piece.max == glm::round(piece.max) && piece.min.x >= 0 &&
                         piece.min.y >= 0 && piece.max.x <= kWidth && piece.max.y <= kHeight &&
@@ -394,7 +397,7 @@ TEST(DrawListTest, LeavesUndrawnJustThePixelsThatNoOpaqueRectangleSurelyCovers)
                 << "seed " << seed;
             for (int y = static_cast<int>(piece.min.y); y < static_cast<int>(piece.max.y); ++y) {
                 for (int x = static_cast<int>(piece.min.x); x < static_cast<int>(piece.max.x); ++x) {
-                    ++times[static_cast<std::size_t>(y * kWidth + x)];
+                    ++times[at(x, y)];
                 }
             }
         }
@@ -407,7 +410,7 @@ TEST(DrawListTest, LeavesUndrawnJustThePixelsThatNoOpaqueRectangleSurelyCovers)
                     return !blended && glm::all(glm::greaterThan(centre, box.min + kMoved)) &&
                            glm::all(glm::lessThan(centre, box.max - kMoved));
                 });
-                wrong += times[static_cast<std::size_t>(y * kWidth + x)] != (sure ? 0 : 1) ? 1 : 0;
+                wrong += times[at(x, y)] != (sure ? 0 : 1) ? 1 : 0;
             }
         }
         EXPECT_EQ(wrong, 0) << "seed " << seed;
