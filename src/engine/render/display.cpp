@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -112,7 +113,7 @@ struct Display::State {
                            static_cast<float>(area.height) == whole.y;
         const std::optional<std::vector<Rect>> undrawn = fills ? list.Undrawn() : std::nullopt;
         float undrawnPixels = 0;
-        for (const Rect& piece : undrawn.value_or(std::vector<Rect>{})) {
+        for (const Rect& piece : undrawn ? *undrawn : std::span<const Rect>{}) {
             undrawnPixels += piece.Size().x * piece.Size().y;
         }
         if (!undrawn || undrawnPixels > screenSize.x * screenSize.y / 2) {

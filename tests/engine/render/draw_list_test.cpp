@@ -336,6 +336,87 @@ TEST(DrawListTest, FindsThePixelsThatItMayLeaveUndrawn)
     }
 }
 
+TEST(DrawListTest, LeavesUndrawnJustThePixelsThatNoOpaqueRectangleSurelyCovers)
+{
+    // A screen tiled with opaque pictures whose edges meet on eighths of a pixel or a hair off a pixel's centre, some
+    // reaching past the screen, with blended ones and a few opaque ones over them. A pixel is surely drawn only where
+    // its centre lies further inside an opaque rectangle than the renderer may move a corner, a sixteenth; every other
+    // pixel must be drawn under the frame once, and no surely drawn one needlessly.
+    constexpr int kWidth = 70;
+    constexpr int kHeight = 45;
+    constexpr float kMoved = 1.0F / 16;
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        std::mt19937 random(seed);
+        const auto edges = [&random](int pixels) {
+            std::uniform_int_distribution<int> gap(2, 24);
+            std::uniform_int_distribution<int> eighth(0, 7);
+            std::uniform_int_distribution<int> kind(0, 2);
+            std::vector<float> at{-1.5F};
+            for (int pixel = gap(random); pixel < pixels; pixel += gap(random)) {
+                const float hair = kind(random) == 0 ? 0.01F : kind(random) == 1 ? -0.01F : 0.0F;
+                at.push_back(static_cast<float>(pixel) + (hair == 0 ? eighth(random) / 8.0F : 0.5F + hair));
+            }
+            at.push_back(static_cast<float>(pixels) + 0.75F);
+            return at;
+        };
+        const std::vector<float> across = edges(kWidth);
+        const std::vector<float> down = edges(kHeight);
+        std::vector<std::pair<bool, Rect>> drawn;
+        std::uniform_int_distribution<int> coin(0, 3);
+        for (std::size_t row = 0; row + 1 < down.size(); ++row) {
+            for (std::size_t column = 0; column + 1 < across.size(); ++column) {
+                // A tile left out, or left to a blended picture, leaves a hole.
+                if (coin(random) != 0) {
+                    drawn.emplace_back(coin(random) == 0,
+                                       Rect{{across[column], down[row]}, {across[column + 1], down[row + 1]}});
+                }
+            }
+        }
+        std::uniform_real_distribution<float> anywhere(-5, kWidth + 5);
+        for (int i = 0; i < 6; ++i) {
+            const float left = std::round(anywhere(random) * 8) / 8;
+            const float top = std::round(anywhere(random) * 8) / 8 * kHeight / kWidth;
+            drawn.emplace_back(coin(random) == 0, Rect{{left, top}, {left + 9.25F, top + 6.5F}});
+        }
+
+        DrawList list;
+        list.Clear({kWidth, kHeight});
+        for (const auto& [blended, box] : drawn) {
+            AddRectangle(list, kTree, blended, box);
+        }
+        const std::optional<std::vector<Rect>> undrawn = list.Undrawn();
+        ASSERT_TRUE(undrawn.has_value());
+        std::vector<int> times(static_cast<std::size_t>(kWidth * kHeight), 0);
+        const auto at = [](int x, int y) {
+            return (static_cast<std::size_t>(y) * kWidth) + static_cast<std::size_t>(x);
+        };
+        for (const Rect& piece : *undrawn) {
+            ASSERT_TRUE(piece.min == glm::round(piece.min) && piece.max == glm::round(piece.max) && piece.min.x >= 0 &&
+                        piece.min.y >= 0 && piece.max.x <= kWidth && piece.max.y <= kHeight &&
+                        piece.min.x < piece.max.x && piece.min.y < piece.max.y)
+                << "seed " << seed;
+            for (int y = static_cast<int>(piece.min.y); y < static_cast<int>(piece.max.y); ++y) {
+                for (int x = static_cast<int>(piece.min.x); x < static_cast<int>(piece.max.x); ++x) {
+                    ++times[at(x, y)];
+                }
+            }
+        }
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Vec2 centre(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F);
+                const bool sure = std::ranges::any_of(drawn, [&](const auto& picture) {
+                    const auto& [blended, box] = picture;
+                    return !blended && glm::all(glm::greaterThan(centre, box.min + kMoved)) &&
+                           glm::all(glm::lessThan(centre, box.max - kMoved));
+                });
+                wrong += times[at(x, y)] != (sure ? 0 : 1) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "seed " << seed;
+    }
+}
+
 TEST(DrawListTest, KeepsWhatAnOpaqueRectangleMayLeaveUndrawnAtItsEdges)
 {
     // The renderer moves corners onto a grid of fractions of a pixel: a right or bottom edge a hair past a pixel's
