@@ -117,7 +117,7 @@ struct Display::State {
     RasterCache rasters;
     DrawList list;
     /// For each scene, the pictures that its first frame drew, the last time that it had to wait for them.
-    std::unordered_map<std::string, std::vector<std::pair<std::shared_ptr<const PictureSource>, float>>> firstScreens;
+    std::unordered_map<std::string, std::vector<RasterCache::Drawn>> firstScreens;
     std::string shownScene;
     Clock::time_point lastShown;
     bool shownInBackground = false;
@@ -173,8 +173,8 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
 void Display::Expect(const std::string& scene)
 {
     if (const auto found = state->firstScreens.find(scene); found != state->firstScreens.end()) {
-        for (const auto& [picture, density] : found->second) {
-            state->rasters.Prepare(*picture, density);
+        for (const auto& [picture, scale] : found->second) {
+            state->rasters.Prepare(*picture, scale * state->rasters.UnitDensity());
         }
     }
 }
