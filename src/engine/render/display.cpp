@@ -80,11 +80,18 @@ struct Display::State {
         rasters.BeginFrame(screenSize.y / kCanvasLines, exact);
 
         const Vec2 screenCorner(area.x, area.y);
-        // What a scene's new screen draws is what the next load of it asks for ahead, if it had to wait.
+        // What a scene's new screen draws is what the next load of it asks for ahead. Until a new screen is shown,
+        // what was asked for is kept as if drawn: the screen before it must not take its room.
         const bool firstOfScene = !exact && std::exchange(shownScene, Scenes::Current()) != Scenes::Current();
+        if (firstOfScene) {
+            expected.clear();
+        }
+        for (const auto& [picture, scale] : expected) {
+            rasters.Prepare(*picture, scale * rasters.UnitDensity());
+        }
         rasters.NoteDrawn(firstOfScene);
         int missing = Record(order, screenSize, screenCorner);
-        if (firstOfScene && missing >= kMissingOnANewScreen) {
+        if (firstOfScene) {
             firstScreens[Scenes::Current()] = rasters.Noted();
         }
         rasters.NoteDrawn(false);
@@ -116,8 +123,10 @@ struct Display::State {
     Window window;
     RasterCache rasters;
     DrawList list;
-    /// For each scene, the pictures that its first frame drew, the last time that it had to wait for them.
+    /// For each scene, the pictures that its first frame drew the last time that it was shown.
     std::unordered_map<std::string, std::vector<RasterCache::Drawn>> firstScreens;
+    /// The pictures of the screen that is expected next.
+    std::vector<RasterCache::Drawn> expected;
     std::string shownScene;
     Clock::time_point lastShown;
     bool shownInBackground = false;
@@ -172,10 +181,10 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
 
 void Display::Expect(const std::string& scene)
 {
-    if (const auto found = state->firstScreens.find(scene); found != state->firstScreens.end()) {
-        for (const auto& [picture, scale] : found->second) {
-            state->rasters.Prepare(*picture, scale * state->rasters.UnitDensity());
-        }
+    const auto found = state->firstScreens.find(scene);
+    state->expected = found != state->firstScreens.end() ? found->second : std::vector<RasterCache::Drawn>();
+    for (const auto& [picture, scale] : state->expected) {
+        state->rasters.Prepare(*picture, scale * state->rasters.UnitDensity());
     }
 }
 

@@ -82,6 +82,24 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
     EXPECT_TRUE(IsHeld(*nextWorld));
 }
 
+TEST_F(RasterCacheTest, KeepsWhatIsAskedForAheadInEachFrameEvenOverBudget)
+{
+    // The next screen is painted while the screen before it is still up: what that one draws meanwhile must not
+    // take its room.
+    Frame({nextWorld.get()});
+    Frame({nextWorld.get()});
+    for (int frame = 0; frame < 4; ++frame) {
+        cache->BeginFrame(kUnitDensity, false);
+        cache->Prepare(*nextWorld, kUnitDensity);
+        if (frame >= 2) {
+            cache->Find(*lastWorld, kUnitDensity);
+        }
+        cache->AwaitMissing(1min);
+    }
+    EXPECT_TRUE(IsHeld(*nextWorld));
+    EXPECT_TRUE(IsHeld(*lastWorld));
+}
+
 TEST_F(RasterCacheTest, WhatAScreenDrewAskedForAheadIsWhatItDrawsNextTime)
 {
     // A new screen notes the pictures it draws, and the density of each, and asks for them before it is shown again,
