@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float kCanvasLines = 1080;
 
 /// Until when, from its start, a frame waits for pictures that are not ready: a few in play, or a whole new screen
-/// of them. A new screen has taken long to load already, so the limit counts from the frame's start.
+/// of them. A new screen has taken long to load already, so the limit counts from the frame's start. A scene's first
+/// frame is a new screen however few it misses, as when most of them were asked for ahead.
 constexpr auto kPatience = 20ms;
 constexpr auto kPatienceForANewScreen = 120ms;
 constexpr int kMissingOnANewScreen = 16;
@@ -96,7 +97,8 @@ struct Display::State {
         }
         rasters.NoteDrawn(false);
         for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
-            const auto limit = frameStart + (missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience);
+            const bool newScreen = firstOfScene || missing >= kMissingOnANewScreen;
+            const auto limit = frameStart + (newScreen ? kPatienceForANewScreen : kPatience);
             const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now());
             rasters.AwaitMissing(exact ? kPatienceForACapture : std::max(patience, 0ms));
             missing = Record(order, screenSize, screenCorner);
