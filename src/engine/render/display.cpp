@@ -26,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float kCanvasLines = 1080;
 
 /// Until when, from its start, a frame waits for pictures that are not ready: a few in play, or a whole new screen
-/// of them. A new screen has taken long to load already, so the limit counts from the frame's start.
+/// of them. A new screen has taken long to load already, so the limit counts from the frame's start. A scene's first
+/// frame is a new screen however few it misses, as when most of them were asked for ahead.
 constexpr auto kPatience = 20ms;
 constexpr auto kPatienceForANewScreen = 120ms;
 constexpr int kMissingOnANewScreen = 16;
@@ -86,16 +87,24 @@ struct Display::State {
         rasters.BeginFrame(screenSize.y / kCanvasLines, exact);
 
         const Vec2 screenCorner(area.x, area.y);
-        // What a scene's new screen draws is what the next load of it asks for ahead, if it had to wait.
+        // What a scene's new screen draws is what the next load of it asks for ahead. Until a new screen is shown,
+        // what was asked for is kept as if drawn: the screen before it must not take its room.
         const bool firstOfScene = !exact && std::exchange(shownScene, Scenes::Current()) != Scenes::Current();
+        if (firstOfScene) {
+            expected.clear();
+        }
+        for (const auto& [picture, scale] : expected) {
+            rasters.Prepare(*picture, scale * rasters.UnitDensity());
+        }
         rasters.NoteDrawn(firstOfScene);
         int missing = Record(order, screenSize, screenCorner);
-        if (firstOfScene && missing >= kMissingOnANewScreen) {
+        if (firstOfScene) {
             firstScreens[Scenes::Current()] = rasters.Noted();
         }
         rasters.NoteDrawn(false);
         for (int attempt = 0; missing > 0 && attempt < (exact ? kMostCaptureAttempts : 1); ++attempt) {
-            const auto limit = frameStart + (missing >= kMissingOnANewScreen ? kPatienceForANewScreen : kPatience);
+            const bool newScreen = firstOfScene || missing >= kMissingOnANewScreen;
+            const auto limit = frameStart + (newScreen ? kPatienceForANewScreen : kPatience);
             const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(limit - Clock::now());
             rasters.AwaitMissing(exact ? kPatienceForACapture : std::max(patience, 0ms));
             missing = Record(order, screenSize, screenCorner);
@@ -143,8 +152,10 @@ struct Display::State {
     DrawList list;
     /// What is drawn under the frame where it may leave pixels undrawn.
     DrawList underlay;
-    /// For each scene, the pictures that its first frame drew, the last time that it had to wait for them.
-    std::unordered_map<std::string, std::vector<std::pair<std::shared_ptr<const PictureSource>, float>>> firstScreens;
+    /// For each scene, the pictures that its first frame drew the last time that it was shown.
+    std::unordered_map<std::string, std::vector<RasterCache::Drawn>> firstScreens;
+    /// The pictures of the screen that is expected next.
+    std::vector<RasterCache::Drawn> expected;
     std::string shownScene;
     Clock::time_point lastShown;
     bool shownInBackground = false;
@@ -208,10 +219,10 @@ void Display::PaintAhead(std::span<const Picture> pictures)
 
 void Display::Expect(const std::string& scene)
 {
-    if (const auto found = state->firstScreens.find(scene); found != state->firstScreens.end()) {
-        for (const auto& [picture, density] : found->second) {
-            state->rasters.Prepare(*picture, density);
-        }
+    const auto found = state->firstScreens.find(scene);
+    state->expected = found != state->firstScreens.end() ? found->second : std::vector<RasterCache::Drawn>();
+    for (const auto& [picture, scale] : state->expected) {
+        state->rasters.Prepare(*picture, scale * state->rasters.UnitDensity());
     }
 }
 

@@ -43,8 +43,8 @@ public:
     void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
     /// Has pictures that are due on the screen soon painted ahead, and keeps them for a few seconds.
     void PaintAhead(std::span<const Picture> pictures);
-    /// Asks for the pictures that `scene` drew first, the last time that its new screen had to wait for them, so that
-    /// they are rasterised while the screen before it is still up.
+    /// Asks for the pictures that `scene` drew first the last time that it was shown, so that they are rasterised
+    /// while the screen before it is still up, and keeps them until the next scene's first frame.
     void Expect(const std::string& scene);
     /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
     Bitmap Capture(const Rect& area);

@@ -128,7 +128,7 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     }
     if (entry.broken || (nearest && Suits(*nearest, density))) {
         if (noting && nearest) {
-            noted.try_emplace(picture.Id(), picture.shared_from_this(), nearest->density);
+            noted.try_emplace(picture.Id(), picture.shared_from_this(), nearest->density / unitDensity);
         }
         return nearest;
     }
@@ -143,7 +143,8 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
         Request(picture, entry, step, false);
     }
     if (noting && (entry.job || nearest)) {
-        noted.try_emplace(picture.Id(), picture.shared_from_this(), entry.job ? entry.job->density : nearest->density);
+        noted.try_emplace(picture.Id(), picture.shared_from_this(),
+                          (entry.job ? entry.job->density : nearest->density) / unitDensity);
     }
     return nearest;
 }
@@ -204,9 +205,9 @@ void RasterCache::NoteDrawn(bool on)
     noted.clear();
 }
 
-std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> RasterCache::Noted() const
+std::vector<RasterCache::Drawn> RasterCache::Noted() const
 {
-    std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> pictures;
+    std::vector<Drawn> pictures;
     pictures.reserve(noted.size());
     for (const auto& [id, picture] : noted) {
         pictures.push_back(picture);

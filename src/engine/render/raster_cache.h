@@ -53,10 +53,13 @@ public:
     void KeepReady(const PictureSource& picture, long frames);
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
-    /// While on, notes every picture that is drawn, with the density of the raster that draws it or that is on its way.
+    /// A picture, and the density of the raster that draws it or that is on its way, as a multiple of the unit
+    /// density, so that it holds on a screen of another size.
+    using Drawn = std::pair<std::shared_ptr<const PictureSource>, float>;
+    /// While on, notes every picture that is drawn.
     void NoteDrawn(bool on);
     /// What was noted since `NoteDrawn` was turned on.
-    std::vector<std::pair<std::shared_ptr<const PictureSource>, float>> Noted() const;
+    std::vector<Drawn> Noted() const;
     /// Waits until the missing pictures are there, or the time is up.
     void AwaitMissing(std::chrono::milliseconds patience);
 
@@ -105,7 +108,7 @@ private:
     bool hasMadeRoom = false;
     SDL_Texture* lastFound = nullptr;
     bool noting = false;
-    std::unordered_map<std::size_t, std::pair<std::shared_ptr<const PictureSource>, float>> noted;
+    std::unordered_map<std::size_t, Drawn> noted;
 
     std::mutex mutex;
     std::condition_variable finishedOne;

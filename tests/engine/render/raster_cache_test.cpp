@@ -2,7 +2,6 @@
 #include "engine/render/renderer_in_memory.h"
 
 #include <optional>
-#include <thread>
 
 namespace hk {
 namespace {
@@ -146,13 +145,36 @@ TEST_F(RasterCacheTest, APictureKeptReadyButFirstDrawnLargerIsWaitedForAndNeverS
     }
 }
 
-TEST_F(RasterCacheTest, WhatAScreenWaitedForAskedForAheadIsWhatItDrawsNextTime)
+TEST_F(RasterCacheTest, KeepsWhatIsAskedForAheadInEachFrameEvenOverBudget)
 {
-    // A new screen notes the pictures it draws, and the density of each, and asks for them before it is shown again:
-    // what those give must be what its drawing then takes, or it would wait for them once more.
+    // The next screen is painted while the screen before it is still up: what that one draws meanwhile must not
+    // take its room.
+    Frame({nextWorld.get()});
+    Frame({nextWorld.get()});
+    for (int frame = 0; frame < 4; ++frame) {
+        cache->BeginFrame(kUnitDensity, false);
+        cache->Prepare(*nextWorld, kUnitDensity);
+        if (frame >= 2) {
+            cache->Find(*lastWorld, kUnitDensity);
+        }
+        cache->AwaitMissing(1min);
+    }
+    EXPECT_TRUE(IsHeld(*nextWorld));
+    EXPECT_TRUE(IsHeld(*lastWorld));
+}
+
+TEST_F(RasterCacheTest, WhatAScreenDrewAskedForAheadIsWhatItDrawsNextTime)
+{
+    // A new screen notes the pictures it draws, and the density of each, and asks for them before it is shown again,
+    // maybe on a screen of another size: what those give must be what its drawing then takes, or it would wait for
+    // them once more.
     const auto small = std::make_shared<Noise>();
-    for (const float scale : {1.0F, 0.6F, 1.7F, 3.1F}) {
-        SCOPED_TRACE(scale);
+    struct Case {
+        float scale;
+        float resized;
+    };
+    for (const auto& [scale, resized] : {Case{1, 1}, Case{0.6F, 1}, Case{1.7F, 2}, Case{3.1F, 0.5F}}) {
+        SCOPED_TRACE(testing::Message() << "drawn at " << scale << ", screen resized by " << resized);
         const float drawnAt = kUnitDensity * scale;
         cache->BeginFrame(kUnitDensity, false);
         cache->NoteDrawn(true);
@@ -167,22 +189,23 @@ TEST_F(RasterCacheTest, WhatAScreenWaitedForAskedForAheadIsWhatItDrawsNextTime)
         const Raster* there = cache->Find(*small, drawnAt);
         ASSERT_NE(there, nullptr);
         ASSERT_EQ(cache->Noted().size(), 1U);
-        EXPECT_EQ(cache->Noted().front().second, there->density);
+        EXPECT_FLOAT_EQ(cache->Noted().front().second * kUnitDensity, there->density);
         cache->NoteDrawn(false);
         cache->Find(*small, drawnAt);
         EXPECT_TRUE(cache->Noted().empty());
 
         cache.emplace(renderer);
-        cache->BeginFrame(kUnitDensity, false);
-        cache->Prepare(*waited.front().first, waited.front().second);
+        const float unitDensity = kUnitDensity * resized;
+        cache->BeginFrame(unitDensity, false);
+        cache->Prepare(*waited.front().first, waited.front().second * unitDensity);
+        // Drawn while it is still being painted, it is waited for, and not asked for at another size.
+        cache->BeginFrame(unitDensity, false);
+        cache->Find(*small, drawnAt * resized);
         cache->AwaitMissing(1min);
-        for (int frame = 0; frame < 1000 && !IsHeld(*small); ++frame) {
-            std::this_thread::sleep_for(1ms);
-        }
-        cache->BeginFrame(kUnitDensity, false);
-        const Raster* raster = cache->Find(*small, drawnAt);
+        cache->BeginFrame(unitDensity, false);
+        const Raster* raster = cache->Find(*small, drawnAt * resized);
         ASSERT_NE(raster, nullptr);
-        EXPECT_EQ(raster->density, waited.front().second);
+        EXPECT_FLOAT_EQ(raster->density, waited.front().second * unitDensity);
         EXPECT_EQ(cache->MissingCount(), 0);
         cache.emplace(renderer);
     }
