@@ -274,8 +274,17 @@ void Rig::Draw(Painter& painter)
     }
     for (std::size_t index = 0; index < pose.size(); ++index) {
         const float alpha = color.a * Clamp01(placed[index].alpha);
-        if (const int part = pose[index].part; part != BonePose::kNoPart && look.pictures[part] && alpha > 0) {
+        const int part = pose[index].part;
+        const bool drawn = part != BonePose::kNoPart && look.pictures[part] && alpha > 0;
+        if (drawn) {
             painter.Draw(look.pictures[part], placed[index].matrix, color.WithAlpha(alpha));
+        }
+        // A clip swaps a part in, or shows a hidden one, at a moment's notice: a face on a hit, too soon to paint it
+        // then.
+        for (const int other : data.bones[index].parts) {
+            if ((other != part || !drawn) && look.pictures[other]) {
+                painter.Expect(look.pictures[other], placed[index].matrix);
+            }
         }
     }
     if (masked) {

@@ -84,6 +84,16 @@ public:
         for (const Data& clip : clips) {
             rig.clips.push_back(ReadClip(clip));
         }
+        for (Bone& bone : rig.bones) {
+            AddPart(bone, bone.rest.part);
+        }
+        for (const Clip& clip : rig.clips) {
+            for (const BoneTrack& track : clip.tracks) {
+                for (const Key<int>& key : track.part) {
+                    AddPart(rig.bones[track.bone], key.value);
+                }
+            }
+        }
         for (const Data& clip : clips) {
             if (const Data* next = clip.Find("next")) {
                 RequireClip(*next);
@@ -196,6 +206,13 @@ private:
             }
         }
         return skin;
+    }
+
+    static void AddPart(Bone& bone, int part)
+    {
+        if (part != BonePose::kNoPart && std::ranges::find(bone.parts, part) == bone.parts.end()) {
+            bone.parts.push_back(part);
+        }
     }
 
     int PartNumber(const Data& id)

@@ -49,6 +49,8 @@ struct Bone {
     BonePose rest;
     /// The child node that this bone carries, if any.
     std::string node;
+    /// Every part that the bone may show, at rest or in any clip.
+    std::vector<int> parts;
 };
 
 /// What one clip does to one bone.

@@ -34,6 +34,10 @@ public:
     virtual void DrawText(const std::string& text, const TextStyle& style, const Rect& box, const Affine& toWorld,
                           Color color) = 0;
 
+    /// A picture that may be drawn in its place at any moment, such as another part of a rig, so that it is ready by
+    /// then. Draws nothing.
+    virtual void Expect(Picture /*picture*/, const Affine& /*toWorld*/) {}
+
     /// While on, what is drawn adds its light to what is behind it.
     virtual void SetAdditive(bool additive) = 0;
     /// Until the matching `PopClip`, draws only inside a convex outline, or only outside it.

@@ -92,6 +92,15 @@ void ScreenPainter::Draw(Picture picture, const Affine& toWorld, Color color)
     }
 }
 
+void ScreenPainter::Expect(Picture picture, const Affine& toWorld)
+{
+    const Affine toScreen = view * toWorld;
+    if (picture && std::isnormal(toScreen.Determinant()) &&
+        IsNearScreen(picture.Source()->Reach(), toScreen, kLookAhead)) {
+        rasters.Prepare(*picture.Source(), DensityOf(toScreen));
+    }
+}
+
 void ScreenPainter::DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color,
                                   std::span<const Vec2> clip)
 {

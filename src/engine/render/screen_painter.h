@@ -18,6 +18,7 @@ public:
     void SetView(const CameraView& camera);
 
     void Draw(Picture picture, const Affine& toWorld, Color color) override;
+    void Expect(Picture picture, const Affine& toWorld) override;
     void DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color,
                        std::span<const Vec2> clip) override;
     void DrawTiled(Picture picture, const Rect& rect, Vec2 offset, const Affine& toWorld, Color color) override;
