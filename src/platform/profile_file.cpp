@@ -87,6 +87,12 @@ PrefsValues ProfileFile::Open()
             return Connect();
         }
     } catch (const std::runtime_error& error) {
+        // The log and its index are made beside the profile, so a folder that cannot be written fails the opening
+        // with a reason of the database's that points elsewhere: a read-only database, or a missing file.
+        if (const fs::path folder = file.parent_path(); access(folder.c_str(), W_OK) != 0) {
+            throw ProfileError(fmt::format("The profile cannot be opened: its folder {} cannot be written: {}.",
+                                           folder.string(), std::strerror(errno)));
+        }
         throw ProfileError(fmt::format("The profile cannot be opened. {}", error.what()));
     }
 }

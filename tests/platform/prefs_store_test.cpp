@@ -356,5 +356,33 @@ TEST_F(ProfileTest, AProfileMadeWritableAgainIsWrittenWhateverTheModeOfItsLog)
     EXPECT_EQ(failedStep, 0) << "1: the read-only session, 2: the start after it, 4: the start after the killed one";
 }
 
+// The log and its index are made beside the profile, so a folder that cannot be written stops the start. The player
+// is told why, and the profile is left as it was.
+TEST_F(ProfileTest, AFolderThatCannotBeWrittenIsNamedAsTheReason)
+{
+    PlaySession(10);
+    const auto before = ReadWholeFile(file);
+    const int failedStep = RunWhereFileModesApply(folder.Path(), [&] {
+        fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+        try {
+            PrefsStore{file};
+        } catch (const ProfileError& error) {
+            const std::string message = error.what();
+            std::fprintf(stderr, "%s\n", message.c_str());
+            return message.find(folder.Path().string() + " cannot be written: Permission denied") != std::string::npos &&
+                           message.find("No such file") == std::string::npos
+                       ? 0
+                       : 2;
+        }
+        return 1;
+    });
+    if (failedStep < 0) {
+        GTEST_SKIP() << "cannot run as another user";
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(failedStep, 0) << "1: it opened, 2: the message gives another reason";
+    EXPECT_EQ(ReadWholeFile(file), before);
+}
+
 } // namespace
 } // namespace hk

@@ -1,10 +1,15 @@
 #include "game/data/csv_reader.h"
 
 #include "engine/content/assets.h"
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
+#include "game/data/profile_names.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
 
 namespace hk {
 namespace {
@@ -39,9 +44,10 @@ void UndoubleQuotes(std::string& field)
     }
 }
 
-/// After a header, each line is a name and one or more integers.
+/// After a header, each line is a name and one or more integers. Every name that the game asks for has one line, and
+/// there is no other: a screen would otherwise find nothing to show, or a misspelt line would go unnoticed.
 template <class Record>
-std::vector<Record> ReadCatalogue(std::string_view asset)
+std::vector<Record> ReadCatalogue(std::string_view asset, const std::vector<std::string_view>& names)
 {
     if (!GetAssets().Has(FileOf(asset))) {
         // The screens cannot do without their prices or contents, so the game ends with the missing file below.
@@ -53,6 +59,7 @@ std::vector<Record> ReadCatalogue(std::string_view asset)
     }
 
     std::vector<Record> records;
+    std::set<std::string_view, std::less<>> named;
     for (int row = 1; row < std::ssize(lines); ++row) {
         const std::vector<std::string_view> fields = Split(lines[row], ',');
         if (fields.size() < 2) {
@@ -66,9 +73,28 @@ std::vector<Record> ReadCatalogue(std::string_view asset)
             }
             numbers.push_back(*number);
         }
+        if (std::ranges::find(names, fields.front()) == names.end()) {
+            CSVReader::Fail(asset, 0, row, fmt::format("\"{}\" is not a name of this catalogue", fields.front()));
+        }
+        if (!named.emplace(fields.front()).second) {
+            CSVReader::Fail(asset, 0, row, fmt::format("\"{}\" has a line already", fields.front()));
+        }
         records.push_back({std::string(fields.front()), std::move(numbers)});
     }
+    for (const std::string_view name : names) {
+        if (!named.contains(name)) {
+            throw ContentError(fmt::format("{}: there is no line for \"{}\"", FileOf(asset), name));
+        }
+    }
     return records;
+}
+
+template <class... Enums>
+std::vector<std::string_view> NamesOf(const std::vector<Enums>&... members)
+{
+    std::vector<std::string_view> names;
+    (std::ranges::transform(members, std::back_inserter(names), [](auto member) { return EnumName(member); }), ...);
+    return names;
 }
 
 } // namespace
@@ -130,12 +156,15 @@ void CSVReader::DebugOutputGrid(const CsvGrid& grid)
 
 std::vector<DataUpgrades> CSVReader::GetUpdradeData()
 {
-    return ReadCatalogue<DataUpgrades>("CSV/DVH_DataEconomy");
+    return ReadCatalogue<DataUpgrades>("CSV/DVH_DataEconomy", NamesOf(CountedMembers<ProfileNames::stats>(),
+                                                                      CountedMembers<ProfileNames::specials>()));
 }
 
 std::vector<DataPackagesStore> CSVReader::GetStoreData()
 {
-    return ReadCatalogue<DataPackagesStore>("CSV/DVH_Store");
+    std::vector<ProfileNames::PackageStore> packages = EnumValues<ProfileNames::PackageStore>();
+    std::erase(packages, ProfileNames::PackageStore::none);
+    return ReadCatalogue<DataPackagesStore>("CSV/DVH_Store", NamesOf(packages));
 }
 
 std::string_view CSVtoData::SelectLanguajeFileProp(SystemLanguage language)

@@ -1,5 +1,6 @@
 #include "game/data/csv_reader.h"
 #include "game/data/data_fixture.h"
+#include "game/data/profile_names.h"
 
 namespace hk {
 
@@ -39,13 +40,43 @@ TEST_F(CsvReaderTest, AGridTellsUnsetCellsFromEmptyOnes)
     EXPECT_EQ(CSVReader::readCSVRetunAllRows("a\nb\n"), (Texts{"a", "b", ""}));
 }
 
+/// A store catalogue with a line for every package after the two given, as a spreadsheet saves it.
+std::string StoreCatalogue(std::string_view first, std::string_view second)
+{
+    std::string text = fmt::format("header\r\n{}\r\n{}\r\n", first, second);
+    for (const auto package : EnumValues<ProfileNames::PackageStore>()) {
+        const std::string_view name = EnumName(package);
+        if (package != ProfileNames::PackageStore::none && !first.starts_with(name) && !second.starts_with(name)) {
+            text += fmt::format("{},1\r\n", name);
+        }
+    }
+    return text;
+}
+
 TEST_F(CsvReaderTest, ReadsACatalogueAsASpreadsheetSavesIt)
 {
-    ReplaceCsv("DVH_Store", "header\r\npack_1, 100\r\nbundle_1,3,-2\r\n");
+    ReplaceCsv("DVH_Store", StoreCatalogue("pack_1, 100", "bundle_1,3,-2"));
     const auto packages = CSVReader::GetStoreData();
-    ASSERT_EQ(packages.size(), 2U);
+    ASSERT_EQ(packages.size(), 13U);
     EXPECT_EQ(packages[1].NamePackage, "bundle_1");
     EXPECT_EQ(packages[1].amountContent, (std::vector{3, -2}));
+}
+
+/// A screen would show an empty card for a package or upgrade without a line, so the catalogue is refused.
+TEST_F(CsvReaderTest, ACatalogueHasOneLineForEachNameThatTheGameKnowsAndNoOther)
+{
+    const std::pair<std::string, std::string_view> cases[] = {
+        {StoreCatalogue("pack_1,100", "bundel_1,3"),
+         "CSV/DVH_Store.csv:3: row 2, column 0: \"bundel_1\" is not a name"},
+        {StoreCatalogue("pack_1,100", "pack_1,200"), "CSV/DVH_Store.csv:3: row 2, column 0: \"pack_1\" has a line"},
+        {"header\npack_1,100\n", "CSV/DVH_Store.csv: there is no line for \"pack_2\""},
+    };
+    for (const auto& [text, message] : cases) {
+        ReplaceCsv("DVH_Store", text);
+        EXPECT_EQ(ErrorOf(CSVReader::GetStoreData).substr(0, message.size()), message) << text;
+    }
+    ReplaceCsv("DVH_DataEconomy", "header\nbounce,60,135\n");
+    EXPECT_EQ(ErrorOf(CSVReader::GetUpdradeData), "CSV/DVH_DataEconomy.csv: there is no line for \"coins\"");
 }
 
 TEST_F(CsvReaderTest, AMalformedOrMissingCatalogueNamesItsFile)
