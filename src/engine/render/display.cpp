@@ -156,8 +156,10 @@ struct Display::State {
         }
     }
 
-    /// The pictures that the files of a scene never shown name, asked for once they are known, unless it has been
-    /// shown by then.
+    /// The large pictures that the files of a scene never shown name, asked for once they are known, unless it has
+    /// been shown by then. Those are what its first frame cannot wait for, its backgrounds among them: the small ones
+    /// come within the wait of a new screen, and the files name many that the screen does not show at first, which
+    /// would be held in the atlas's pages.
     void TakeWalks()
     {
         std::erase_if(walks, [this](const Walk& walk) {
@@ -169,7 +171,7 @@ struct Display::State {
             }
             try {
                 for (const std::string& name : walk.named.get()) {
-                    if (const Picture picture = Found(name)) {
+                    if (const Picture picture = Found(name); picture && rasters.IsLargeAtUsualSize(*picture.Source())) {
                         rasters.PaintAhead(*picture.Source(), 0, RasterCache::kUntilNewScreen, RasterCache::Pace::Soon);
                     }
                 }

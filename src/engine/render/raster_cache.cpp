@@ -186,6 +186,11 @@ void RasterCache::NewScreen()
     std::erase_if(due, [](const Due& ahead) { return ahead.until == kUntilNewScreen; });
 }
 
+bool RasterCache::IsLargeAtUsualSize(const PictureSource& picture) const
+{
+    return IsLarge(picture.Reach(), unitDensity * picture.UsualScale());
+}
+
 /// What is due soon is kept as if drawn. What is painted behind the frames goes one picture at a time, so that it
 /// never takes the workers, and the cores, from the frames that are drawn meanwhile.
 void RasterCache::PaintDue()

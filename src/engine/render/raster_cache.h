@@ -60,6 +60,8 @@ public:
     void PaintAhead(const PictureSource& picture, float scale, long frames, Pace pace);
     /// A new screen is shown: what was due until then is left to go as anything idle does.
     void NewScreen();
+    /// Whether a picture at its usual size is one of the few that take long to paint, and have textures of their own.
+    bool IsLargeAtUsualSize(const PictureSource& picture) const;
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
     /// A picture, and the density of the raster that draws it or that is on its way, as a multiple of the unit
