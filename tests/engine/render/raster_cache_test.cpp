@@ -102,11 +102,13 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
 TEST_F(RasterCacheTest, APictureKeptReadyIsThereTheFirstTimeItIsDrawn)
 {
     EXPECT_FALSE(IsReady(*nextWorld));
+    const auto farOff = std::make_shared<Noise>();
     cache->PaintAhead(*lastWorld, 0, 100, RasterCache::Pace::Behind);
+    cache->PaintAhead(*farOff, 0, 100, RasterCache::Pace::Behind);
     IdleFrames(50);
     EXPECT_TRUE(IsReady(*lastWorld));
-    // Drawn far smaller than it was painted, it is shown reduced while its own size comes, not waited for.
-    EXPECT_TRUE(IsReady(*lastWorld, kUnitDensity / 3));
+    // First drawn far smaller than it was painted, it is shown reduced while its own size comes, not waited for.
+    EXPECT_TRUE(IsReady(*farOff, kUnitDensity / 3));
 }
 
 TEST_F(RasterCacheTest, APictureKeptReadyStaysOverBudgetUntilItsTimeIsUp)
