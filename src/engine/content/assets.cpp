@@ -71,10 +71,11 @@ const Data& Assets::ReadYaml(std::string_view name) const
     return *file.data;
 }
 
-void Assets::ReadYamlAhead(std::string_view name, const std::stop_token& stop) const
+std::vector<std::string> Assets::ReadYamlAhead(std::string_view name, const std::stop_token& stop) const
 {
     std::set<std::string, std::less<>> seen{std::string(name)};
     std::vector<std::string> due{std::string(name)};
+    std::vector<std::string> pictures;
     while (!due.empty() && !stop.stop_requested()) {
         const std::string file = std::move(due.back());
         due.pop_back();
@@ -85,16 +86,28 @@ void Assets::ReadYamlAhead(std::string_view name, const std::stop_token& stop) c
             // Its first use parses it again, and reports the fault where it can be handled.
             continue;
         }
+        // A rig names the parts of its sheet, and a particle effect pictures drawn at sizes of its own.
+        const bool shows = !file.starts_with("rigs/") && !file.starts_with("particles/");
         ForEachScalar(*data, [&](const std::string& text) {
+            bool namesAFile = false;
             for (const char* folder : kNamedFolders) {
                 std::string named = fmt::format("{}/{}.yaml", folder, text);
-                if (!seen.contains(named) && Has(named)) {
-                    seen.insert(named);
-                    due.push_back(std::move(named));
+                if (Has(named)) {
+                    namesAFile = true;
+                    if (seen.insert(named).second) {
+                        due.push_back(std::move(named));
+                    }
                 }
+            }
+            // A name that is a rig's is not taken for the sheet of the same name.
+            if (std::string picture = fmt::format("art/{}.svg", text);
+                shows && !namesAFile && !seen.contains(picture) && Has(picture)) {
+                seen.insert(std::move(picture));
+                pictures.push_back(text);
             }
         });
     }
+    return pictures;
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const

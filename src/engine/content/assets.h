@@ -28,7 +28,8 @@ public:
     /// Parses the YAML file `name` and every one that it names, and those that they name in turn: a template, a rig
     /// or a particle effect, by the name that content gives it. For reading a scene's files on another thread before
     /// it is built; a file that cannot be read is left for its first use to report. Ends early once `stop` is asked.
-    void ReadYamlAhead(std::string_view name, const std::stop_token& stop) const;
+    /// Tells, once each, the pictures that the file and the templates among those name: what its screen may show.
+    std::vector<std::string> ReadYamlAhead(std::string_view name, const std::stop_token& stop) const;
 
     /// The files under `folder` with that extension, sorted, without either: List("rigs", ".yaml") has "hero/dovrik".
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;

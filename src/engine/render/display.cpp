@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/core/content_error.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/raster_cache.h"
@@ -49,6 +50,16 @@ constexpr int kHeaps = 2;
 /// is drawn: given back each time, each page of them was mapped and cleared again in the next frame.
 constexpr int kKeptFreeBytes = 32 << 20;
 
+/// A picture that a scene's files name, or none when it cannot be read: that is for its first use to report.
+Picture Found(const std::string& name)
+{
+    try {
+        return Picture::Find(name);
+    } catch (const ContentError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 struct Display::State {
@@ -84,17 +95,15 @@ struct Display::State {
         const PixelRect area = Viewport();
         const Vec2 screenSize(area.width, area.height);
         const DrawOrder order = DrawOrder::Collect();
+        TakeWalks();
         rasters.BeginFrame(screenSize.y / kCanvasLines, exact);
 
         const Vec2 screenCorner(area.x, area.y);
         // What a scene's new screen draws is what the next load of it asks for ahead. Until a new screen is shown,
-        // what was asked for is kept as if drawn: the screen before it must not take its room.
+        // what was asked for is kept as if drawn (see `Expect`): the screen before it must not take its room.
         const bool firstOfScene = !exact && std::exchange(shownScene, Scenes::Current()) != Scenes::Current();
         if (firstOfScene) {
-            expected.clear();
-        }
-        for (const auto& [picture, scale] : expected) {
-            rasters.Prepare(*picture, scale * rasters.UnitDensity());
+            rasters.NewScreen();
         }
         rasters.NoteDrawn(firstOfScene);
         int missing = Record(order, screenSize, screenCorner);
@@ -147,6 +156,32 @@ struct Display::State {
         }
     }
 
+    /// The large pictures that the files of a scene never shown name, asked for once they are known, unless it has
+    /// been shown by then. Those are what its first frame cannot wait for, its backgrounds among them: the small ones
+    /// come within the wait of a new screen, and the files name many that the screen does not show at first, which
+    /// would be held in the atlas's pages.
+    void TakeWalks()
+    {
+        std::erase_if(walks, [this](const Walk& walk) {
+            if (walk.scene == shownScene || walk.scene == Scenes::Current()) {
+                return true;
+            }
+            if (walk.named.wait_for(0s) != std::future_status::ready) {
+                return false;
+            }
+            try {
+                for (const std::string& name : walk.named.get()) {
+                    if (const Picture picture = Found(name); picture && rasters.IsLargeAtUsualSize(*picture.Source())) {
+                        rasters.PaintAhead(*picture.Source(), 0, RasterCache::kUntilNewScreen, RasterCache::Pace::Soon);
+                    }
+                }
+            } catch (const std::future_error&) {
+                // The files were never read: the game is closing.
+            }
+            return true;
+        });
+    }
+
     Window window;
     RasterCache rasters;
     DrawList list;
@@ -154,8 +189,11 @@ struct Display::State {
     DrawList underlay;
     /// For each scene, the pictures that its first frame drew the last time that it was shown.
     std::unordered_map<std::string, std::vector<RasterCache::Drawn>> firstScreens;
-    /// The pictures of the screen that is expected next.
-    std::vector<RasterCache::Drawn> expected;
+    struct Walk {
+        std::string scene;
+        std::shared_future<std::vector<std::string>> named;
+    };
+    std::vector<Walk> walks;
     std::string shownScene;
     Clock::time_point lastShown;
     bool shownInBackground = false;
@@ -212,17 +250,19 @@ void Display::PaintAhead(std::span<const Picture> pictures)
 {
     for (const Picture& picture : pictures) {
         if (picture) {
-            state->rasters.KeepReady(*picture.Source(), kFramesKeptAhead);
+            state->rasters.PaintAhead(*picture.Source(), 0, kFramesKeptAhead, RasterCache::Pace::Behind);
         }
     }
 }
 
-void Display::Expect(const std::string& scene)
+void Display::Expect(const std::string& scene, std::shared_future<std::vector<std::string>> named)
 {
-    const auto found = state->firstScreens.find(scene);
-    state->expected = found != state->firstScreens.end() ? found->second : std::vector<RasterCache::Drawn>();
-    for (const auto& [picture, scale] : state->expected) {
-        state->rasters.Prepare(*picture, scale * state->rasters.UnitDensity());
+    if (const auto found = state->firstScreens.find(scene); found != state->firstScreens.end()) {
+        for (const auto& [picture, scale] : found->second) {
+            state->rasters.PaintAhead(*picture, scale, RasterCache::kUntilNewScreen, RasterCache::Pace::Soon);
+        }
+    } else if (named.valid()) {
+        state->walks.push_back({scene, std::move(named)});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/picture.h"
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,11 +42,12 @@ public:
     /// Draws the scene and shows it, waiting a little for the pictures that are not ready in a frame that began at
     /// `frameStart`. In the background, only now and then.
     void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
-    /// Has pictures that are due on the screen soon painted ahead, and keeps them for a few seconds.
+    /// Has pictures that are due on the screen soon painted ahead, behind the frames, and keeps them for a few seconds.
     void PaintAhead(std::span<const Picture> pictures);
-    /// Asks for the pictures that `scene` drew first the last time that it was shown, so that they are rasterised
-    /// while the screen before it is still up, and keeps them until the next scene's first frame.
-    void Expect(const std::string& scene);
+    /// Has the pictures of `scene`'s first screen painted while the screen before it is still up, and keeps them
+    /// until the next scene's first frame: those that it drew the last time that it was shown, or, the first time,
+    /// those that its files name, once they are known.
+    void Expect(const std::string& scene, std::shared_future<std::vector<std::string>> named);
     /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
     Bitmap Capture(const Rect& area);
 

@@ -99,7 +99,7 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
     lastFound = nullptr;
     ++frame;
     Collect();
-    PaintKept();
+    PaintDue();
     if (frame % kFramesBetweenSweeps == 0) {
         DropStale(kIdleFramesOverBudgetWhenLarge, 0);
     }
@@ -116,8 +116,9 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     density = std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale);
     Entry& entry = entries[picture.Id()];
     Raster* nearest = Nearest(entry, density);
-    // One first drawn while it is still being painted ahead counts as painted ahead until that raster has come.
-    const bool paintedAhead = entry.ahead && nearest;
+    // One first drawn while it is still being painted ahead counts as painted ahead until that raster has come. Only
+    // one painted smaller than it is drawn would be blurred; one drawn smaller is shown reduced while its size comes.
+    const bool paintedAhead = entry.ahead && nearest && nearest->density < density;
     entry.ahead = entry.ahead && !nearest;
     entry.drawnAfter = lastFound;
     if (nearest) {
@@ -162,40 +163,61 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
     }
 }
 
-void RasterCache::KeepReady(const PictureSource& picture, long frames)
+void RasterCache::PaintAhead(const PictureSource& picture, float scale, long frames, Pace pace)
 {
     Entry& entry = entries[picture.Id()];
     entry.ahead = entry.rasters.empty();
-    const auto same = std::ranges::find(kept, &picture, [](const Kept& ahead) { return ahead.picture.get(); });
-    if (same != kept.end()) {
-        same->until = std::max(same->until, frame + frames);
+    const long until = frames == kUntilNewScreen ? kUntilNewScreen : frame + frames;
+    const auto same = std::ranges::find_if(
+        due, [&](const Due& other) { return other.picture.get() == &picture && other.scale == scale; });
+    if (same == due.end()) {
+        due.push_back({picture.shared_from_this(), scale, until, pace});
     } else {
-        kept.push_back({picture.shared_from_this(), frame + frames});
+        const bool untilNewScreen = same->until == kUntilNewScreen || until == kUntilNewScreen;
+        same->until = untilNewScreen ? kUntilNewScreen : std::max(same->until, until);
+        if (pace == Pace::Soon) {
+            same->pace = Pace::Soon;
+        }
     }
 }
 
-/// What is kept ready is painted one picture at a time, so that it never takes the workers, and the cores, from the
-/// frames that are drawn meanwhile.
-void RasterCache::PaintKept()
+void RasterCache::NewScreen()
 {
-    std::erase_if(kept, [this](const Kept& ahead) { return ahead.until < frame; });
+    std::erase_if(due, [](const Due& ahead) { return ahead.until == kUntilNewScreen; });
+}
+
+bool RasterCache::IsLargeAtUsualSize(const PictureSource& picture) const
+{
+    return IsLarge(picture.Reach(), unitDensity * picture.UsualScale());
+}
+
+/// What is due soon is kept as if drawn. What is painted behind the frames goes one picture at a time, so that it
+/// never takes the workers, and the cores, from the frames that are drawn meanwhile.
+void RasterCache::PaintDue()
+{
+    std::erase_if(due, [this](const Due& ahead) { return ahead.until != kUntilNewScreen && ahead.until < frame; });
     if (exact) {
         return;
     }
-    const PictureSource* next = nullptr;
-    bool painting = false;
-    for (const Kept& ahead : kept) {
-        Entry& entry = entries[ahead.picture->Id()];
-        if (Raster* nearest = Nearest(entry, unitDensity)) {
+    const Due* next = nullptr;
+    bool paintingBehind = false;
+    for (const Due& ahead : due) {
+        const PictureSource& picture = *ahead.picture;
+        Entry& entry = entries[picture.Id()];
+        const float density = ahead.scale * unitDensity;
+        if (Raster* nearest = Nearest(entry, density > 0 ? density : unitDensity)) {
             nearest->lastUsed = frame;
         } else if (entry.job) {
-            painting = true;
+            paintingBehind = paintingBehind || ahead.pace == Pace::Behind;
+        } else if (!entry.broken && ahead.pace == Pace::Soon) {
+            RequestWithCompanions(picture, entry, FirstDensity(picture, density), false);
         } else if (!entry.broken && !next) {
-            next = ahead.picture.get();
+            next = &ahead;
         }
     }
-    if (next && !painting) {
-        Request(*next, entries[next->Id()], FirstDensity(*next, 0), false);
+    if (next && !paintingBehind) {
+        Request(*next->picture, entries[next->picture->Id()], FirstDensity(*next->picture, next->scale * unitDensity),
+                false);
     }
 }
 

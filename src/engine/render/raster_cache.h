@@ -6,6 +6,7 @@
 #include "engine/render/worker_pool.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -47,10 +48,20 @@ public:
     const Raster* Find(const PictureSource& picture, float density);
     /// For a picture that is about to come into view; without a density, at its usual size.
     void Prepare(const PictureSource& picture, float density = 0);
-    /// For a picture that is due soon but not yet in the scene: rasterised at its usual size, after those asked for
-    /// before it, and kept as if drawn for the next `frames` frames. Should it first be drawn at another size, it is
-    /// waited for as if missing.
-    void KeepReady(const PictureSource& picture, long frames);
+
+    /// How a picture that is due soon is painted ahead: one at a time behind what the frames ask for, so that it
+    /// never takes the workers from them, or as soon as the workers are free.
+    enum class Pace : std::uint8_t { Behind, Soon };
+    /// Until a new screen is shown, however many frames that is.
+    static constexpr long kUntilNewScreen = -1;
+    /// For a picture that is due on the screen soon: painted ahead at `scale` times the unit density (at its usual
+    /// size without one), and kept as if drawn for the next `frames` frames, or until `NewScreen`. Should it first be
+    /// drawn larger than it was painted, it is waited for as if missing, not shown enlarged.
+    void PaintAhead(const PictureSource& picture, float scale, long frames, Pace pace);
+    /// A new screen is shown: what was due until then is left to go as anything idle does.
+    void NewScreen();
+    /// Whether a picture at its usual size is one of the few that take long to paint, and have textures of their own.
+    bool IsLargeAtUsualSize(const PictureSource& picture) const;
 
     int MissingCount() const { return static_cast<int>(missing.size()); }
     /// A picture, and the density of the raster that draws it or that is on its way, as a multiple of the unit
@@ -76,12 +87,16 @@ private:
         long wantedSince = 0;
         /// What was drawn just before it, the last time it was asked for.
         SDL_Texture* drawnAfter = nullptr;
-        /// Kept ready, and not yet found with a raster.
+        /// Painted ahead, and not yet found with a raster.
         bool ahead = false;
     };
-    struct Kept {
+    /// A picture that is due soon.
+    struct Due {
         std::shared_ptr<const PictureSource> picture;
+        float scale = 0;
+        /// The last frame that it is kept for, or `kUntilNewScreen`.
         long until = 0;
+        Pace pace = Pace::Soon;
     };
 
     static Raster* Nearest(Entry& entry, float density);
@@ -92,14 +107,14 @@ private:
     void RequestWithCompanions(const PictureSource& picture, Entry& entry, float density, bool urgent);
     void Post(const std::shared_ptr<Job>& job, bool urgent);
     void Collect();
-    void PaintKept();
+    void PaintDue();
     Raster Upload(const Job& job);
     void DropStale(long idleFramesWhenLarge, std::size_t incoming);
 
     TextureStore textures;
     std::unordered_map<std::size_t, Entry> entries;
     std::vector<std::size_t> missing;
-    std::vector<Kept> kept;
+    std::vector<Due> due;
     std::size_t bytes = 0;
     long frame = 0;
     float unitDensity = 1;

@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 
+#include <future>
+
 namespace hk {
 
 /// Owns every node, and calls the components' hooks as nodes are activated, run and destroyed.
@@ -45,8 +47,8 @@ public:
 
     /// Parses a file that is due soon, and every one that it names, on a thread of its own: a scene's while its
     /// activation is held back, so that building it parses little. Files are read in the order asked; what has not
-    /// begun when the graph goes is never read.
-    void ReadAhead(std::string file);
+    /// begun when the graph goes is never read. Tells the pictures that they name (see `Assets::ReadYamlAhead`).
+    std::shared_future<std::vector<std::string>> ReadAhead(std::string file);
 
     std::vector<std::shared_ptr<SceneLoad>> pendingLoads;
     std::string currentScene;

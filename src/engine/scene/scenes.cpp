@@ -17,9 +17,9 @@ std::string SceneFile(const std::string& name)
 void Scenes::Expect(const std::string& name)
 {
     GetAssets().PathOf(SceneFile(name));
-    Sys().scene.ReadAhead(SceneFile(name));
+    std::shared_future<std::vector<std::string>> pictures = Sys().scene.ReadAhead(SceneFile(name));
     if (Sys().display) {
-        Sys().display->Expect(name);
+        Sys().display->Expect(name, std::move(pictures));
     }
 }
 
@@ -39,14 +39,18 @@ Event<>& Scenes::Loaded()
     return Sys().scene.sceneLoaded;
 }
 
-void SceneGraph::ReadAhead(std::string file)
+std::shared_future<std::vector<std::string>> SceneGraph::ReadAhead(std::string file)
 {
     if (!reader) {
         reader = std::make_unique<Reader>();
     }
-    reader->pool.Post([&assets = GetAssets(), file = std::move(file),
-                       stop = reader->stop.get_token()] { assets.ReadYamlAhead(file, stop); },
-                      /*urgent=*/false);
+    auto read = std::make_shared<std::packaged_task<std::vector<std::string>()>>(
+        [&assets = GetAssets(), file = std::move(file), stop = reader->stop.get_token()] {
+            return assets.ReadYamlAhead(file, stop);
+        });
+    std::shared_future<std::vector<std::string>> pictures = read->get_future().share();
+    reader->pool.Post([read] { (*read)(); }, /*urgent=*/false);
+    return pictures;
 }
 
 void SceneGraph::FinishSceneLoads()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -16,14 +17,24 @@ protected:
     {
         std::filesystem::remove_all(folder);
         // A scene that names a template by `from` and another by a field; they name a rig, a particle effect, a
-        // broken template and themselves. Nothing names `templates/unused`.
-        Write({{"scenes/Menu.yaml", "nodes: [{name: Top, from: hud}, {components: {Spawner: {what: enemies/bomb}}}]"},
-               {"templates/hud.yaml", "name: Hud\ncomponents: {Rig: {rig: hero}, Particles: {from: sparks}}"},
-               {"templates/enemies/bomb.yaml", "name: Bomb\nchildren: [{from: enemies/bomb}, {from: broken}]"},
-               {"templates/broken.yaml", "name: [unclosed"},
-               {"templates/unused.yaml", "name: Unused"},
-               {"rigs/hero.yaml", "name: Hero"},
-               {"particles/sparks.yaml", "name: Sparks"}});
+        // broken template and themselves. Nothing names `templates/unused`. Pictures are named by the scene, by the
+        // templates (one of them twice), by the rig and the particle effect, and by what nothing names.
+        Write(
+            {{"scenes/Menu.yaml", "nodes: [{name: Top, from: hud}, {components: {Spawner: {what: enemies/bomb}}}, "
+                                  "{components: {Image: {picture: sky}}}]"},
+             {"templates/hud.yaml", "name: Hud\ncomponents: {Rig: {rig: hero}, Particles: {from: sparks}, "
+                                    "Image: {picture: ui/coin}}"},
+             {"templates/enemies/bomb.yaml",
+              "name: Bomb\ncomponents: {Image: {picture: ui/coin}}\nchildren: [{from: enemies/bomb}, {from: broken}]"},
+             {"templates/broken.yaml", "name: [unclosed"},
+             {"templates/unused.yaml", "name: Unused\npicture: unseen"},
+             {"rigs/hero.yaml", "name: Hero\nsheet: hero"},
+             {"particles/sparks.yaml", "name: Sparks\npictures: [spark]"},
+             {"art/sky.svg", ""},
+             {"art/ui/coin.svg", ""},
+             {"art/hero.svg", ""},
+             {"art/spark.svg", ""},
+             {"art/unseen.svg", ""}});
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -57,8 +68,11 @@ protected:
 TEST_F(ReadingAhead, ParsesWhatTheFileNamesInTurnAndLeavesFaultsToTheFirstUse)
 {
     const Assets assets({folder});
-    assets.ReadYamlAhead("scenes/Menu.yaml", {});
+    std::vector<std::string> pictures = assets.ReadYamlAhead("scenes/Menu.yaml", {});
     ChangeEveryFile();
+    // What the scene's screen may show: not the rig's sheet, nor what a particle effect draws at sizes of its own.
+    std::ranges::sort(pictures);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"sky", "ui/coin"}));
 
     EXPECT_EQ(NameIn(assets, "scenes/Menu.yaml"), "(a scene)");
     EXPECT_EQ(NameIn(assets, "templates/hud.yaml"), "Hud");

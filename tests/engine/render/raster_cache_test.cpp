@@ -102,15 +102,19 @@ TEST_F(RasterCacheTest, KeepsWhatWasDrawnInTheLastFrameEvenOverBudget)
 TEST_F(RasterCacheTest, APictureKeptReadyIsThereTheFirstTimeItIsDrawn)
 {
     EXPECT_FALSE(IsReady(*nextWorld));
-    cache->KeepReady(*lastWorld, 100);
+    const auto farOff = std::make_shared<Noise>();
+    cache->PaintAhead(*lastWorld, 0, 100, RasterCache::Pace::Behind);
+    cache->PaintAhead(*farOff, 0, 100, RasterCache::Pace::Behind);
     IdleFrames(50);
     EXPECT_TRUE(IsReady(*lastWorld));
+    // First drawn far smaller than it was painted, it is shown reduced while its own size comes, not waited for.
+    EXPECT_TRUE(IsReady(*farOff, kUnitDensity / 3));
 }
 
 TEST_F(RasterCacheTest, APictureKeptReadyStaysOverBudgetUntilItsTimeIsUp)
 {
     Frame({lastWorld.get()});
-    cache->KeepReady(*nextWorld, 60);
+    cache->PaintAhead(*nextWorld, 0, 60, RasterCache::Pace::Behind);
     IdleFrames(40);
     // The last world is still drawn, and both are over the budget.
     Frame({lastWorld.get()});
@@ -128,7 +132,7 @@ TEST_F(RasterCacheTest, APictureKeptReadyButFirstDrawnLargerIsWaitedForAndNeverS
         SCOPED_TRACE(framesAhead);
         cache.emplace(renderer);
         IdleFrames(1);
-        cache->KeepReady(*nextWorld, 100);
+        cache->PaintAhead(*nextWorld, 0, 100, RasterCache::Pace::Behind);
         IdleFrames(framesAhead);
         EXPECT_FALSE(IsReady(*nextWorld, kWanted));
         cache->AwaitMissing(1min);
@@ -145,22 +149,24 @@ TEST_F(RasterCacheTest, APictureKeptReadyButFirstDrawnLargerIsWaitedForAndNeverS
     }
 }
 
-TEST_F(RasterCacheTest, KeepsWhatIsAskedForAheadInEachFrameEvenOverBudget)
+TEST_F(RasterCacheTest, KeepsWhatIsDueOnTheNextScreenOverBudgetUntilItIsShown)
 {
     // The next screen is painted while the screen before it is still up: what that one draws meanwhile must not
-    // take its room.
+    // take its room, however long it stays up.
     Frame({nextWorld.get()});
     Frame({nextWorld.get()});
-    for (int frame = 0; frame < 4; ++frame) {
-        cache->BeginFrame(kUnitDensity, false);
-        cache->Prepare(*nextWorld, kUnitDensity);
-        if (frame >= 2) {
-            cache->Find(*lastWorld, kUnitDensity);
-        }
-        cache->AwaitMissing(1min);
+    cache->PaintAhead(*nextWorld, 1, RasterCache::kUntilNewScreen, RasterCache::Pace::Soon);
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame({lastWorld.get()});
     }
     EXPECT_TRUE(IsHeld(*nextWorld));
     EXPECT_TRUE(IsHeld(*lastWorld));
+    // Once a new screen is shown, it goes as anything idle does.
+    cache->NewScreen();
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame({lastWorld.get()});
+    }
+    EXPECT_FALSE(IsHeld(*nextWorld));
 }
 
 TEST_F(RasterCacheTest, WhatAScreenDrewAskedForAheadIsWhatItDrawsNextTime)
@@ -197,7 +203,8 @@ TEST_F(RasterCacheTest, WhatAScreenDrewAskedForAheadIsWhatItDrawsNextTime)
         cache.emplace(renderer);
         const float unitDensity = kUnitDensity * resized;
         cache->BeginFrame(unitDensity, false);
-        cache->Prepare(*waited.front().first, waited.front().second * unitDensity);
+        cache->PaintAhead(*waited.front().first, waited.front().second, RasterCache::kUntilNewScreen,
+                          RasterCache::Pace::Soon);
         // Drawn while it is still being painted, it is waited for, and not asked for at another size.
         cache->BeginFrame(unitDensity, false);
         cache->Find(*small, drawnAt * resized);
