@@ -88,10 +88,14 @@ PrefsValues ProfileFile::Open()
         }
     } catch (const std::runtime_error& error) {
         // The log and its index are made beside the profile, so a folder that cannot be written fails the opening
-        // with a reason of the database's that points elsewhere: a read-only database, or a missing file.
+        // with a reason of the database's that points elsewhere: a read-only database, or a missing file. A profile
+        // that cannot be read is the reason itself, and the database names it.
         if (const fs::path folder = file.parent_path(); access(folder.c_str(), W_OK) != 0) {
-            throw ProfileError(fmt::format("The profile cannot be opened: its folder {} cannot be written: {}.",
-                                           folder.string(), std::strerror(errno)));
+            const int cause = errno;
+            if (access(file.c_str(), R_OK) == 0 || errno == ENOENT) {
+                throw ProfileError(fmt::format("The profile cannot be opened: its folder {} cannot be written: {}.",
+                                               folder.string(), std::strerror(cause)));
+            }
         }
         throw ProfileError(fmt::format("The profile cannot be opened. {}", error.what()));
     }

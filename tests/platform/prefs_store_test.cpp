@@ -357,30 +357,40 @@ TEST_F(ProfileTest, AProfileMadeWritableAgainIsWrittenWhateverTheModeOfItsLog)
 }
 
 // The log and its index are made beside the profile, so a folder that cannot be written stops the start. The player
-// is told why, and the profile is left as it was.
+// is told why, and the profile is left as it was; a profile that cannot be read at all is named itself.
 TEST_F(ProfileTest, AFolderThatCannotBeWrittenIsNamedAsTheReason)
 {
     PlaySession(10);
     const auto before = ReadWholeFile(file);
-    const int failedStep = RunWhereFileModesApply(folder.Path(), [&] {
-        fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
-        try {
-            PrefsStore{file};
-        } catch (const ProfileError& error) {
-            const std::string message = error.what();
-            std::fprintf(stderr, "%s\n", message.c_str());
-            return message.find(folder.Path().string() + " cannot be written: Permission denied") != std::string::npos &&
-                           message.find("No such file") == std::string::npos
-                       ? 0
-                       : 2;
+    const fs::perms readable = fs::status(file).permissions();
+    const struct {
+        fs::perms profile;
+        std::string reason, wrongReason;
+    } cases[] = {
+        {readable, folder.Path().string() + " cannot be written: Permission denied", "No such file"},
+        {fs::perms::none, "profile.db: unable to open database file (Permission denied)", "folder"},
+    };
+    for (const auto& [mode, reason, wrongReason] : cases) {
+        fs::permissions(file, mode);
+        const int failedStep = RunWhereFileModesApply(folder.Path(), [&] {
+            fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+            try {
+                PrefsStore{file};
+            } catch (const ProfileError& error) {
+                const std::string message = error.what();
+                std::fprintf(stderr, "%s\n", message.c_str());
+                return message.find(reason) != std::string::npos && message.find(wrongReason) == std::string::npos ? 0
+                                                                                                                   : 2;
+            }
+            return 1;
+        });
+        fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(file, readable);
+        if (failedStep < 0) {
+            GTEST_SKIP() << "cannot run as another user";
         }
-        return 1;
-    });
-    if (failedStep < 0) {
-        GTEST_SKIP() << "cannot run as another user";
+        EXPECT_EQ(failedStep, 0) << reason << "; 1: it opened, 2: the message gives another reason";
     }
-    fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(failedStep, 0) << "1: it opened, 2: the message gives another reason";
     EXPECT_EQ(ReadWholeFile(file), before);
 }
 

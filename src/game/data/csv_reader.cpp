@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 namespace hk {
@@ -45,9 +46,11 @@ void UndoubleQuotes(std::string& field)
 }
 
 /// After a header, each line is a name and one or more integers. Every name that the game asks for has one line, and
-/// there is no other: a screen would otherwise find nothing to show, or a misspelt line would go unnoticed.
+/// there is no other: a screen would otherwise find nothing to show, or a misspelt line would go unnoticed. The names
+/// in `unread` are known, but nothing shows them, so their lines may be left out.
 template <class Record>
-std::vector<Record> ReadCatalogue(std::string_view asset, const std::vector<std::string_view>& names)
+std::vector<Record> ReadCatalogue(std::string_view asset, const std::vector<std::string_view>& names,
+                                  std::initializer_list<std::string_view> unread = {})
 {
     if (!GetAssets().Has(FileOf(asset))) {
         // The screens cannot do without their prices or contents, so the game ends with the missing file below.
@@ -82,7 +85,7 @@ std::vector<Record> ReadCatalogue(std::string_view asset, const std::vector<std:
         records.push_back({std::string(fields.front()), std::move(numbers)});
     }
     for (const std::string_view name : names) {
-        if (!named.contains(name)) {
+        if (!named.contains(name) && std::ranges::find(unread, name) == unread.end()) {
             throw ContentError(fmt::format("{}: there is no line for \"{}\"", FileOf(asset), name));
         }
     }
@@ -164,7 +167,9 @@ std::vector<DataPackagesStore> CSVReader::GetStoreData()
 {
     std::vector<ProfileNames::PackageStore> packages = EnumValues<ProfileNames::PackageStore>();
     std::erase(packages, ProfileNames::PackageStore::none);
-    return ReadCatalogue<DataPackagesStore>("CSV/DVH_Store", NamesOf(packages));
+    // The store offers every package but the retry one.
+    return ReadCatalogue<DataPackagesStore>("CSV/DVH_Store", NamesOf(packages),
+                                            {EnumName(ProfileNames::PackageStore::pa_retry)});
 }
 
 std::string_view CSVtoData::SelectLanguajeFileProp(SystemLanguage language)

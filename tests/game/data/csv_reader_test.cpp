@@ -62,8 +62,9 @@ TEST_F(CsvReaderTest, ReadsACatalogueAsASpreadsheetSavesIt)
     EXPECT_EQ(packages[1].amountContent, (std::vector{3, -2}));
 }
 
-/// A screen would show an empty card for a package or upgrade without a line, so the catalogue is refused.
-TEST_F(CsvReaderTest, ACatalogueHasOneLineForEachNameThatTheGameKnowsAndNoOther)
+/// A screen would show an empty card for a package or upgrade without a line, so the catalogue is refused. A line that
+/// no screen reads may be left out.
+TEST_F(CsvReaderTest, ACatalogueHasOneLineForEachNameThatAScreenShowsAndNoStrayOne)
 {
     const std::pair<std::string, std::string_view> cases[] = {
         {StoreCatalogue("pack_1,100", "bundel_1,3"),
@@ -75,6 +76,11 @@ TEST_F(CsvReaderTest, ACatalogueHasOneLineForEachNameThatTheGameKnowsAndNoOther)
         ReplaceCsv("DVH_Store", text);
         EXPECT_EQ(ErrorOf(CSVReader::GetStoreData).substr(0, message.size()), message) << text;
     }
+    std::string withoutRetry = StoreCatalogue("pack_1,100", "bundle_1,3");
+    withoutRetry.erase(withoutRetry.find("pa_retry"), std::string_view("pa_retry,1\r\n").size());
+    ReplaceCsv("DVH_Store", withoutRetry);
+    EXPECT_EQ(ErrorOf(CSVReader::GetStoreData), "no error");
+
     ReplaceCsv("DVH_DataEconomy", "header\nbounce,60,135\n");
     EXPECT_EQ(ErrorOf(CSVReader::GetUpdradeData), "CSV/DVH_DataEconomy.csv: there is no line for \"coins\"");
 }
