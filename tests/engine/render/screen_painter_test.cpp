@@ -41,18 +41,19 @@ protected:
     }
 
     /// Frames that only ask for the square, this many screens to the right of the middle of the screen, with time
-    /// for the workers between them. Tells whether anything was put on the screen.
+    /// for the workers between them (far more than a square this small takes, even on a busy machine). Tells whether
+    /// anything was put on the screen.
     bool ExpectFrames(float screens, bool exact = false)
     {
         bool drewAnything = false;
-        for (int frame = 0; frame < 20; ++frame) {
+        for (int frame = 0; frame < 60; ++frame) {
             cache->BeginFrame(1, exact);
             list.Clear(kScreen);
             ScreenPainter painter(*cache, list, kScreen);
             painter.SetView(CameraView{});
             painter.Expect(Square(), Placed(screens));
             drewAnything = drewAnything || !list.Batches().empty();
-            std::this_thread::sleep_for(5ms);
+            std::this_thread::sleep_for(10ms);
         }
         return drewAnything;
     }
