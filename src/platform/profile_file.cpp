@@ -74,9 +74,12 @@ ProfileFile::~ProfileFile()
 PrefsValues ProfileFile::Open()
 {
     try {
-        // A recovery that was cut short must not pass for a first start, which would empty the backup.
+        // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
+        // profile that has gone while its backup stayed.
         if (!fs::exists(file) && fs::exists(restored)) {
             fs::rename(restored, file);
+        } else if (!fs::exists(file) && fs::exists(backup)) {
+            RestoreMissing();
         }
         try {
             PrefsValues values = Connect();
@@ -118,6 +121,17 @@ void ProfileFile::Recover(const DamagedProfile& damage)
     }
     log::Warning("The profile is damaged ({}). It was kept as {}; {}.", damage.what(), aside.string(),
                  content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
+}
+
+void ProfileFile::RestoreMissing()
+{
+    const std::optional<std::string> content = SoundBackup();
+    if (content) {
+        ReplaceFile(restored, *content);
+        fs::rename(restored, file);
+    }
+    log::Warning("The profile is missing; {}.",
+                 content ? "the game goes on from the backup" : "its backup is damaged too, so the game starts afresh");
 }
 
 std::optional<std::string> ProfileFile::SoundBackup() const

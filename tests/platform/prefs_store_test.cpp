@@ -180,6 +180,22 @@ TEST_F(ProfileTest, ARecoveryThatWasCutShortIsFinished)
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
 }
 
+TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
+{
+    PlaySession(10);
+    PlaySession(20);
+    fs::remove(file);
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+    fs::remove(file);
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+
+    // A damaged backup is kept aside, and the game starts afresh.
+    fs::remove(file);
+    ReplaceFile(backup, "not a database");
+    EXPECT_FALSE(PrefsStore(file).HasKey("coins"));
+    EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
+}
+
 TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
 {
     ReplaceFile(file, "one");
