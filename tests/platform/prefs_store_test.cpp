@@ -196,6 +196,42 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
 }
 
+// A kill leaves the log beside the profile. Should the profile then go, the log holds only what came after the backup,
+// so laid over it, it gives back the latest progress.
+TEST_F(ProfileTest, ALogLeftBesideAProfileThatHasGoneIsLaidOverTheBackup)
+{
+    constexpr int kKeys = 300;
+    const std::string padding(40, '.');
+    {
+        PrefsStore prefs(file);
+        for (int key = 0; key < kKeys; ++key) {
+            prefs.SetString(std::to_string(key), "first" + padding);
+        }
+        ASSERT_TRUE(prefs.Commit());
+    }
+    // The log then holds a few of the profile's many pages.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefsStore prefs(file);
+        prefs.SetString("0", "second");
+        _exit(prefs.Commit() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+
+    fs::remove(file);
+    const PrefsStore prefs(file);
+    int unchanged = 0;
+    for (int key = 1; key < kKeys; ++key) {
+        unchanged += prefs.GetString(std::to_string(key)) == "first" + padding ? 1 : 0;
+    }
+    EXPECT_EQ(unchanged, kKeys - 1);
+    EXPECT_EQ(prefs.GetString("0"), "second");
+}
+
 TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
 {
     ReplaceFile(file, "one");
