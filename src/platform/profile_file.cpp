@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -37,8 +39,17 @@ void LetSideFilesFollow(const fs::path& file)
 /// Renames a database and its log, and returns the new name.
 fs::path SetAside(const fs::path& file)
 {
-    fs::path aside = UnusedPath(file.parent_path(), file.filename().string() + ".damaged", "");
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    constexpr std::array<const char*, 4> kParts{"-wal", "-shm", "-journal", ""};
+    // A name is in use while any part of it is: a kill can leave a log set aside without its database.
+    fs::path aside;
+    for (int number = 1;; ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (std::none_of(kParts.begin(), kParts.end(),
+                         [&](const char* suffix) { return fs::exists(fs::symlink_status(aside.string() + suffix)); })) {
+            break;
+        }
+    }
+    for (const char* suffix : kParts) {
         if (fs::exists(file.string() + suffix)) {
             fs::rename(file.string() + suffix, aside.string() + suffix);
         }

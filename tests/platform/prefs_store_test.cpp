@@ -196,6 +196,20 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
 }
 
+// A kill while a damaged profile is set aside can leave its log moved and the profile still in place.
+TEST_F(ProfileTest, SettingAsideAgainAfterAKillKeepsWhatWasMovedFirst)
+{
+    PlaySession(10);
+    PlaySession(20);
+    ReplaceFile(file.string() + ".damaged-1-wal", "moved before the kill");
+    ReplaceFile(file, "not a database");
+    ReplaceFile(file.string() + "-wal", "its log now");
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1-wal"), "moved before the kill");
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-2"), "not a database");
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-2-wal"), "its log now");
+}
+
 // A kill leaves the log beside the profile. Should the profile then go, the log holds only what came after the backup,
 // so laid over it, it gives back the latest progress.
 TEST_F(ProfileTest, ALogLeftBesideAProfileThatHasGoneIsLaidOverTheBackup)
