@@ -141,8 +141,8 @@ void ProfileFile::RestoreMissing()
         ReplaceFile(restored, *content);
         fs::rename(restored, file);
     }
-    log::Warning("The profile is missing; {}.",
-                 content ? "the game goes on from the backup" : "its backup is damaged too, so the game starts afresh");
+    log::Warning("The profile is missing{}.", content ? "; the game goes on from the backup"
+                                                      : ", and there is no sound backup, so the game starts afresh");
 }
 
 std::optional<std::string> ProfileFile::SoundBackup() const
@@ -153,8 +153,9 @@ std::optional<std::string> ProfileFile::SoundBackup() const
             ProfileDatabase(backup).ReadAll();
         }
         return content;
-    } catch (const DamagedProfile&) {
-        SetAside(backup);
+    } catch (const DamagedProfile& damage) {
+        const fs::path aside = SetAside(backup);
+        log::Warning("The profile's backup is damaged ({}). It was kept as {}.", damage.what(), aside.string());
         return std::nullopt;
     }
 }

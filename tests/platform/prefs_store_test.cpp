@@ -185,14 +185,26 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
     PlaySession(10);
     PlaySession(20);
     fs::remove(file);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+    const std::string restored = testing::internal::GetCapturedStderr();
+    EXPECT_NE(restored.find("The profile is missing; the game goes on from the backup."), std::string::npos)
+        << restored;
     fs::remove(file);
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
 
     // A damaged backup is kept aside, and the game starts afresh.
     fs::remove(file);
     ReplaceFile(backup, "not a database");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(PrefsStore(file).HasKey("coins"));
+    const std::string afresh = testing::internal::GetCapturedStderr();
+    for (const std::string& said :
+         {"The profile's backup is damaged (" + backup.string() + ": file is not a database). It was kept as " +
+              backup.string() + ".damaged-1.",
+          std::string("The profile is missing, and there is no sound backup, so the game starts afresh.")}) {
+        EXPECT_NE(afresh.find(said), std::string::npos) << afresh;
+    }
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
 }
 
