@@ -193,6 +193,17 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
     fs::remove(file);
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
 
+    // A full disk, even one that lets the copy stop halfway, leaves the backup alone for the next start.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{3000}}) {
+        fs::remove(file);
+        {
+            const FullDisk full(room);
+            EXPECT_THROW(PrefsStore{file}, ProfileError);
+        }
+        EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"profile.bak"}));
+        EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+    }
+
     // A damaged backup is kept aside, and the game starts afresh.
     fs::remove(file);
     ReplaceFile(backup, "not a database");
