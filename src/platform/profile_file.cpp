@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -37,8 +39,17 @@ void LetSideFilesFollow(const fs::path& file)
 /// Renames a database and its log, and returns the new name.
 fs::path SetAside(const fs::path& file)
 {
-    fs::path aside = UnusedPath(file.parent_path(), file.filename().string() + ".damaged", "");
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+    constexpr std::array<const char*, 4> kParts{"-wal", "-shm", "-journal", ""};
+    // A name is in use while any part of it is: a kill can leave a log set aside without its database.
+    fs::path aside;
+    for (int number = 1;; ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+        if (std::none_of(kParts.begin(), kParts.end(),
+                         [&](const char* suffix) { return fs::exists(fs::symlink_status(aside.string() + suffix)); })) {
+            break;
+        }
+    }
+    for (const char* suffix : kParts) {
         if (fs::exists(file.string() + suffix)) {
             fs::rename(file.string() + suffix, aside.string() + suffix);
         }
@@ -74,9 +85,12 @@ ProfileFile::~ProfileFile()
 PrefsValues ProfileFile::Open()
 {
     try {
-        // A recovery that was cut short must not pass for a first start, which would empty the backup.
+        // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
+        // profile that has gone while its backup stayed.
         if (!fs::exists(file) && fs::exists(restored)) {
             fs::rename(restored, file);
+        } else if (!fs::exists(file) && fs::exists(backup)) {
+            RestoreMissing();
         }
         try {
             PrefsValues values = Connect();
@@ -130,6 +144,17 @@ void ProfileFile::Recover(const DamagedProfile& damage)
                  content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
 }
 
+void ProfileFile::RestoreMissing()
+{
+    const std::optional<std::string> content = SoundBackup();
+    if (content) {
+        ReplaceFile(restored, *content);
+        fs::rename(restored, file);
+    }
+    log::Warning("The profile is missing{}.", content ? "; the game goes on from the backup"
+                                                      : ", and there is no sound backup, so the game starts afresh");
+}
+
 std::optional<std::string> ProfileFile::SoundBackup() const
 {
     std::optional<std::string> content = ReadWholeFile(backup);
@@ -138,8 +163,9 @@ std::optional<std::string> ProfileFile::SoundBackup() const
             ProfileDatabase(backup).ReadAll();
         }
         return content;
-    } catch (const DamagedProfile&) {
-        SetAside(backup);
+    } catch (const DamagedProfile& damage) {
+        const fs::path aside = SetAside(backup);
+        log::Warning("The profile's backup is damaged ({}). It was kept as {}.", damage.what(), aside.string());
         return std::nullopt;
     }
 }

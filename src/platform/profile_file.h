@@ -24,6 +24,7 @@ public:
 private:
     PrefsValues Connect();
     void Recover(const DamagedProfile& damage);
+    void RestoreMissing();
     std::optional<std::string> SoundBackup() const;
     void RefreshBackup();
 

@@ -180,6 +180,95 @@ TEST_F(ProfileTest, ARecoveryThatWasCutShortIsFinished)
     EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
 }
 
+TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
+{
+    PlaySession(10);
+    PlaySession(20);
+    fs::remove(file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+    const std::string restored = testing::internal::GetCapturedStderr();
+    EXPECT_NE(restored.find("The profile is missing; the game goes on from the backup."), std::string::npos)
+        << restored;
+    fs::remove(file);
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+
+    // A full disk, even one that lets the copy stop halfway, leaves the backup alone for the next start.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{3000}}) {
+        fs::remove(file);
+        {
+            const FullDisk full(room);
+            EXPECT_THROW(PrefsStore{file}, ProfileError);
+        }
+        EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"profile.bak"}));
+        EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+    }
+
+    // A damaged backup is kept aside, and the game starts afresh.
+    fs::remove(file);
+    ReplaceFile(backup, "not a database");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(PrefsStore(file).HasKey("coins"));
+    const std::string afresh = testing::internal::GetCapturedStderr();
+    for (const std::string& said :
+         {"The profile's backup is damaged (" + backup.string() + ": file is not a database). It was kept as " +
+              backup.string() + ".damaged-1.",
+          std::string("The profile is missing, and there is no sound backup, so the game starts afresh.")}) {
+        EXPECT_NE(afresh.find(said), std::string::npos) << afresh;
+    }
+    EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
+}
+
+// A kill while a damaged profile is set aside can leave its log moved and the profile still in place.
+TEST_F(ProfileTest, SettingAsideAgainAfterAKillKeepsWhatWasMovedFirst)
+{
+    PlaySession(10);
+    PlaySession(20);
+    ReplaceFile(file.string() + ".damaged-1-wal", "moved before the kill");
+    ReplaceFile(file, "not a database");
+    ReplaceFile(file.string() + "-wal", "its log now");
+    EXPECT_EQ(PrefsStore(file).GetInt("coins"), 10);
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1-wal"), "moved before the kill");
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-2"), "not a database");
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-2-wal"), "its log now");
+}
+
+// A kill leaves the log beside the profile. Should the profile then go, the log holds only what came after the backup,
+// so laid over it, it gives back the latest progress.
+TEST_F(ProfileTest, ALogLeftBesideAProfileThatHasGoneIsLaidOverTheBackup)
+{
+    constexpr int kKeys = 300;
+    const std::string padding(40, '.');
+    {
+        PrefsStore prefs(file);
+        for (int key = 0; key < kKeys; ++key) {
+            prefs.SetString(std::to_string(key), "first" + padding);
+        }
+        ASSERT_TRUE(prefs.Commit());
+    }
+    // The log then holds a few of the profile's many pages.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefsStore prefs(file);
+        prefs.SetString("0", "second");
+        _exit(prefs.Commit() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+
+    fs::remove(file);
+    const PrefsStore prefs(file);
+    int unchanged = 0;
+    for (int key = 1; key < kKeys; ++key) {
+        unchanged += prefs.GetString(std::to_string(key)) == "first" + padding ? 1 : 0;
+    }
+    EXPECT_EQ(unchanged, kKeys - 1);
+    EXPECT_EQ(prefs.GetString("0"), "second");
+}
+
 TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
 {
     ReplaceFile(file, "one");
