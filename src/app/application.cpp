@@ -26,7 +26,7 @@ Application::Application(const Options& options)
 Application::~Application()
 {
     engine.AnnounceQuit();
-    platform.Commit();
+    platform.Save();
 }
 
 void Application::RunFrame(float seconds)

@@ -50,7 +50,7 @@ Platform::Platform(PlatformOptions options) : members(std::make_unique<Members>(
 
 Platform::~Platform()
 {
-    Commit();
+    Save();
     std::erase(livingPlatforms, this);
 }
 
@@ -68,6 +68,11 @@ void Platform::Update()
 }
 
 void Platform::Commit()
+{
+    members->prefs.CommitInBackground();
+}
+
+void Platform::Save()
 {
     members->prefs.Commit();
 }

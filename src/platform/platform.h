@@ -47,8 +47,10 @@ public:
 
     /// At the start of a frame: delivers the answers to the requests of earlier frames.
     void Update();
-    /// At the end of a frame: stores its writes to the profile.
+    /// At the end of a frame: hands its writes to the profile's writer, without waiting for the disk.
     void Commit();
+    /// Stores every write to the profile and waits until it is done, as before quitting.
+    void Save();
     /// Reminders that fall due are shown only in the background, so keep calling `Update` there.
     void SetInBackground(bool inBackground);
     void SetOffline(bool offline);

@@ -3,6 +3,10 @@
 #include "engine/core/log.h"
 #include "platform/profile_file.h"
 
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace hk {
@@ -15,16 +19,126 @@ const T* Find(const PrefsValues& values, std::string_view key)
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+/// How far the writer got with what it was handed.
+struct Outcome {
+    bool wrote = false;
+    bool checkpointed = false;
+    /// Why the profile could not be written, for the log.
+    std::optional<std::string> error;
+    /// Anything else, thrown again where the commit was asked for.
+    std::exception_ptr fault;
+};
+
 } // namespace
+
+/// A copy of what one commit stores, so that the writer never looks at the values in use.
+struct PrefsStore::Work {
+    std::set<std::string> keys;
+    /// Those of `keys` that are not deleted.
+    PrefsValues values;
+    bool checkpoint = false;
+    bool refreshBackup = false;
+};
+
+/// The one thread that uses the profile once it is open. It writes one piece of work at a time, and its outcome waits
+/// until the store takes it back.
+class PrefsStore::Writer {
+public:
+    explicit Writer(ProfileFile& profile) : profile(profile), thread([this] { Run(); }) {}
+
+    /// Finishes what it was handed first.
+    ~Writer()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    /// `work` must stay as it is until its outcome is taken.
+    void Hand(const Work& work)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            pending = &work;
+        }
+        changed.notify_all();
+    }
+
+    /// Without `wait`, nothing while the work is still being written.
+    std::optional<Outcome> Take(bool wait)
+    {
+        std::unique_lock lock(mutex);
+        if (wait) {
+            changed.wait(lock, [this] { return outcome.has_value(); });
+        }
+        return std::exchange(outcome, std::nullopt);
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return pending != nullptr || stopping; });
+            if (pending == nullptr) {
+                return;
+            }
+            const Work* work = std::exchange(pending, nullptr);
+            lock.unlock();
+            Outcome done = Carry(*work);
+            lock.lock();
+            outcome = std::move(done);
+            changed.notify_all();
+        }
+    }
+
+    Outcome Carry(const Work& work)
+    {
+        Outcome done;
+        try {
+            if (!work.keys.empty()) {
+                profile.Write(work.keys, work.values);
+            }
+            done.wrote = true;
+            if (work.checkpoint) {
+                profile.Checkpoint(work.refreshBackup);
+            }
+            done.checkpointed = true;
+        } catch (const ProfileError& error) {
+            done.error = error.what();
+        } catch (...) {
+            done.fault = std::current_exception();
+        }
+        return done;
+    }
+
+    ProfileFile& profile;
+    std::mutex mutex;
+    std::condition_variable changed;
+    const Work* pending = nullptr;
+    std::optional<Outcome> outcome;
+    bool stopping = false;
+    std::thread thread;
+};
 
 PrefsStore::PrefsStore() = default;
 
 PrefsStore::PrefsStore(const std::filesystem::path& file) : profile(std::make_unique<ProfileFile>(file))
 {
     values = profile->Open();
+    writer = std::make_unique<Writer>(*profile);
 }
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore()
+{
+    writer.reset();
+}
 
 int PrefsStore::GetInt(std::string_view key, int fallback) const
 {
@@ -85,18 +199,72 @@ void PrefsStore::CheckpointAtNextCommit(bool refreshBackup)
 
 bool PrefsStore::Commit()
 {
-    try {
-        if (profile && !changedKeys.empty()) {
-            profile->Write(changedKeys, values);
-            changedKeys.clear();
-        }
-        if (profile && checkpointWanted) {
-            profile->Checkpoint(backupWanted);
-        }
+    if (!profile) {
         checkpointWanted = backupWanted = false;
-    } catch (const ProfileError& error) {
+        return true;
+    }
+    const std::optional<bool> last = Settle(/*wait=*/true);
+    if (!HandOver()) {
+        return last.value_or(true);
+    }
+    return Settle(/*wait=*/true).value_or(false);
+}
+
+void PrefsStore::CommitInBackground()
+{
+    if (!profile) {
+        checkpointWanted = backupWanted = false;
+        return;
+    }
+    if (handed && !Settle(/*wait=*/false).has_value()) {
+        return;
+    }
+    HandOver();
+}
+
+bool PrefsStore::HandOver()
+{
+    if (changedKeys.empty() && !checkpointWanted) {
+        return false;
+    }
+    auto work = std::make_unique<Work>();
+    for (const std::string& key : changedKeys) {
+        if (const auto found = values.find(key); found != values.end()) {
+            work->values.emplace(*found);
+        }
+    }
+    work->keys = std::exchange(changedKeys, {});
+    work->checkpoint = std::exchange(checkpointWanted, false);
+    work->refreshBackup = std::exchange(backupWanted, false);
+    handed = std::move(work);
+    writer->Hand(*handed);
+    return true;
+}
+
+std::optional<bool> PrefsStore::Settle(bool wait)
+{
+    if (!handed) {
+        return std::nullopt;
+    }
+    std::optional<Outcome> outcome = writer->Take(wait);
+    if (!outcome) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<Work> work = std::move(handed);
+    // What failed is tried again with the values of now, which are the newest; a checkpoint waits its turn.
+    if (!outcome->wrote) {
+        changedKeys.merge(work->keys);
+    }
+    if (!outcome->checkpointed) {
+        checkpointWanted = checkpointWanted || work->checkpoint;
+        backupWanted = backupWanted || work->refreshBackup;
+    }
+    if (outcome->fault) {
+        std::rethrow_exception(outcome->fault);
+    }
+    if (outcome->error) {
         if (!std::exchange(lastCommitFailed, true)) {
-            log::Warning("Progress cannot be saved for now; the game keeps trying. {}", error.what());
+            log::Warning("Progress cannot be saved for now; the game keeps trying. {}", *outcome->error);
         }
         return false;
     }

@@ -24,14 +24,18 @@ public:
 };
 
 /// The player's stored values. A key holds an int, a float or a text; reading it as another kind gives the fallback.
-/// Reads and writes are served from memory, and `Commit` puts all writes since the last one on disk as one transaction.
+/// Reads and writes are served from memory, and a commit puts all writes since the last one on disk as one transaction.
+/// The disk is only ever touched by the store's own writer thread, which is handed copies of what to write.
 class PrefsStore {
 public:
     /// A store that lives in memory only.
     PrefsStore();
     /// Opens or creates the profile at `file`, recovering from its backup when it is damaged. Throws `ProfileError`.
     explicit PrefsStore(const std::filesystem::path& file);
+    /// Waits for what the writer has been handed; writes that were never committed are dropped.
     ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -51,18 +55,35 @@ public:
     /// written afterwards. With `refreshBackup`, a profile that then proves sound also becomes the backup.
     void CheckpointAtNextCommit(bool refreshBackup = false);
 
-    /// False when the write failed; the values then stay in memory and the next commit tries them again.
+    /// Writes everything committed so far and waits until it is done. False when the write failed; the values then
+    /// stay in memory and the next commit tries them again.
     bool Commit();
+    /// Hands the writes since the last commit to the writer and returns at once, for a frame that must not wait for the
+    /// disk. While the writer is still busy with the last ones, they wait for a later commit. Takes back the writer's
+    /// last outcome, so a failure shows in `CannotSave` a frame or so after the write.
+    void CommitInBackground();
     /// The last commit failed, so what the player does now may be lost.
     bool CannotSave() const { return lastCommitFailed; }
 
 private:
+    class Writer;
+    struct Work;
+
+    /// Takes back the outcome of what the writer was handed, if any, putting back what failed. Without `wait`,
+    /// nothing when it is still being written. Returns whether it succeeded.
+    std::optional<bool> Settle(bool wait);
+    /// Hands the writer the writes and the checkpoint that are wanted, if any. Returns whether there were any.
+    bool HandOver();
+
     PrefsValues values;
     std::set<std::string> changedKeys;
     std::unique_ptr<ProfileFile> profile;
     bool lastCommitFailed = false;
     bool checkpointWanted = false;
     bool backupWanted = false;
+    /// What the writer was last handed, until its outcome is taken back.
+    std::unique_ptr<Work> handed;
+    std::unique_ptr<Writer> writer;
 };
 
 } // namespace hk

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/full_disk.h"
+#include "platform/platform.h"
 #include "platform/prefs_store.h"
 
 #include <grp.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -481,6 +483,89 @@ TEST_F(ProfileTest, AFolderThatCannotBeWrittenIsNamedAsTheReason)
         EXPECT_EQ(failedStep, 0) << reason << "; 1: it opened, 2: the message gives another reason";
     }
     EXPECT_EQ(ReadWholeFile(file), before);
+}
+
+// Frames hand their writes over faster than the disk takes them, so most come while the last are still being written.
+TEST_F(ProfileTest, WritesHandedOverWhileTheLastAreStillBeingWrittenAreAllStored)
+{
+    constexpr int kFrames = 400;
+    const auto key = [](int frame) { return "frame-" + std::to_string(frame); };
+    {
+        PrefsStore prefs(file);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            prefs.SetInt(key(frame), frame);
+            prefs.SetInt("last", frame);
+            prefs.DeleteKey(key(frame - 1) + "-gone");
+            prefs.SetInt(key(frame) + "-gone", frame);
+            if (frame % 40 == 0) {
+                prefs.CheckpointAtNextCommit(/*refreshBackup=*/frame % 80 == 0);
+            }
+            prefs.CommitInBackground();
+        }
+        prefs.SetInt("quit", 1);
+        ASSERT_TRUE(prefs.Commit());
+        // What has been committed is on disk as soon as the commit returns.
+        EXPECT_EQ(Outsider(file).Run("SELECT count(*) FROM prefs"), std::to_string(kFrames + 3));
+    }
+    const PrefsStore prefs(file);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        ASSERT_EQ(prefs.GetInt(key(frame)), frame) << frame;
+    }
+    EXPECT_EQ(prefs.GetInt("last"), kFrames);
+    EXPECT_EQ(prefs.GetInt(key(kFrames) + "-gone"), kFrames);
+    EXPECT_FALSE(prefs.HasKey(key(kFrames - 1) + "-gone"));
+    EXPECT_EQ(Outsider(backup).Run("SELECT value FROM prefs WHERE key = 'last'"), "400");
+}
+
+// The writer fails on its own thread; the player hears of it from the frame that takes its outcome back.
+TEST_F(ProfileTest, AFailedWriteInTheBackgroundShowsOnTheNextFramesAndIsTriedAgain)
+{
+    const auto commitUntil = [](PrefsStore& prefs, bool cannotSave) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (prefs.CannotSave() != cannotSave && std::chrono::steady_clock::now() < end) {
+            prefs.CommitInBackground();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return prefs.CannotSave() == cannotSave;
+    };
+    {
+        PrefsStore prefs(file);
+        {
+            const FullDisk full;
+            prefs.SetInt("coins", 7);
+            prefs.CommitInBackground();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            EXPECT_FALSE(prefs.CannotSave()) << "changed before a frame took the outcome back";
+            ASSERT_TRUE(commitUntil(prefs, true));
+            prefs.SetInt("gems", 2);
+            prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
+            prefs.CommitInBackground();
+        }
+        ASSERT_TRUE(commitUntil(prefs, false));
+        EXPECT_TRUE(prefs.Commit());
+        EXPECT_EQ(Outsider(backup).Run("SELECT group_concat(value) FROM prefs WHERE key IN ('coins', 'gems')"), "7,2");
+    }
+    const PrefsStore prefs(file);
+    EXPECT_EQ(prefs.GetInt("coins"), 7);
+    EXPECT_EQ(prefs.GetInt("gems"), 2);
+}
+
+// A frame's commit does not wait for the disk, so quitting must: both what is still being written and what came after.
+TEST_F(ProfileTest, QuittingStoresEverythingBeforeThePlatformGoes)
+{
+    {
+        Platform platform({.dataDir = folder.Path()});
+        for (int frame = 1; frame <= 50; ++frame) {
+            Prefs().SetInt("timeInGame", frame);
+            Prefs().SetString("note", std::string(4000, static_cast<char>('a' + frame % 26)));
+            platform.Commit();
+        }
+        Prefs().SetInt("coins", 59);
+    }
+    const PrefsStore prefs(file);
+    EXPECT_EQ(prefs.GetInt("timeInGame"), 50);
+    EXPECT_EQ(prefs.GetInt("coins"), 59);
+    EXPECT_EQ(prefs.GetString("note"), std::string(4000, 'a' + 50 % 26));
 }
 
 } // namespace

@@ -174,7 +174,12 @@ struct Frame {
 std::vector<Frame> PlayRun(const std::filesystem::path& folder, bool drawn, json& summary)
 {
     WriteTuning(folder / "assets");
-    hk::Rehearsal game({.dataDir = folder / "data", .seed = kSeed, .assets = folder / "assets", .locale = "en_US"});
+    // The frames leave the profile to its writer, as the game does, so that a slow disk shows where it would.
+    hk::Rehearsal game({.dataDir = folder / "data",
+                        .seed = kSeed,
+                        .assets = folder / "assets",
+                        .locale = "en_US",
+                        .waitForEachSave = false});
     PrepareProfile();
     if (drawn) {
         game.App().GetEngine().SetWindow(std::make_unique<hk::Display>(hk::Display::Options{.offscreen = true}));

@@ -48,7 +48,7 @@ Rehearsal::Rehearsal(const Options& options)
     : clock(std::make_shared<ManualClock>(options.clock.value_or(SystemClock().Now()))),
       faultsBefore(log::FaultCount()), application(ApplicationOptions(options, clock)), dice(options.seed << 32U),
       firstScene(options.scene.empty() ? scenes::kOpening : options.scene),
-      frameSeconds(1.0F / static_cast<float>(options.fps))
+      frameSeconds(1.0F / static_cast<float>(options.fps)), waitForEachSave(options.waitForEachSave)
 {
 }
 
@@ -76,7 +76,12 @@ void Rehearsal::Step()
 
 void Rehearsal::RunFrame()
 {
-    const auto frame = [this] { application.RunFrame(frameSeconds); };
+    const auto frame = [this] {
+        application.RunFrame(frameSeconds);
+        if (waitForEachSave) {
+            application.GetPlatform().Save();
+        }
+    };
     if (wrapFrame) {
         wrapFrame(frame);
     } else {

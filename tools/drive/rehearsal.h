@@ -37,6 +37,10 @@ public:
         /// Empty: the environment's.
         std::string locale;
         AudioOutput audio = AudioOutput::None;
+        /// Each frame waits until its writes to the profile are on disk and takes back how they went, so that what a
+        /// frame sees does not hang on the disk's speed against a clock that runs faster than it. Off: the frames
+        /// leave the writing to the profile's writer, as the game's own loop does.
+        bool waitForEachSave = true;
     };
 
     explicit Rehearsal(const Options& options);
@@ -84,6 +88,7 @@ private:
     Random dice;
     std::string firstScene;
     float frameSeconds;
+    bool waitForEachSave;
     std::int64_t frames = 0;
     Vec2 finger{};
     bool isDown = false;
