@@ -7,6 +7,20 @@
 
 namespace hk {
 
+/// The index of SDL's software renderer. Asked for by its index: a driver named in SDL's hint, as the game's window
+/// names OpenGL for the rest of the process, comes before the flags.
+inline int SoftwareDriver()
+{
+    SDL_RendererInfo info{};
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name != nullptr &&
+            std::string_view(info.name) == "software") {
+            return index;
+        }
+    }
+    return -1;
+}
+
 /// A test with a renderer that draws into memory, with no display.
 class RendererInMemory : public testing::Test {
 protected:
@@ -15,8 +29,6 @@ protected:
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("", 0, 0, 64, 64, 0);
-        // Asked for by its index: a driver named in SDL's hint, as the game's window names OpenGL for the rest of the
-        // process, comes before the flags.
         renderer = SDL_CreateRenderer(window, SoftwareDriver(), SDL_RENDERER_SOFTWARE);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
     }
@@ -26,18 +38,6 @@ protected:
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    static int SoftwareDriver()
-    {
-        SDL_RendererInfo info{};
-        for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
-            if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name != nullptr &&
-                std::string_view(info.name) == "software") {
-                return index;
-            }
-        }
-        return -1;
     }
 
     SDL_Window* window = nullptr;

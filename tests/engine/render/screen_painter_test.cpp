@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/renderer_in_memory.h"
 #include "engine/render/screen_painter.h"
 #include "engine/stage.h"
 
@@ -64,18 +65,6 @@ protected:
         cache->BeginFrame(1, false);
         const bool found = cache->Find(*Square().Source(), 1) != nullptr;
         return found && cache->MissingCount() == 0;
-    }
-
-    static int SoftwareDriver()
-    {
-        SDL_RendererInfo info{};
-        for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
-            if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name != nullptr &&
-                std::string_view(info.name) == "software") {
-                return index;
-            }
-        }
-        return -1;
     }
 
     static Picture Square() { return Picture::Part("art/square.svg", "square", {}); }
