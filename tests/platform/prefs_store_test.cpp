@@ -170,19 +170,21 @@ TEST_F(ProfileTest, AKillLeavesEachFrameWholeOrAbsent)
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
 
+            // The backup as the kill left it, before the start below refreshes it, read from a copy so that nothing
+            // is left beside it: a whole frame, not newer than the profile's.
+            const fs::path backup = played.parent_path() / "profile.bak";
+            const fs::path copy = folder.Path() / "backup" / "profile.db";
+            fs::remove_all(copy.parent_path());
+            fs::create_directories(copy.parent_path());
+            fs::copy_file(backup, copy);
+
+            const int before = framesBefore;
             const int frames = whole(PrefsStore(played));
             ASSERT_GT(frames, std::exchange(framesBefore, frames)) << "round " << round;
-            // The backup, read from a copy so that nothing is left beside it, is a whole frame that is not newer.
-            if (const fs::path backup = played.parent_path() / "profile.bak"; fs::exists(backup)) {
-                const fs::path copy = folder.Path() / ("backup-" + std::to_string(round)) / "profile.db";
-                fs::create_directories(copy.parent_path());
-                fs::copy_file(backup, copy);
-                const int backedUp = whole(PrefsStore(copy));
-                EXPECT_TRUE(backedUp >= 0 && backedUp <= frames) << "round " << round << ": " << backedUp;
-                EXPECT_FALSE(fs::exists(copy.string() + ".damaged-1")) << "round " << round;
-                newerBackups += backedUp > 1 ? 1 : 0;
-                fs::remove_all(copy.parent_path());
-            }
+            const int backedUp = whole(PrefsStore(copy));
+            EXPECT_TRUE(backedUp >= 0 && backedUp <= frames) << "round " << round << ": " << backedUp;
+            EXPECT_FALSE(fs::exists(copy.string() + ".damaged-1")) << "round " << round;
+            newerBackups += backedUp > before ? 1 : 0;
         }
         if (inBackground) {
             EXPECT_GT(newerBackups, 0) << "no kill came after a refresh of the backup";
