@@ -121,38 +121,73 @@ TEST_F(ProfileTest, ValuesKeepTheirKindAcrossARestart)
     EXPECT_FALSE(prefs.HasKey("old"));
 }
 
+// Both ways of committing: waiting for each frame, and the game's own, where the writer is handed a frame while the
+// frames go on and folds the log and refreshes the backup as often as it can, so that kills land in all of that.
 TEST_F(ProfileTest, AKillLeavesEachFrameWholeOrAbsent)
 {
     constexpr int kKeys = 200;
-    int framesBefore = 0;
-    for (int round = 0; round < 12; ++round) {
-        std::array<int, 2> started{};
-        ASSERT_EQ(pipe(started.data()), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            PrefsStore prefs(file);
-            for (int frame = prefs.GetInt("0") + 1;; ++frame) {
-                for (int key = 0; key < kKeys; ++key) {
-                    prefs.SetInt(std::to_string(key), frame);
-                }
-                prefs.Commit();
-                close(std::exchange(started[1], -1));
+    const auto whole = [](const PrefsStore& prefs) {
+        const int frames = prefs.GetInt("0");
+        for (int key = 1; key < kKeys; ++key) {
+            if (prefs.GetInt(std::to_string(key)) != frames) {
+                return -1;
             }
         }
-        close(started[1]);
-        char nothing = 0;
-        ASSERT_EQ(read(started[0], &nothing, 1), 0);
-        close(started[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 730));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        return frames;
+    };
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "in the background" : "waiting");
+        const fs::path played = folder.Path() / (inBackground ? "background" : "waiting") / "profile.db";
+        fs::create_directories(played.parent_path());
+        int framesBefore = 0;
+        int newerBackups = 0;
+        for (int round = 0; round < 12; ++round) {
+            std::array<int, 2> started{};
+            ASSERT_EQ(pipe(started.data()), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                PrefsStore prefs(played);
+                const int first = prefs.GetInt("0") + 1;
+                for (int frame = first;; ++frame) {
+                    for (int key = 0; key < kKeys; ++key) {
+                        prefs.SetInt(std::to_string(key), frame);
+                    }
+                    if (inBackground && frame > first) {
+                        prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
+                        prefs.CommitInBackground();
+                    } else {
+                        prefs.Commit();
+                    }
+                    close(std::exchange(started[1], -1));
+                }
+            }
+            close(started[1]);
+            char nothing = 0;
+            ASSERT_EQ(read(started[0], &nothing, 1), 0);
+            close(started[0]);
+            std::this_thread::sleep_for(std::chrono::microseconds(round * (inBackground ? 2900 : 730)));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
 
-        const PrefsStore prefs(file);
-        const int frames = prefs.GetInt("0");
-        ASSERT_GT(frames, std::exchange(framesBefore, frames));
-        for (int key = 1; key < kKeys; ++key) {
-            ASSERT_EQ(prefs.GetInt(std::to_string(key)), frames);
+            // The backup as the kill left it, before the start below refreshes it, read from a copy so that nothing
+            // is left beside it: a whole frame, not newer than the profile's.
+            const fs::path backup = played.parent_path() / "profile.bak";
+            const fs::path copy = folder.Path() / "backup" / "profile.db";
+            fs::remove_all(copy.parent_path());
+            fs::create_directories(copy.parent_path());
+            fs::copy_file(backup, copy);
+
+            const int before = framesBefore;
+            const int frames = whole(PrefsStore(played));
+            ASSERT_GT(frames, std::exchange(framesBefore, frames)) << "round " << round;
+            const int backedUp = whole(PrefsStore(copy));
+            EXPECT_TRUE(backedUp >= 0 && backedUp <= frames) << "round " << round << ": " << backedUp;
+            EXPECT_FALSE(fs::exists(copy.string() + ".damaged-1")) << "round " << round;
+            newerBackups += backedUp > before ? 1 : 0;
+        }
+        if (inBackground) {
+            EXPECT_GT(newerBackups, 0) << "no kill came after a refresh of the backup";
         }
     }
 }
