@@ -17,9 +17,9 @@ void ButtonBeats::Describe(Fields& fields)
 
 void ButtonBeats::OnEnable()
 {
-    punchScale = punchScaleOverride != 0 ? punchScaleOverride : punchScale;
-    duration = durationOverride != 0 ? durationOverride : duration;
-    delay = delayOverride != 0 ? delayOverride : delay;
+    punchScale = Overridden(punchScale, punchScaleOverride);
+    duration = Overridden(duration, durationOverride);
+    delay = Overridden(delay, delayOverride);
     StartAfter(delay);
 }
 

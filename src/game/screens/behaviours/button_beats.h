@@ -16,7 +16,7 @@ private:
     float punchScale = 0.033F;
     float duration = 1;
     float delay = 1.1F;
-    /// Each replaces its value above unless it is 0.
+    /// Each replaces its value above unless it is 0 (`Overridden`).
     float punchScaleOverride = 0;
     float durationOverride = 0;
     float delayOverride = 0;

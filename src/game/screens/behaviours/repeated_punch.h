@@ -17,6 +17,8 @@ protected:
     /// Stops until the next activation, and leaves the node as it was before the punch.
     void Stop();
     virtual Tween Punch() = 0;
+    /// A value that the scene may replace: by `replacement`, unless that is 0.
+    static float Overridden(float value, float replacement) { return replacement != 0 ? replacement : value; }
 
 private:
     Routine PunchAfter(float delay);

@@ -17,9 +17,9 @@ void ShakeAnimation::Describe(Fields& fields)
 
 void ShakeAnimation::OnEnable()
 {
-    duration = durationOverride != 0 ? durationOverride : duration;
-    delay = delayOverride != 0 ? delayOverride : delay;
-    starAnimation = starAnimationOverride != 0 ? starAnimationOverride : starAnimation;
+    duration = Overridden(duration, durationOverride);
+    delay = Overridden(delay, delayOverride);
+    starAnimation = Overridden(starAnimation, starAnimationOverride);
     StartAfter(delay);
 }
 

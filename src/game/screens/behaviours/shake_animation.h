@@ -21,7 +21,7 @@ private:
     float delay = 1.1F;
     /// The wait before each shake.
     float starAnimation = 1;
-    /// Each replaces its value above unless it is 0.
+    /// Each replaces its value above unless it is 0 (`Overridden`).
     float durationOverride = 0;
     float delayOverride = 0;
     float starAnimationOverride = 0;
