@@ -69,6 +69,14 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
         {"the player leaves", [](Application&, std::optional<FullDisk>&) {}, {}, 5},
         {"an error of its own", [&](Application&, std::optional<FullDisk>&) { broken(); }, {"scenes/Broken.yaml:3"}, 5},
         {"a goodbye that meets a broken asset", quitBroken, {"templates/Goodbye.yaml:1"}, 5},
+        {"a scene that meets a broken asset as it comes down",
+         [](Application&, std::optional<FullDisk>&) {
+             Node::Create("last").Add<Farewell>().onDestroy = [] {
+                 throw ContentError("templates/Rubble.yaml:2: no such picture");
+             };
+         },
+         {"templates/Rubble.yaml:2"},
+         5},
         {"a fault of the last write", tripped, {"the writer tripped"}, 5},
         {"both at once",
          [&](Application& application, std::optional<FullDisk>&) {
