@@ -51,8 +51,12 @@ std::vector<std::string> Application::End()
     step([this] { engine.AnnounceQuit(); });
     step([this] { engine.Stop(); });
     step([this, &problems] {
-        if (!platform.Save()) {
-            problems.push_back(fmt::format("Your latest progress could not be saved. {}", Prefs().WhyCannotSave()));
+        try {
+            if (!platform.Save()) {
+                problems.push_back(fmt::format("Your latest progress could not be saved. {}", Prefs().WhyCannotSave()));
+            }
+        } catch (const std::exception& error) {
+            problems.push_back(fmt::format("Saving your progress went wrong: {}", error.what()));
         }
     });
     return problems;

@@ -77,13 +77,13 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
          },
          {"templates/Rubble.yaml:2"},
          5},
-        {"a fault of the last write", tripped, {"the writer tripped"}, 5},
+        {"a fault of the last write", tripped, {"Saving your progress went wrong: the writer tripped"}, 5},
         {"both at once",
          [&](Application& application, std::optional<FullDisk>&) {
              TripTheWriter(application);
              broken();
          },
-         {"scenes/Broken.yaml:3", "the writer tripped"},
+         {"scenes/Broken.yaml:3", "Saving your progress went wrong: the writer tripped"},
          5},
         {"a full disk at the last save",
          [](Application&, std::optional<FullDisk>& disk) { disk.emplace(); },
