@@ -5,7 +5,12 @@
 #include "engine/core/ref.h"
 #include "platform/folders.h"
 
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace hk {
 namespace {
@@ -25,8 +30,36 @@ Application::Application(const Options& options)
 
 Application::~Application()
 {
-    engine.AnnounceQuit();
-    platform.Save();
+    for (const std::string& problem : End()) {
+        log::Error("{}", problem);
+    }
+}
+
+std::vector<std::string> Application::End()
+{
+    std::vector<std::string> problems;
+    if (std::exchange(ended, true)) {
+        return problems;
+    }
+    const auto step = [&problems](const auto& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            problems.emplace_back(error.what());
+        }
+    };
+    step([this] { engine.AnnounceQuit(); });
+    step([this] { engine.Stop(); });
+    step([this, &problems] {
+        try {
+            if (!platform.Save()) {
+                problems.push_back(fmt::format("Your latest progress could not be saved. {}", Prefs().WhyCannotSave()));
+            }
+        } catch (const std::exception& error) {
+            problems.push_back(fmt::format("Saving your progress went wrong: {}", error.what()));
+        }
+    });
+    return problems;
 }
 
 void Application::RunFrame(float seconds)
@@ -35,6 +68,23 @@ void Application::RunFrame(float seconds)
     engine.RunFrame(seconds);
     platform.SetInBackground(engine.IsInBackground());
     platform.Commit();
+}
+
+std::vector<std::string> PlayToTheEnd(const Application::Options& options,
+                                      const std::function<void(Application&)>& play)
+{
+    std::vector<std::string> problems;
+    std::optional<Application> application;
+    try {
+        application.emplace(options);
+        play(*application);
+    } catch (const std::exception& error) {
+        problems.emplace_back(error.what());
+    }
+    if (application) {
+        std::ranges::move(application->End(), std::back_inserter(problems));
+    }
+    return problems;
 }
 
 Vec2 ParseScreenSize(const std::string& text)

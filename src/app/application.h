@@ -3,6 +3,10 @@
 #include "engine/engine.h"
 #include "platform/platform.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace hk {
 
 /// The whole game: the platform, the engine on top of it, and the frame that ties the two together.
@@ -16,8 +20,15 @@ public:
 
     /// Throws, with a message for the user, when the profile, the settings or the assets cannot be used.
     explicit Application(const Options& options);
-    /// Lets the game say goodbye, and stores what it wrote then.
+    /// Ends the game as `End` does, if nothing has, and logs what went wrong.
     ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Ends the game: lets it say goodbye, takes its scene down and closes the window, then stores what it wrote. Each
+    /// step is taken whatever went wrong in the one before. Returns, for the player and in the order they were met,
+    /// what went wrong; nothing the second time.
+    std::vector<std::string> End();
 
     Engine& GetEngine() { return engine; }
     Platform& GetPlatform() { return platform; }
@@ -27,7 +38,13 @@ public:
 private:
     Platform platform;
     Engine engine;
+    bool ended = false;
 };
+
+/// Makes the game, has `play` play it and ends it, however that goes. Returns what to tell the player: what ended the
+/// game, first, then what went wrong as it stopped; nothing when the player left and all was stored.
+std::vector<std::string> PlayToTheEnd(const Application::Options& options,
+                                      const std::function<void(Application&)>& play);
 
 /// Reads "1280x720". Throws for anything else, and for a size that no screen has.
 Vec2 ParseScreenSize(const std::string& text);

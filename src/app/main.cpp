@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <random>
@@ -38,23 +39,27 @@ void Run(hk::Application& application)
     }
 }
 
-/// Plays until the player leaves. What ends the game before that is also shown in a window, for a player who started
-/// it from the desktop and sees no log.
+/// Plays until the player leaves. What ends the game before that, or goes wrong as it stops, is also shown in a
+/// window, for a player who started it from the desktop and sees no log: all of it in one, what ended the game first.
 int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool fullscreen)
-try {
-    hk::Application application(options);
-    application.GetEngine().SetWindow(
-        std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
-                                                           .height = hk::ToInt(windowSize.y),
-                                                           .fullscreen = fullscreen,
-                                                           .title = "Hollowkite",
-                                                           .icon = "icon"}));
-    hk::Scenes::Load(hk::scenes::kOpening);
-    Run(application);
-    return 0;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "hollowkite: {}\n", error.what());
-    hk::Desktop::ShowEnding(error.what());
+{
+    const std::vector<std::string> problems = hk::PlayToTheEnd(options, [&](hk::Application& application) {
+        application.GetEngine().SetWindow(
+            std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
+                                                               .height = hk::ToInt(windowSize.y),
+                                                               .fullscreen = fullscreen,
+                                                               .title = "Hollowkite",
+                                                               .icon = "icon"}));
+        hk::Scenes::Load(hk::scenes::kOpening);
+        Run(application);
+    });
+    if (problems.empty()) {
+        return 0;
+    }
+    for (const std::string& problem : problems) {
+        fmt::print(stderr, "hollowkite: {}\n", problem);
+    }
+    hk::Desktop::ShowEnding(fmt::format("{}", fmt::join(problems, "\n\n")));
     return 1;
 }
 

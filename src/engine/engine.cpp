@@ -183,6 +183,15 @@ bool Engine::TakeQuitRequest()
 void Engine::AnnounceQuit()
 {
     systems->scene.Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    detail::ThrowKeptContentError();
+}
+
+void Engine::Stop()
+{
+    systems->scene.DestroyEverything();
+    systems->display.reset();
+    systems->hasWindow = false;
+    detail::ThrowKeptContentError();
 }
 
 Random& Rng()

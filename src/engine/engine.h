@@ -52,8 +52,11 @@ public:
     void RequestQuit();
     /// Answers a request only once.
     bool TakeQuitRequest();
-    /// Runs every `OnApplicationQuit` hook.
+    /// Runs every `OnApplicationQuit` hook. Throws the `ContentError` that one met.
     void AnnounceQuit();
+    /// Destroys every node, with its hooks, and closes the window, as the game ends. Throws the `ContentError` that
+    /// this met, which no frame is left to end with.
+    void Stop();
 
     /// The engine's one instance of `T`, made on first use: for caches and registries that must not outlive the assets.
     template <class T>

@@ -1,11 +1,13 @@
 #include "platform/platform.h"
 
+#include "engine/core/log.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "platform/local/local_services.h"
 #include "platform/network.h"
 #include "platform/settings.h"
 
+#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -50,7 +52,13 @@ Platform::Platform(PlatformOptions options) : members(std::make_unique<Members>(
 
 Platform::~Platform()
 {
-    Save();
+    try {
+        if (!Save()) {
+            log::Error("The last of the progress is lost. {}", members->prefs.WhyCannotSave());
+        }
+    } catch (const std::exception& error) {
+        log::Error("The last of the progress is lost. {}", error.what());
+    }
     std::erase(livingPlatforms, this);
 }
 
@@ -72,9 +80,9 @@ void Platform::Commit()
     members->prefs.CommitInBackground();
 }
 
-void Platform::Save()
+bool Platform::Save()
 {
-    members->prefs.Commit();
+    return members->prefs.Commit();
 }
 
 void Platform::SetInBackground(bool inBackground)

@@ -39,6 +39,7 @@ class Platform {
 public:
     /// Throws a `std::runtime_error` fit to show the user when the settings or the profile cannot be used.
     explicit Platform(PlatformOptions options);
+    /// Stores what is left to store. What cannot be is logged as lost, since nobody is left to tell.
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -49,8 +50,9 @@ public:
     void Update();
     /// At the end of a frame: hands its writes to the profile's writer, without waiting for the disk.
     void Commit();
-    /// Stores every write to the profile and waits until it is done, as before quitting.
-    void Save();
+    /// Stores every write to the profile and waits until it is done, as before quitting. False when the write failed,
+    /// for the reason that `PrefsStore::WhyCannotSave` gives; what else went wrong on the writer's thread is thrown.
+    bool Save();
     /// Reminders that fall due are shown only in the background, so keep calling `Update` there.
     void SetInBackground(bool inBackground);
     void SetOffline(bool offline);

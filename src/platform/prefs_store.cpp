@@ -38,6 +38,7 @@ struct PrefsStore::Work {
     PrefsValues values;
     bool checkpoint = false;
     bool refreshBackup = false;
+    std::exception_ptr fault;
 };
 
 /// The one thread that uses the profile once it is open. It writes one piece of work at a time, and its outcome waits
@@ -102,6 +103,9 @@ private:
     {
         Outcome done;
         try {
+            if (work.fault) {
+                std::rethrow_exception(work.fault);
+            }
             if (!work.keys.empty()) {
                 profile.Write(work.keys, work.values);
             }
@@ -137,6 +141,11 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : profile(std::make_un
 
 PrefsStore::~PrefsStore()
 {
+    try {
+        Settle(/*wait=*/true);
+    } catch (const std::exception& error) {
+        log::Error("The profile's last writes are lost. {}", error.what());
+    }
     writer.reset();
 }
 
@@ -224,7 +233,7 @@ void PrefsStore::CommitInBackground()
 
 bool PrefsStore::HandOver()
 {
-    if (changedKeys.empty() && !checkpointWanted) {
+    if (changedKeys.empty() && !checkpointWanted && !injectedFault) {
         return false;
     }
     auto work = std::make_unique<Work>();
@@ -236,6 +245,7 @@ bool PrefsStore::HandOver()
     work->keys = std::exchange(changedKeys, {});
     work->checkpoint = std::exchange(checkpointWanted, false);
     work->refreshBackup = std::exchange(backupWanted, false);
+    work->fault = std::exchange(injectedFault, nullptr);
     handed = std::move(work);
     writer->Hand(*handed);
     return true;
@@ -263,12 +273,12 @@ std::optional<bool> PrefsStore::Settle(bool wait)
         std::rethrow_exception(outcome->fault);
     }
     if (outcome->error) {
-        if (!std::exchange(lastCommitFailed, true)) {
+        if (!std::exchange(whyCannotSave, *outcome->error)) {
             log::Warning("Progress cannot be saved for now; the game keeps trying. {}", *outcome->error);
         }
         return false;
     }
-    if (std::exchange(lastCommitFailed, false)) {
+    if (std::exchange(whyCannotSave, std::nullopt)) {
         log::Note("Progress is being saved again.");
     }
     return true;

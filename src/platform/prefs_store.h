@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -32,7 +33,8 @@ public:
     PrefsStore();
     /// Opens or creates the profile at `file`, recovering from its backup when it is damaged. Throws `ProfileError`.
     explicit PrefsStore(const std::filesystem::path& file);
-    /// Waits for what the writer has been handed; writes that were never committed are dropped.
+    /// Waits for what the writer has been handed, and logs it when that failed; writes that were never committed are
+    /// dropped.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -63,7 +65,13 @@ public:
     /// last outcome, so a failure shows in `CannotSave` a frame or so after the write.
     void CommitInBackground();
     /// The last commit failed, so what the player does now may be lost.
-    bool CannotSave() const { return lastCommitFailed; }
+    bool CannotSave() const { return whyCannotSave.has_value(); }
+    /// Why the last commit failed, for the player; empty when it did not.
+    std::string WhyCannotSave() const { return whyCannotSave.value_or(""); }
+
+    /// Has the writer's next piece of work end in `fault` before it writes anything, as an error that nothing foresaw
+    /// would: for tests of what the game does with one.
+    void FailNextWrite(std::exception_ptr fault) { injectedFault = std::move(fault); }
 
 private:
     class Writer;
@@ -78,7 +86,8 @@ private:
     PrefsValues values;
     std::set<std::string> changedKeys;
     std::unique_ptr<ProfileFile> profile;
-    bool lastCommitFailed = false;
+    std::optional<std::string> whyCannotSave;
+    std::exception_ptr injectedFault;
     bool checkpointWanted = false;
     bool backupWanted = false;
     /// What the writer was last handed, until its outcome is taken back.

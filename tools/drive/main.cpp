@@ -71,6 +71,11 @@ try {
         if (!driver.BrokenAsset().empty()) {
             fmt::print(stderr, "hollowkite-drive: {}\n", driver.BrokenAsset());
         }
+        // Ending the game can go wrong too, as the game's own end tells its player.
+        for (const std::string& problem : driver.game.App().End()) {
+            fmt::print(stderr, "hollowkite-drive: {}\n", problem);
+            succeeded = false;
+        }
     }
     // Shutting down runs hooks too.
     return succeeded && hk::log::FaultCount() == faultsBefore ? 0 : 1;

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Usage: lost_save_window_test.sh BUILD_FOLDER, under an X server.
+# An installed game whose disk fills while it runs says, as the player leaves, that the latest progress is lost, and
+# exits 1 once the window is closed.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'kill "${pid:-}" "${reader:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cmake --install "$1" --prefix "$work/installed" >/dev/null
+# The log goes through a pipe: a file of this process could not grow either.
+mkfifo "$work/pipe"
+cat "$work/pipe" >"$work/log" &
+reader=$!
+# An ignored SIGXFSZ is kept across exec, so a file that may not grow fails its writes as on a full disk.
+(
+    trap '' XFSZ
+    exec env ALSOFT_DRIVERS=null "$work/installed/bin/hollowkite" --data-dir "$work/data" --size 640x360
+) 2>"$work/pipe" &
+pid=$!
+for _ in $(seq 240); do
+    [[ -s $work/data/profile.db ]] && break
+    sleep 0.5
+done
+sleep 2
+prlimit --pid "$pid" --fsize=0:unlimited
+# The game writes at least once a minute; the write that fails stays to be tried again at the end.
+for _ in $(seq 180); do
+    grep -q 'Progress cannot be saved' "$work/log" && break
+    sleep 0.5
+done
+grep -q 'Progress cannot be saved' "$work/log" || { cat "$work/log"; echo "no write failed" >&2; exit 1; }
+# The window's close, as the player leaves.
+kill -TERM "$pid"
+box=
+for _ in $(seq 120); do
+    box=$(xwininfo -root -tree | awk '/"Hollowkite cannot go on"/ { print $1; exit }')
+    [[ -z $box ]] || break
+    kill -0 "$pid" || break
+    sleep 0.5
+done
+[[ -n $box ]] || { cat "$work/log"; echo "no window told that the progress is lost" >&2; exit 1; }
+xdotool windowfocus --sync "$box" key Return
+timeout 60 tail --pid="$pid" --sleep-interval=0.1 -f /dev/null || { echo "the window did not close" >&2; exit 1; }
+status=0
+wait "$pid" || status=$?
+wait "$reader" || true
+cat "$work/log"
+[[ $status == 1 && $(grep -c 'hollowkite: Your latest progress could not be saved' "$work/log") == 1 ]]
