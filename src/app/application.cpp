@@ -46,18 +46,30 @@ std::vector<std::string> Application::End()
             call();
         } catch (const std::exception& error) {
             problems.emplace_back(error.what());
+        } catch (...) {
+            problems.emplace_back("Something went wrong that has no message.");
         }
     };
     step([this] { engine.AnnounceQuit(); });
     step([this] { engine.Stop(); });
     step([this, &problems] {
-        try {
-            if (!platform.Save()) {
-                problems.push_back(fmt::format("Your latest progress could not be saved. {}", Prefs().WhyCannotSave()));
+        // An error that the writer met on its own thread comes out of the next save before that save has written
+        // anything. What failed was put back, so a second try stores it with the rest, and the player hears only of
+        // what is then still lost; the error itself is ours, and logged.
+        std::optional<std::string> fault;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                if (!platform.Save()) {
+                    problems.push_back(
+                        fmt::format("Your latest progress could not be saved. {}", Prefs().WhyCannotSave()));
+                }
+                return;
+            } catch (const std::exception& error) {
+                log::Fault("Saving went wrong: {}", error.what());
+                fault = fault.value_or(error.what());
             }
-        } catch (const std::exception& error) {
-            problems.push_back(fmt::format("Saving your progress went wrong: {}", error.what()));
         }
+        problems.push_back(fmt::format("Saving your progress went wrong: {}", *fault));
     });
     return problems;
 }

@@ -43,6 +43,7 @@ void Run(hk::Application& application)
 /// window, for a player who started it from the desktop and sees no log: all of it in one, what ended the game first.
 int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool fullscreen)
 {
+    bool left = false;
     const std::vector<std::string> problems = hk::PlayToTheEnd(options, [&](hk::Application& application) {
         application.GetEngine().SetWindow(
             std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
@@ -52,6 +53,7 @@ int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool full
                                                                .icon = "icon"}));
         hk::Scenes::Load(hk::scenes::kOpening);
         Run(application);
+        left = true;
     });
     if (problems.empty()) {
         return 0;
@@ -59,7 +61,9 @@ int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool full
     for (const std::string& problem : problems) {
         fmt::print(stderr, "hollowkite: {}\n", problem);
     }
-    hk::Desktop::ShowEnding(fmt::format("{}", fmt::join(problems, "\n\n")));
+    // A player who chose to leave is not told that the game could not go on.
+    hk::Desktop::ShowEnding(left ? "Hollowkite met a problem as it closed" : "Hollowkite cannot go on",
+                            fmt::format("{}", fmt::join(problems, "\n\n")));
     return 1;
 }
 

@@ -45,13 +45,13 @@ std::string Desktop::AddressOf(const std::filesystem::path& file)
     return address ? address : "";
 }
 
-void Desktop::ShowEnding(const std::string& message)
+void Desktop::ShowEnding(const std::string& title, const std::string& message)
 {
     const char* videoDriver = SDL_getenv("SDL_VIDEODRIVER");
     if (const std::string_view driver = videoDriver ? videoDriver : ""; driver == "offscreen" || driver == "dummy") {
         return;
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hollowkite cannot go on", message.c_str(), nullptr) != 0) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
         log::Note("The message cannot be shown in a window: {}", SDL_GetError());
     }
 }

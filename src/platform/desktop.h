@@ -21,9 +21,10 @@ public:
     explicit Desktop(bool connected) : connected(connected) {}
 
     static std::string AddressOf(const std::filesystem::path& file);
-    /// Tells the user, in a window of its own, why the game has ended, and waits until it is closed. Shows nothing
-    /// where no window can be seen: without a display, or with the video driver that draws offscreen.
-    static void ShowEnding(const std::string& message);
+    /// Tells the user, in a window of its own with this title, why the game has ended or what went wrong as it did,
+    /// and waits until it is closed. Shows nothing where no window can be seen: without a display, or with the video
+    /// driver that draws offscreen.
+    static void ShowEnding(const std::string& title, const std::string& message);
 
     /// Opens a web or file address in the user's program for it.
     void Open(const std::string& address);

@@ -58,6 +58,8 @@ Platform::~Platform()
         }
     } catch (const std::exception& error) {
         log::Error("The last of the progress is lost. {}", error.what());
+    } catch (...) {
+        log::Error("The last of the progress is lost.");
     }
     std::erase(livingPlatforms, this);
 }

@@ -145,6 +145,8 @@ PrefsStore::~PrefsStore()
         Settle(/*wait=*/true);
     } catch (const std::exception& error) {
         log::Error("The profile's last writes are lost. {}", error.what());
+    } catch (...) {
+        log::Error("The profile's last writes are lost.");
     }
     writer.reset();
 }

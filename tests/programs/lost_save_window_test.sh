@@ -33,7 +33,7 @@ grep -q 'Progress cannot be saved' "$work/log" || { cat "$work/log"; echo "no wr
 kill -TERM "$pid"
 box=
 for _ in $(seq 120); do
-    box=$(xwininfo -root -tree | awk '/"Hollowkite cannot go on"/ { print $1; exit }')
+    box=$(xwininfo -root -tree | awk '/"Hollowkite met a problem as it closed"/ { print $1; exit }')
     [[ -z $box ]] || break
     kill -0 "$pid" || break
     sleep 0.5

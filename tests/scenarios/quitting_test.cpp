@@ -77,14 +77,32 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
          },
          {"templates/Rubble.yaml:2"},
          5},
-        {"a fault of the last write", tripped, {"Saving your progress went wrong: the writer tripped"}, 5},
+        // The fault comes out of the last save before it writes, and a second try stores it all: nothing is lost.
+        {"a fault of the last write", tripped, {}, 5},
         {"both at once",
          [&](Application& application, std::optional<FullDisk>&) {
              TripTheWriter(application);
              broken();
          },
-         {"scenes/Broken.yaml:3", "Saving your progress went wrong: the writer tripped"},
+         {"scenes/Broken.yaml:3"},
          5},
+        {"a fault that the second try meets too",
+         [](Application& application, std::optional<FullDisk>&) {
+             TripTheWriter(application);
+             Node::Create("again").Add<Farewell>().onDestroy = [] {
+                 Prefs().FailNextWrite(std::make_exception_ptr(std::runtime_error("the writer fell")));
+             };
+         },
+         // The first error is told; the platform's own last try, as it goes, then stores the coins all the same.
+         {"Saving your progress went wrong: the writer tripped"},
+         5},
+        {"a fault, then a full disk at the second try",
+         [](Application& application, std::optional<FullDisk>& disk) {
+             TripTheWriter(application);
+             disk.emplace();
+         },
+         {"Your latest progress could not be saved. "},
+         0},
         {"a full disk at the last save",
          [](Application&, std::optional<FullDisk>& disk) { disk.emplace(); },
          {"Your latest progress could not be saved. "},
