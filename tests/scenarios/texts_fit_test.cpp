@@ -187,7 +187,10 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             const bool isBeside = sibling->TryGet<Control>() != nullptr && picture && picture->min.y < ink.max.y &&
                                   ink.min.y < picture->max.y;
             const float clear = (isBeside ? kBesideButton : kGap) * canvas;
-            if (sibling != &node && solid && !Overlap(box, *picture) && Overlap(Grown(ink, clear), *picture)) {
+            // A box laid out under a button beside it lets the lettering of a longer language run into the button.
+            const bool runsUnder = isBeside && Overlap(box, *picture) && !Inside(box, *picture);
+            if (sibling != &node && solid && (!Overlap(box, *picture) || runsUnder) &&
+                Overlap(Grown(ink, clear), *picture)) {
                 fault(*label, "touches " + sibling->Path());
             }
         }

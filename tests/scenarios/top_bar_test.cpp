@@ -184,19 +184,49 @@ protected:
         options.size = GetParam().size;
         MinigameScenario::SetUp();
         Prepare(Special::airplane);
-        ASSERT_TRUE(FairPlayer(Play()).PlayUntil([this] { return State("view") == "GameView"; }, 30));
+    }
+
+    bool ReachTheRun()
+    {
+        return FairPlayer(Play()).PlayUntil([this] { return State("view") == "GameView"; }, 30);
+    }
+
+    static Node& Plane()
+    {
+        const auto planes = Sys().scene.Root().AllInChildren<PlaneMinigameObject>();
+        EXPECT_EQ(planes.size(), 1U);
+        return planes.front()->GetNode();
     }
 };
+
+/// It waits where the launch screen, which has no top bar to hang it under, would show it cut off by the top edge:
+/// there nothing of it is seen, and it comes into sight with the run's top bar.
+TEST_P(WaitingPlane, IsSeenOnlyOnceTheRunsTopBarIsUp)
+{
+    Do("wait 1");
+    ASSERT_EQ(State("view"), "LaunchView");
+    EXPECT_EQ(Alpha(Plane()), 0);
+    // Where it would be drawn, were it seen.
+    Drawable& body = *Plane().AllInChildren<Drawable>().front();
+    body.color.a = 1;
+    const Rect plane = Drawn(Plane(), false);
+    body.color.a = 0;
+    const Rect view = Camera::MainView().Visible();
+    ASSERT_TRUE(plane.min.y < view.max.y && view.max.y < plane.max.y) << "the launch screen's top edge cuts it";
+    ASSERT_TRUE(ReachTheRun());
+    Do("wait 0.6");
+    EXPECT_EQ(Alpha(Plane()), 1);
+}
 
 /// With the camera at its highest and at each zoom of a run, the plane's grab rail hangs below every part of the top
 /// bar, where it is seen whole: never between the parts, or through one that has faded for the hero.
 TEST_P(WaitingPlane, HangsItsRailBelowTheTopBar)
 {
-    const auto planes = Sys().scene.Root().AllInChildren<PlaneMinigameObject>();
-    ASSERT_EQ(planes.size(), 1U);
+    ASSERT_TRUE(ReachTheRun());
+    Do("wait 0.6");
     // The rail is the lowest of the plane, and thinner than this.
     constexpr float kRailDepth = 0.2F;
-    const float railTop = Drawn(planes.front()->GetNode(), false).min.y + kRailDepth;
+    const float railTop = Drawn(Plane(), false).min.y + kRailDepth;
     const float skyTop = GameCamera().topRightBounds.y;
     const Rect screen = CameraView::Interface().Visible();
     for (const std::string_view name : kParts) {

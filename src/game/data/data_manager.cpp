@@ -38,6 +38,11 @@ void DataManager::Describe(Fields& fields)
               luckDataIncrementPercentage, luckDataIncrementDelay_Enemies_Min, luckDataIncrementDelay_Enemies_Max);
 }
 
+bool DataManager::IsTournamentOpenToPlayer()
+{
+    return DataBase::GetGamesSessionsFullyCompleted() >= kRunsBeforeTournament && DataBase::IsValidDateForTournament();
+}
+
 void DataManager::LoadData()
 {
     const int finishedRuns = DataBase::GetGamesSessionsFullyCompleted();
@@ -54,7 +59,7 @@ void DataManager::LoadData()
         ReadRunGrid(grid, mechanic);
     }
 
-    isTournamentEventActive = finishedRuns >= kRunsBeforeTournament && DataBase::IsValidDateForTournament();
+    isTournamentEventActive = IsTournamentOpenToPlayer();
     if (isTournamentEventActive) {
         TuningReader grid("CSV/DVHEvent");
         for (CandyEventData* tier : {&candiesLowTier, &candiesMidTier, &candiesHighTier}) {

@@ -24,6 +24,9 @@ public:
     /// Reads the grid for this player and, during the tournament, the candy's. A malformed grid throws a
     /// `ContentError` that names its row and column.
     void LoadData();
+    /// Whether this player takes part in the tournament now: its dates, once he has finished his first runs. It needs
+    /// no run's tuning, so that the start-up can read his rank before the menu shows it.
+    static bool IsTournamentOpenToPlayer();
     /// Scales for world `overrideLevel` or, given 0, for the current one. In the endless level every call counts as
     /// one more world, and the coins stay as they are.
     void MultiplyBaseData(int overrideLevel);

@@ -80,6 +80,18 @@ TEST_F(Social, TheRealRankOutlivesTheTournamentAndTheFallbackDoesNot)
     EXPECT_EQ(User().ranking, 2);
 }
 
+TEST_F(Social, AStartDuringTheTournamentReadsTheRankBeforeTheMenuShowsIt)
+{
+    // No run has been played in this session, so no run's tuning says that the tournament is on.
+    ReplaceFile(File("games.json"), R"({"leaderboards": {"st_patrick": {"Ada": 900, "local": 41}}})");
+    for (const auto& [finishedRuns, rank] : {std::pair{3, 0}, std::pair{4, 2}}) {
+        Launch();
+        Prefs().SetInt("GamesSessionsFullyCompleted", finishedRuns);
+        SignIn();
+        EXPECT_EQ(User().ranking, rank) << finishedRuns << " runs";
+    }
+}
+
 TEST_F(Social, WithoutConsentTheOwnScoreIsNotAskedForAndTheSplashIsReleasedAtOnce)
 {
     Launch(Consent::Refused);

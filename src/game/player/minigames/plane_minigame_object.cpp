@@ -1,7 +1,11 @@
 #include "game/player/minigames/plane_minigame_object.h"
 
+#include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "game/run/game.h"
+#include "game/screens/game_view.h"
+#include "game/screens/ui_controller.h"
 
 namespace hk {
 namespace {
@@ -10,6 +14,7 @@ constexpr Vec3 kRidePosition{0, 15, 0};
 constexpr float kArrivalSeconds = 3;
 constexpr Vec3 kHiddenPosition{-20, 25, 0};
 constexpr float kDepartureSeconds = 2;
+constexpr float kFadeInSeconds = 0.5F;
 
 } // namespace
 
@@ -20,6 +25,18 @@ void PlaneMinigameObject::Initialization()
     BaseEnemy::Initialization();
     initialPosition = GetNode().Position();
     StopMovement();
+    StartRoutine(ComeIntoSightWithTheRun());
+}
+
+/// It waits at the top of the sky from the start, under the run's top bar. The launch has no top bar, and there the
+/// edge of the screen would cut it off, so it is seen only once the bar is up. It can only be reached after the launch.
+Routine PlaneMinigameObject::ComeIntoSightWithTheRun()
+{
+    Rig& body = GetNode().FindChild("Body")->Get<Rig>();
+    const float alpha = body.color.a;
+    body.color.a = 0;
+    co_await Until([] { return Ui().gameView && Ui().gameView->IsOpen(); });
+    tween::Fade(body, alpha, kFadeInSeconds);
 }
 
 void PlaneMinigameObject::Restart()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "game/run/enemies/base_enemy.h"
 
 namespace hk {
@@ -19,6 +20,7 @@ private:
     void Restart() override;
     void InstantiatePortalHitParticle() override {}
     void DieCoolDown();
+    Routine ComeIntoSightWithTheRun();
 
     Vec3 initialPosition{};
 };

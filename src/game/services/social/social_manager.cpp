@@ -36,11 +36,11 @@ bool MayContactService()
     return Game().internetConnection && Game().allowDataCollection;
 }
 
-/// During the tournament, and afterwards for as long as its prize is unclaimed.
+/// During the tournament, and afterwards for as long as its prize is unclaimed. The sign-in at start-up comes before
+/// any run has read its tuning, and the menu shows the rank as soon as it opens.
 bool NeedsTournamentRank()
 {
-    GameControl& control = Game();
-    return (control.dataManager && control.dataManager->isTournamentEventActive) ||
+    return DataManager::IsTournamentOpenToPlayer() ||
            (DataBase::IsTournamentFinished() && !DataBase::IsTournamentRewardClaimed());
 }
 
