@@ -3,6 +3,7 @@
 # An installed game whose disk fills while it runs says, as the player leaves, that the latest progress is lost, and
 # exits 1 once the window is closed.
 set -euo pipefail
+source "$(dirname "$0")/ending_box.sh"
 work=$(mktemp -d)
 trap 'kill "${pid:-}" "${reader:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -31,18 +32,7 @@ done
 grep -q 'Progress cannot be saved' "$work/log" || { cat "$work/log"; echo "no write failed" >&2; exit 1; }
 # The window's close, as the player leaves.
 kill -TERM "$pid"
-box=
-for _ in $(seq 120); do
-    box=$(xwininfo -root -tree | awk '/"Hollowkite met a problem as it closed"/ { print $1; exit }')
-    [[ -z $box ]] || break
-    kill -0 "$pid" || break
-    sleep 0.5
-done
-[[ -n $box ]] || { cat "$work/log"; echo "no window told that the progress is lost" >&2; exit 1; }
-xdotool windowfocus --sync "$box" key Return
-timeout 60 tail --pid="$pid" --sleep-interval=0.1 -f /dev/null || { echo "the window did not close" >&2; exit 1; }
-status=0
-wait "$pid" || status=$?
+close_the_ending_box "Hollowkite met a problem as it closed" "no window told that the progress is lost"
 wait "$reader" || true
 cat "$work/log"
 [[ $status == 1 && $(grep -c 'hollowkite: Your latest progress could not be saved' "$work/log") == 1 ]]
