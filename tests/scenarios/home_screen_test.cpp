@@ -122,10 +122,17 @@ TEST_F(HomeScreen, TheGiftsBadgeComesWithinAMinuteOfTheVideoBeingReady)
 
 TEST_F(HomeScreen, TheBannerCountsTheTournamentsDaysDown)
 {
-    for (const auto& [day, text] : {std::pair{10, "8 Days"}, {18, "1 Day"}}) {
+    struct Case {
+        int day;
+        int language;
+        std::string_view text;
+    };
+    // Japanese labels its calendar's days in Latin letters, "DAY 1", and counts them down as days.
+    for (const auto& [day, language, text] : {Case{10, 0, "8 Days"}, {18, 0, "1 Day"}, {18, 6, "1 日"}}) {
         Quit();
         options.clock = DateTime(2021, 3, day, 12);
         Play();
+        DataBase::SelectLanguage(language);
         DataBase::CreateTournament();
         DataBase::AcceptTournament();
         DataBase::AddCollectableItems(100);

@@ -197,25 +197,47 @@ protected:
         EXPECT_EQ(planes.size(), 1U);
         return planes.front()->GetNode();
     }
+
+    /// Where it is drawn, or would be, were it seen.
+    static Rect Where()
+    {
+        Drawable& body = *Plane().AllInChildren<Drawable>().front();
+        const float alpha = std::exchange(body.color.a, 1.0F);
+        const Rect plane = Drawn(Plane(), false);
+        body.color.a = alpha;
+        return plane;
+    }
+
+    /// The camera eases towards its highest, and counts as there this near it.
+    static constexpr float kNearTheTop = 0.05F;
 };
 
-/// It waits where the launch screen, which has no top bar to hang it under, would show it cut off by the top edge:
-/// there nothing of it is seen, and it comes into sight with the run's top bar.
-TEST_P(WaitingPlane, IsSeenOnlyOnceTheRunsTopBarIsUp)
+/// The launch looks at the sky a little below its top, where the top edge of the screen cuts the plane off across
+/// the top bar's band, and so do the first moments of the run. It comes into sight only where it is seen whole under
+/// the bar, with the camera at its highest, or out of the view, above it.
+TEST_P(WaitingPlane, ComesIntoSightOnlyClearOfTheTopBar)
 {
     Do("wait 1");
     ASSERT_EQ(State("view"), "LaunchView");
-    EXPECT_EQ(Alpha(Plane()), 0);
-    // Where it would be drawn, were it seen.
-    Drawable& body = *Plane().AllInChildren<Drawable>().front();
-    body.color.a = 1;
-    const Rect plane = Drawn(Plane(), false);
-    body.color.a = 0;
+    const Rect launch = Where();
     const Rect view = Camera::MainView().Visible();
-    ASSERT_TRUE(plane.min.y < view.max.y && view.max.y < plane.max.y) << "the launch screen's top edge cuts it";
-    ASSERT_TRUE(ReachTheRun());
-    Do("wait 0.6");
-    EXPECT_EQ(Alpha(Plane()), 1);
+    ASSERT_TRUE(launch.min.y < view.max.y && view.max.y < launch.max.y) << "the launch screen's top edge cuts it";
+    EXPECT_EQ(Alpha(Plane()), 0);
+
+    std::optional<std::pair<float, Rect>> firstSeen;
+    ASSERT_TRUE(FairPlayer(Play()).PlayUntil(
+        [&] {
+            if (Alpha(Plane()) > 0 && !firstSeen) {
+                firstSeen.emplace(Camera::MainView().Visible().max.y, Where());
+            }
+            return State("view") == "GameView" && Alpha(Plane()) == 1;
+        },
+        30))
+        << "it never came into sight";
+    ASSERT_TRUE(firstSeen);
+    const auto [viewTop, plane] = *firstSeen;
+    EXPECT_TRUE(viewTop >= GameCamera().topRightBounds.y - kNearTheTop || plane.min.y > viewTop)
+        << "it came into sight cut off by the top edge at " << viewTop << ", its lowest at " << plane.min.y;
 }
 
 /// With the camera at its highest and at each zoom of a run, the plane's grab rail hangs below every part of the top
@@ -223,10 +245,9 @@ TEST_P(WaitingPlane, IsSeenOnlyOnceTheRunsTopBarIsUp)
 TEST_P(WaitingPlane, HangsItsRailBelowTheTopBar)
 {
     ASSERT_TRUE(ReachTheRun());
-    Do("wait 0.6");
     // The rail is the lowest of the plane, and thinner than this.
     constexpr float kRailDepth = 0.2F;
-    const float railTop = Drawn(Plane(), false).min.y + kRailDepth;
+    const float railTop = Where().min.y + kRailDepth;
     const float skyTop = GameCamera().topRightBounds.y;
     const Rect screen = CameraView::Interface().Visible();
     for (const std::string_view name : kParts) {

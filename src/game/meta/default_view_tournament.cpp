@@ -102,8 +102,9 @@ void DefaultView::SetTorunamentData()
     position->text =
         RankText(Game().allowDataCollection ? LocalRank() : Rng().Int(kBestInventedRank, kInventedRankEnd));
     const auto days = DataBase::GetTournamentRemainingTime() / kSecondsPerDay;
+    // The last day has a word of its own: the calendar's "day" stands before its number, and reads wrong after one.
     daysTournament->text =
-        days > 0 ? fmt::format("{} {}", days, InGameText("TE_TimeEvent")) : "1 " + InGameText("TE_TimeEventSingle");
+        days > 0 ? fmt::format("{} {}", days, InGameText("TE_TimeEvent")) : "1 " + InGameText("TE_TimeEventSingledays");
 }
 
 void DefaultView::ShowTournamentResume()

@@ -14,7 +14,6 @@
 namespace hk {
 namespace {
 
-constexpr int kFirstTournamentRun = 4;
 constexpr int kStayInAirWorld = 3;
 constexpr int kSkySurfWorld = 4;
 
@@ -54,8 +53,8 @@ void LevelManager::SaveStatsDataForAchievements()
 
 void LevelManager::SaveTournamentCandies() const
 {
-    if (candiesCounter <= 0 || DataBase::GetGamesSessionsFullyCompleted() < kFirstTournamentRun ||
-        !DataBase::IsValidDateForTournament()) {
+    // The count of finished runs has this one in it by now.
+    if (candiesCounter <= 0 || !DataManager::IsTournamentOpenToPlayer()) {
         return;
     }
     DataBase::AddCollectableItems(candiesCounter);

@@ -3,6 +3,8 @@
 #include "engine/animation/rig.h"
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "engine/render/bounds_painter.h"
+#include "game/run/camera_control.h"
 #include "game/run/game.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
@@ -15,6 +17,8 @@ constexpr float kArrivalSeconds = 3;
 constexpr Vec3 kHiddenPosition{-20, 25, 0};
 constexpr float kDepartureSeconds = 2;
 constexpr float kFadeInSeconds = 0.5F;
+/// How near its highest the camera counts as there: it eases towards its goal and may never quite reach it.
+constexpr float kAtTheTop = 0.05F;
 
 } // namespace
 
@@ -28,14 +32,32 @@ void PlaneMinigameObject::Initialization()
     StartRoutine(ComeIntoSightWithTheRun());
 }
 
-/// It waits at the top of the sky from the start, under the run's top bar. The launch has no top bar, and there the
-/// edge of the screen would cut it off, so it is seen only once the bar is up. It can only be reached after the launch.
+/// It waits at the top of the sky from the start. With the camera at its highest it hangs under the run's top bar,
+/// where it is seen whole. The launch and the first moments of the run look a little lower, and there the top edge of
+/// the screen cuts it off across the top bar's band: so it stays out of sight until it has left the view above, or
+/// the camera has come up to where it hangs clear of the bar, as it does when a blast throws the hero up to it. Should
+/// he reach it sooner, it is seen as he takes hold.
 Routine PlaneMinigameObject::ComeIntoSightWithTheRun()
 {
     Rig& body = GetNode().FindChild("Body")->Get<Rig>();
     const float alpha = body.color.a;
     body.color.a = 0;
-    co_await Until([] { return Ui().gameView && Ui().gameView->IsOpen(); });
+    co_await Until([this, &body, alpha] {
+        if (!Ui().gameView || !Ui().gameView->IsOpen()) {
+            return false;
+        }
+        const CameraControl& camera = GameCamera();
+        const float viewTop = camera.GetCameraBoundsMaxY();
+        if (viewTop >= camera.topRightBounds.y - kAtTheTop || !myCollider2D->IsEnabled()) {
+            return true;
+        }
+        // Measured as it would be drawn: the painter leaves out what is not seen.
+        BoundsPainter painter;
+        body.color.a = alpha;
+        body.Draw(painter);
+        body.color.a = 0;
+        return !painter.Drawn() || painter.Drawn()->min.y > viewTop;
+    });
     tween::Fade(body, alpha, kFadeInSeconds);
 }
 
