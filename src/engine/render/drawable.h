@@ -37,6 +37,13 @@ struct DrawOrder {
     static DrawOrder Collect();
     /// Those of an active node and what is active under it, as if nothing else were there.
     static DrawOrder Of(const Node& root);
+    /// Those that a node would draw once it is switched on: its own and those under it that are on themselves.
+    static DrawOrder AsIfOn(const Node& root);
 };
+
+/// Has what a node that is off would draw once it is switched on painted ahead, where and at the size it would be
+/// drawn now, and kept for a few seconds: for a node that is about to be switched on, whose pictures would otherwise
+/// first be painted in the frame that shows them.
+void PaintAheadAsIfOn(const Node& node);
 
 } // namespace hk

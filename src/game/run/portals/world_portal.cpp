@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "engine/render/drawable.h"
 #include "game/player/player_controller.h"
 #include "game/run/boss/boss_controller.h"
 #include "game/run/camera_control.h"
@@ -174,7 +175,14 @@ void WorldPortal::ShowWorldPortal()
     Level().Bots_WorldPortalOpen();
     Hero().EnablePlayerBricksDetection();
     Level().PaintNextWorldAhead();
+    PaintInsideAhead();
     StartRoutine(Open());
+}
+
+void WorldPortal::PaintInsideAhead() const
+{
+    PaintAheadAsIfOn(*background);
+    PaintAheadAsIfOn(secondLightPortal->GetNode());
 }
 
 void WorldPortal::HideWorldPortal()
