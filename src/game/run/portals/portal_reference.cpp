@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kCloseUpSize = 4.6F;
 constexpr float kCloseUpRate = 2;
+constexpr float kPastTheShield = 0.5F;
 
 } // namespace
 
@@ -34,9 +35,10 @@ void PortalReference::PlayerCollision(PlayerController& character)
         GameCamera().Zoom(kCloseUpSize, kCloseUpRate, /*enableZoomCameraAndReset=*/false);
         Spawns().StopSpawning();
         // The inside comes on as the hero touches the light, too soon after to paint its backdrop then. It is asked
-        // for once the camera has closed in, at the size that it is drawn at.
+        // for once the camera has closed in, at the size that it is drawn at, and after the shield has broken, whose
+        // frames are busy enough.
         const float closingIn = std::max(Camera::MainView().size - kCloseUpSize, 0.0F) / kCloseUpRate;
-        CallLater("PaintInsideAhead", closingIn, [] {
+        CallLater("PaintInsideAhead", closingIn + kPastTheShield, [] {
             if (Level().worldPortal) {
                 Level().worldPortal->PaintInsideAhead();
             }
