@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kCloseUpSize = 4.6F;
 constexpr float kCloseUpRate = 2;
-constexpr float kPastTheShield = 0.5F;
 
 } // namespace
 
@@ -35,10 +34,9 @@ void PortalReference::PlayerCollision(PlayerController& character)
         GameCamera().Zoom(kCloseUpSize, kCloseUpRate, /*enableZoomCameraAndReset=*/false);
         Spawns().StopSpawning();
         // The inside comes on as the hero touches the light, too soon after to paint its backdrop then. It is asked
-        // for once the camera has closed in, at the size that it is drawn at, and after the shield has broken, whose
-        // frames are busy enough.
+        // for once the camera has closed in, at the size that it is drawn at.
         const float closingIn = std::max(Camera::MainView().size - kCloseUpSize, 0.0F) / kCloseUpRate;
-        CallLater("PaintInsideAhead", closingIn + kPastTheShield, [] {
+        CallLater("PaintInsideAhead", closingIn, [] {
             if (Level().worldPortal) {
                 Level().worldPortal->PaintInsideAhead();
             }
