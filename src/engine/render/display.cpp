@@ -60,7 +60,7 @@ Picture Found(const std::string& name)
     }
 }
 
-void Draw(const DrawOrder& order, ScreenPainter& painter)
+void Draw(const DrawOrder& order, ScreenPainter& painter, const CameraView& world)
 {
     const auto draw = [&painter](const CameraView& view, const std::vector<Drawable*>& drawables) {
         painter.SetView(view);
@@ -68,7 +68,7 @@ void Draw(const DrawOrder& order, ScreenPainter& painter)
             Guarded(drawable, [&] { drawable->Draw(painter); });
         }
     };
-    draw(Camera::MainView(), order.world);
+    draw(world, order.world);
     draw(CameraView::Interface(), order.interface);
 }
 
@@ -91,7 +91,7 @@ struct Display::State {
     {
         list.Clear(screenSize, screenCorner);
         ScreenPainter painter(rasters, list, screenSize);
-        Draw(order, painter);
+        Draw(order, painter, Camera::MainView());
         return rasters.MissingCount();
     }
 
@@ -260,12 +260,12 @@ void Display::PaintAhead(std::span<const Picture> pictures)
     }
 }
 
-void Display::PaintAhead(const DrawOrder& order)
+void Display::PaintAhead(const DrawOrder& order, const CameraView& world)
 {
     DrawList unused;
     ScreenPainter painter(state->rasters, unused, ScreenSize());
     painter.PaintAheadFor(kFramesKeptAhead);
-    Draw(order, painter);
+    Draw(order, painter, world);
     painter.PaintAheadFor(0);
 }
 

@@ -88,10 +88,10 @@ DrawOrder DrawOrder::AsIfOn(const Node& root)
     return {BackToFront(gatherer.world), BackToFront(gatherer.interface)};
 }
 
-void PaintAheadAsIfOn(const Node& node)
+void PaintAheadAsIfOn(const Node& node, const CameraView& world)
 {
     if (Sys().display) {
-        Sys().display->PaintAhead(DrawOrder::AsIfOn(node));
+        Sys().display->PaintAhead(DrawOrder::AsIfOn(node), world);
     }
 }
 

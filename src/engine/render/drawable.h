@@ -7,6 +7,8 @@
 
 namespace hk {
 
+struct CameraView;
+
 class Painter;
 
 /// Back to front.
@@ -41,9 +43,9 @@ struct DrawOrder {
     static DrawOrder AsIfOn(const Node& root);
 };
 
-/// Has what a node that is off would draw once it is switched on painted ahead, where and at the size it would be
-/// drawn now, and kept for a few seconds: for a node that is about to be switched on, whose pictures would otherwise
-/// first be painted in the frame that shows them.
-void PaintAheadAsIfOn(const Node& node);
+/// Has what a node that is off would draw once it is switched on painted ahead, where it is now and at the size that
+/// `world` would show it at, and kept for a few seconds: for a node that is about to be switched on, whose pictures
+/// would otherwise first be painted in the frame that shows them.
+void PaintAheadAsIfOn(const Node& node, const CameraView& world);
 
 } // namespace hk

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -125,7 +126,7 @@ TEST_F(DisplayTest, ANodeThatIsOffGivesWhatItWouldDrawOnceSwitchedOn)
     EXPECT_TRUE(DrawOrder::Collect().world.empty());
     EXPECT_EQ(DrawOrder::AsIfOn(inside).world, (std::vector<Drawable*>{&own, &shown}));
     // Asking for them ahead draws nothing, and the node shows whole once it is switched on.
-    PaintAheadAsIfOn(inside);
+    PaintAheadAsIfOn(inside, Camera::MainView());
     EXPECT_EQ(At(0, 0), kNothing);
     inside.SetActive(true);
     EXPECT_EQ(At(0, 0), kGreen);

@@ -34,13 +34,13 @@ void PortalReference::PlayerCollision(PlayerController& character)
         GameCamera().Zoom(kCloseUpSize, kCloseUpRate, /*enableZoomCameraAndReset=*/false);
         Spawns().StopSpawning();
         // The inside comes on as the hero touches the light, too soon after to paint its backdrop then. It is asked
-        // for once the camera has closed in, at the size that it is drawn at.
-        const float closingIn = std::max(Camera::MainView().size - kCloseUpSize, 0.0F) / kCloseUpRate;
-        CallLater("PaintInsideAhead", closingIn, [] {
-            if (Level().worldPortal) {
-                Level().worldPortal->PaintInsideAhead();
-            }
-        });
+        // for now, at the size that the closed-in camera draws it at: asked for once the camera has closed in, it is
+        // painted and uploaded in the frames where the shield breaks.
+        if (Level().worldPortal) {
+            CameraView closeUp = Camera::MainView();
+            closeUp.size = kCloseUpSize;
+            Level().worldPortal->PaintInsideAhead(closeUp);
+        }
     }
     if (character.isRunningMinigame) {
         character.FinishCurrentState(PlayerController::PlayerStateFinishType::Incomplete_Fast);
