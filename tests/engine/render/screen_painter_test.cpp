@@ -97,6 +97,33 @@ TEST_F(ExpectedPictures, APictureExpectedNearTheScreenIsPaintedAheadAndNothingIs
     }
 }
 
+TEST_F(ExpectedPictures, WhatANodeWouldDrawOnceSwitchedOnIsPaintedAheadFromOnePass)
+{
+    // Asked for once, invisible as it is while off, it is painted and kept; farther off than the look-ahead it is not.
+    const struct {
+        float screens;
+        bool ready;
+    } cases[] = {{0, true}, {1.5F, true}, {3.5F, false}};
+    for (const auto& [screens, ready] : cases) {
+        SCOPED_TRACE(screens);
+        cache.emplace(renderer);
+        cache->BeginFrame(1, false);
+        list.Clear(kScreen);
+        ScreenPainter painter(*cache, list, kScreen);
+        painter.SetView(CameraView{});
+        painter.PaintAheadFor(100);
+        painter.Draw(Square(), Placed(screens), kWhite.WithAlpha(0));
+        painter.DrawStretched({}, {{0, 0}, {10, 10}}, Placed(screens), kWhite, {});
+        painter.PaintAheadFor(0);
+        EXPECT_TRUE(list.Batches().empty());
+        for (int frame = 0; frame < 60; ++frame) {
+            cache->BeginFrame(1, false);
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(IsReady(), ready);
+    }
+}
+
 TEST_F(ExpectedPictures, NothingIsPaintedAheadInAFrameThatMustBeExact)
 {
     EXPECT_FALSE(ExpectFrames(0, /*exact=*/true));
