@@ -82,14 +82,16 @@ protected:
     DrawList list;
 };
 
+/// On the screen, or within the look-ahead of two screens, a picture is painted ahead; farther off it waits until it
+/// comes near.
+constexpr struct {
+    float screens;
+    bool ready;
+} kNearAndFar[] = {{0, true}, {1.5F, true}, {3.5F, false}};
+
 TEST_F(ExpectedPictures, APictureExpectedNearTheScreenIsPaintedAheadAndNothingIsDrawn)
 {
-    // On the screen, or within the look-ahead of two screens, it is painted; farther off it waits until it comes near.
-    const struct {
-        float screens;
-        bool ready;
-    } cases[] = {{0, true}, {1.5F, true}, {3.5F, false}};
-    for (const auto& [screens, ready] : cases) {
+    for (const auto& [screens, ready] : kNearAndFar) {
         SCOPED_TRACE(screens);
         cache.emplace(renderer);
         EXPECT_FALSE(ExpectFrames(screens));
@@ -99,12 +101,8 @@ TEST_F(ExpectedPictures, APictureExpectedNearTheScreenIsPaintedAheadAndNothingIs
 
 TEST_F(ExpectedPictures, WhatANodeWouldDrawOnceSwitchedOnIsPaintedAheadFromOnePass)
 {
-    // Asked for once, invisible as it is while off, it is painted and kept; farther off than the look-ahead it is not.
-    const struct {
-        float screens;
-        bool ready;
-    } cases[] = {{0, true}, {1.5F, true}, {3.5F, false}};
-    for (const auto& [screens, ready] : cases) {
+    // Asked for once, invisible as it is while off, it is painted and kept.
+    for (const auto& [screens, ready] : kNearAndFar) {
         SCOPED_TRACE(screens);
         cache.emplace(renderer);
         cache->BeginFrame(1, false);
