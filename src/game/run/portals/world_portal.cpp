@@ -2,8 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
-#include "engine/render/drawable.h"
 #include "game/player/player_controller.h"
 #include "game/run/boss/boss_controller.h"
 #include "game/run/camera_control.h"
@@ -176,16 +174,7 @@ void WorldPortal::ShowWorldPortal()
     Level().Bots_WorldPortalOpen();
     Hero().EnablePlayerBricksDetection();
     Level().PaintNextWorldAhead();
-    PaintInsideAhead(Camera::MainView());
     StartRoutine(Open());
-}
-
-void WorldPortal::PaintInsideAhead(const CameraView& world) const
-{
-    PaintAheadAsIfOn(*background, world);
-    if (secondLightPortal) {
-        PaintAheadAsIfOn(secondLightPortal->GetNode(), world);
-    }
 }
 
 void WorldPortal::HideWorldPortal()
