@@ -192,7 +192,7 @@ void Window::Fail(const char* what)
 {
     const std::string message = fmt::format("{} ({})", what, SDL_GetError());
     SDL_Quit();
-    throw std::runtime_error(message);
+    throw WindowError(message);
 }
 
 Vec2 Window::Size() const

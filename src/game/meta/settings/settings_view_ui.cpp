@@ -214,7 +214,14 @@ void SettingsViewUI::ShowTermsandConditions(Button& btn)
 
 void SettingsViewUI::showTicket(Button& btn)
 {
-    LeaveBy(btn.GetNode(), [] { Ui().openTicket(); });
+    // The window goes while the ticket shows, but the player opened the ticket from here: its back and close buttons
+    // bring him back to this window, which then leads home as before.
+    BaseView* home = LastView();
+    LeaveBy(btn.GetNode(), [this, home] {
+        Ui().openTicket();
+        Ui().tiketView->SetLastView(this);
+        SetLastView(home);
+    });
 }
 
 void SettingsViewUI::OpenSocialPage(WebPage page)
