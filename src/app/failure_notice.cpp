@@ -1,7 +1,7 @@
 #include "app/failure_notice.h"
 
 #include "engine/core/content_error.h"
-#include "engine/render/display.h"
+#include "engine/render/window_error.h"
 #include "platform/prefs_store.h"
 #include "platform/settings.h"
 

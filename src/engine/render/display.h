@@ -8,17 +8,10 @@
 #include <future>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace hk {
-
-/// The window, or the renderer that draws into it, could not be made.
-class WindowError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// The window, or a surface in memory that gives the same pixels, and everything that draws the scene into it.
 class Display {

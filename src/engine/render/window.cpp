@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_source.h"
 #include "engine/render/texture_store.h"
+#include "engine/render/window_error.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
