@@ -23,27 +23,27 @@ Notice NoticeOf(Failure failure)
                 "Installing the game again should mend it."};
     case Failure::Settings:
         return {"Your settings file cannot be read, so the game cannot start.",
-                "Mend the line it names, or remove the file to play with the game's own settings."};
+                "Mend the line it names, or remove the file\nto play with the game's own settings."};
     case Failure::Profile:
         return {"Your profile could not be opened, so the game cannot start.",
-                "Close any other copy of the game, make sure the disk has room and the profile's folder can be "
-                "written, then start the game again. Nothing saved before has been lost."};
+                "Close any other copy of the game, make sure that the disk has room\nand that the profile's folder "
+                "can be written, then start the game again.\nNothing saved before has been lost."};
     case Failure::Window:
         return {"The game could not open its window or draw in it.",
-                "Make sure that a display is at hand and that its graphics driver supports OpenGL; updating the "
+                "Make sure that a display is at hand and that its graphics driver\nsupports OpenGL; updating the "
                 "driver may help."};
     case Failure::Saving:
         return {"Your latest progress could not be saved.",
-                "Make room on the disk or let the profile's folder be written, and the game saves again at its next "
-                "start; what was saved before is kept."};
+                "What was saved before is kept. Make room on the disk, or let the\nprofile's folder be written, "
+                "and the game saves again at its next start."};
     case Failure::SavingFault:
         return {"Saving your progress went wrong.",
-                "What was saved before is kept. If it happens again, please report it with the reason below."};
+                "What was saved before is kept. If it happens again,\nplease report it with the reason below."};
     case Failure::Unforeseen:
         break;
     }
     return {"Something went wrong that the game did not expect.",
-            "Starting it again may help. If it happens again, please report it with the reason below."};
+            "Starting it again may help. If it happens again,\nplease report it with the reason below."};
 }
 
 } // namespace
@@ -52,9 +52,9 @@ std::string TellThePlayer(Failure failure, std::string_view reason)
 {
     const Notice notice = NoticeOf(failure);
     if (reason.empty()) {
-        return fmt::format("{} {}", notice.what, notice.remedy);
+        return fmt::format("{}\n{}", notice.what, notice.remedy);
     }
-    return fmt::format("{} {}\nReason: {}", notice.what, notice.remedy, reason);
+    return fmt::format("{}\n{}\n\nReason: {}", notice.what, notice.remedy, reason);
 }
 
 std::string TellThePlayer(const std::exception_ptr& error)

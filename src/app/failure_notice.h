@@ -26,7 +26,7 @@ enum class Failure {
 
 /// The one message of a failure that the player is told of as the game ends: what failed, in plain words, then what he
 /// can do about it, and last the error's own words as the reason, for whoever mends it. English in every language,
-/// since the text tables may be what is broken.
+/// since the text tables may be what is broken. Its lines are broken by hand, as the desktop's box does not wrap them.
 std::string TellThePlayer(Failure failure, std::string_view reason);
 
 /// The same for an error that was thrown, by its kind.

@@ -63,7 +63,7 @@ TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
         try {
             const Platform platform({.dataDir = folder.Path()});
             ADD_FAILURE() << mistake;
-        } catch (const std::runtime_error& error) {
+        } catch (const SettingsError& error) {
             EXPECT_NE(std::string(error.what()).find("settings.yaml:2: "), std::string::npos) << error.what();
         }
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "profile.db"));

@@ -272,7 +272,9 @@ TEST_F(Ticket, ClosesBackToTheSettingsItWasOpenedFrom)
 {
     Begin(DateTime(2020, 1, 1));
     ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
+    Do("skip 90000");
     DataBase::TobbinRescued_SaveStats();
+    DataBase::UpdateDateDailyClaim();
     AwaitMenu();
     for (const char* close : {"press Later", "back"}) {
         SCOPED_TRACE(close);
