@@ -64,6 +64,8 @@ struct Ending {
     std::function<std::shared_ptr<void>(const std::filesystem::path& folder)> before = [](const auto&) {
         return nullptr;
     };
+    /// An install whose files are gone.
+    bool withoutItsFiles = false;
 };
 
 constexpr const char* kBrokenAsset = "A file of the game is damaged or missing";
@@ -152,6 +154,12 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
              std::ofstream(folder / "settings.yaml") << "# mine\nplayer_name: [\n";
              return nullptr;
          }},
+        {"an install without its files",
+         [](Application&, std::optional<FullDisk>&) { FAIL() << "the game started"; },
+         {{kBrokenAsset, "services/settings.yaml is missing"}},
+         0,
+         [](const auto&) { return nullptr; },
+         true},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -160,11 +168,14 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
         std::optional<FullDisk> disk;
         std::shared_ptr<void> kept = ending.before(folder.Path());
         const std::vector<std::string> told =
-            PlayToTheEnd({.platform = {.dataDir = folder.Path(), .offline = true}}, [&](Application& application) {
-                Prefs().SetInt("coins", 3);
-                Node::Create("saver").Add<Farewell>().onDestroy = [] { Prefs().SetInt("coins", 5); };
-                ending.play(application, disk);
-            });
+            PlayToTheEnd({.platform = {.dataDir = folder.Path(),
+                                       .assetsDir = ending.withoutItsFiles ? folder.Path() / "gone" : "",
+                                       .offline = true}},
+                         [&](Application& application) {
+                             Prefs().SetInt("coins", 3);
+                             Node::Create("saver").Add<Farewell>().onDestroy = [] { Prefs().SetInt("coins", 5); };
+                             ending.play(application, disk);
+                         });
         disk.reset();
         kept.reset();
 
