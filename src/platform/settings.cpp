@@ -9,6 +9,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <stdexcept>
+#include <system_error>
 
 namespace hk {
 namespace {
@@ -77,7 +78,13 @@ void ReadSettings(const YAML::Node& root, NewRows newRows, Settings& settings)
 template <class Error>
 bool Overlay(const std::filesystem::path& file, NewRows newRows, Settings& settings)
 {
-    const std::optional<std::string> content = ReadWholeFile(file);
+    std::optional<std::string> content;
+    try {
+        content = ReadWholeFile(file);
+    } catch (const std::system_error& error) {
+        // A file that is there but cannot be read is as much the file's fault as a mistake in it.
+        throw Error(error.what());
+    }
     try {
         ReadSettings(LoadYaml(content.value_or("")), newRows, settings);
     } catch (const YAML::Exception& error) {
