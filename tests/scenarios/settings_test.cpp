@@ -287,6 +287,15 @@ TEST_F(Ticket, ClosesBackToTheSettingsItWasOpenedFrom)
         EXPECT_EQ(State("view"), "DefaultView");
         EXPECT_TRUE(CanPress("Settings"));
     }
+    // A back while the button punches reaches the home, which asks whether to quit; the ticket that opens over that
+    // question leads back to it, not to the settings under it.
+    Do("press Settings\nwait 1\npress Ticket\nwait 0.1\nback\nuntil view TicketView 3\nwait 1\nback\nwait 1");
+    EXPECT_FALSE(CanPress("ShareTicket"));
+    EXPECT_TRUE(CanPress("ExitNo")) << State("view");
+    EXPECT_NE(State("view"), "SettingsViewUI");
+    Do("press ExitNo\nwait 1");
+    EXPECT_EQ(State("view"), "DefaultView");
+    EXPECT_TRUE(CanPress("Settings"));
 }
 
 using Tournament = MenuWithConsent;
