@@ -34,8 +34,8 @@ Notice NoticeOf(Failure failure)
                 "driver may help."};
     case Failure::Saving:
         return {"Your latest progress could not be saved.",
-                "Make room on the disk, or let the profile's folder be written,\nand start the game again; a damaged "
-                "profile then gives way to its backup."};
+                "What was saved before is kept. Make room on the disk,\nor let the profile's folder be written, "
+                "before you play again."};
     case Failure::SavingFault:
         return {"Saving your progress went wrong.",
                 "What was saved before is kept. If it happens again,\nplease report it with the reason below."};
