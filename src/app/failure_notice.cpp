@@ -23,7 +23,7 @@ Notice NoticeOf(Failure failure)
                 "Installing the game again should mend it."};
     case Failure::Settings:
         return {"Your settings file cannot be read, so the game cannot start.",
-                "Mend the line it names, or remove the file\nto play with the game's own settings."};
+                "Mend what the reason below names, or remove the file\nto play with the game's own settings."};
     case Failure::Profile:
         return {"Your profile could not be opened, so the game cannot start.",
                 "Close any other copy of the game, make sure that the disk has room\nand that the profile's folder "
