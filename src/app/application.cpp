@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/failure_notice.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/ref.h"
@@ -44,10 +45,8 @@ std::vector<std::string> Application::End()
     const auto step = [&problems](const auto& call) {
         try {
             call();
-        } catch (const std::exception& error) {
-            problems.emplace_back(error.what());
         } catch (...) {
-            problems.emplace_back("Something went wrong that has no message.");
+            problems.push_back(TellThePlayer(std::current_exception()));
         }
     };
     step([this] { engine.AnnounceQuit(); });
@@ -60,8 +59,7 @@ std::vector<std::string> Application::End()
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 if (!platform.Save()) {
-                    problems.push_back(
-                        fmt::format("Your latest progress could not be saved. {}", Prefs().WhyCannotSave()));
+                    problems.push_back(TellThePlayer(Failure::Saving, Prefs().WhyCannotSave()));
                 }
                 return;
             } catch (const std::exception& error) {
@@ -69,7 +67,7 @@ std::vector<std::string> Application::End()
                 fault = fault.value_or(error.what());
             }
         }
-        problems.push_back(fmt::format("Saving your progress went wrong: {}", *fault));
+        problems.push_back(TellThePlayer(Failure::SavingFault, *fault));
     });
     return problems;
 }
@@ -90,8 +88,8 @@ std::vector<std::string> PlayToTheEnd(const Application::Options& options,
     try {
         application.emplace(options);
         play(*application);
-    } catch (const std::exception& error) {
-        problems.emplace_back(error.what());
+    } catch (...) {
+        problems.push_back(TellThePlayer(std::current_exception()));
     }
     if (application) {
         std::ranges::move(application->End(), std::back_inserter(problems));

@@ -1,5 +1,7 @@
 #include "platform/folders.h"
 
+#include "platform/prefs_store.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -18,7 +20,7 @@ fs::path XdgFolder(const char* variable, const char* underHome)
     }
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
-        throw std::runtime_error("HOME is not set, so there is nowhere to keep the profile. Use --data-dir.");
+        throw ProfileError("HOME is not set, so there is nowhere to keep the profile. Use --data-dir.");
     }
     return fs::path(home) / underHome / kGameFolder;
 }

@@ -272,7 +272,14 @@ std::optional<bool> PrefsStore::Settle(bool wait)
         backupWanted = backupWanted || work->refreshBackup;
     }
     if (outcome->fault) {
-        std::rethrow_exception(outcome->fault);
+        // Whatever it was, it is the save that failed, and whoever hears of it is told so.
+        try {
+            std::rethrow_exception(outcome->fault);
+        } catch (const std::exception& error) {
+            throw SaveFault(error.what());
+        } catch (...) {
+            throw SaveFault("an error without a message");
+        }
     }
     if (outcome->error) {
         if (!std::exchange(whyCannotSave, *outcome->error)) {

@@ -24,6 +24,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The profile's writer failed in a way that nothing foresaw. The message is that of the error it met.
+class SaveFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The player's stored values. A key holds an int, a float or a text; reading it as another kind gives the fallback.
 /// Reads and writes are served from memory, and a commit puts all writes since the last one on disk as one transaction.
 /// The disk is only ever touched by the store's own writer thread, which is handed copies of what to write.
@@ -58,7 +64,7 @@ public:
     void CheckpointAtNextCommit(bool refreshBackup = false);
 
     /// Writes everything committed so far and waits until it is done. False when the write failed; the values then
-    /// stay in memory and the next commit tries them again.
+    /// stay in memory and the next commit tries them again. Throws `SaveFault` for an error that nothing foresaw.
     bool Commit();
     /// Hands the writes since the last commit to the writer and returns at once, for a frame that must not wait for the
     /// disk. While the writer is still busy with the last ones, they wait for a later commit. Takes back the writer's

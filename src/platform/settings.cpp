@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include "engine/content/strict_yaml.h"
+#include "engine/core/content_error.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -8,6 +9,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <stdexcept>
+#include <system_error>
 
 namespace hk {
 namespace {
@@ -72,14 +74,21 @@ void ReadSettings(const YAML::Node& root, NewRows newRows, Settings& settings)
     }
 }
 
-/// False when there is no such file.
+/// False when there is no such file. Throws `Error`, naming the file and the line.
+template <class Error>
 bool Overlay(const std::filesystem::path& file, NewRows newRows, Settings& settings)
 {
-    const std::optional<std::string> content = ReadWholeFile(file);
+    std::optional<std::string> content;
+    try {
+        content = ReadWholeFile(file);
+    } catch (const std::system_error& error) {
+        // A file that is there but cannot be read is as much the file's fault as a mistake in it.
+        throw Error(error.what());
+    }
     try {
         ReadSettings(LoadYaml(content.value_or("")), newRows, settings);
     } catch (const YAML::Exception& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
+        throw Error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
     }
     return content.has_value();
 }
@@ -90,10 +99,11 @@ Settings Settings::Load(const Folders& folders)
 {
     Settings settings;
     const std::filesystem::path shipped = folders.assets / "services" / "settings.yaml";
-    if (!Overlay(shipped, NewRows::Allowed, settings)) {
-        throw std::runtime_error(shipped.string() + " is missing");
+    // The shipped file is part of the game, and the other one is the player's own.
+    if (!Overlay<ContentError>(shipped, NewRows::Allowed, settings)) {
+        throw ContentError(shipped.string() + " is missing");
     }
-    Overlay(folders.config / "settings.yaml", NewRows::Refused, settings);
+    Overlay<SettingsError>(folders.config / "settings.yaml", NewRows::Refused, settings);
     return settings;
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace hk {
+
+/// The settings.yaml in the user's config folder cannot be used. The message starts with the file and its line.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct Folders;
 

@@ -63,11 +63,21 @@ TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
         try {
             const Platform platform({.dataDir = folder.Path()});
             ADD_FAILURE() << mistake;
-        } catch (const std::runtime_error& error) {
+        } catch (const SettingsError& error) {
             EXPECT_NE(std::string(error.what()).find("settings.yaml:2: "), std::string::npos) << error.what();
         }
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "profile.db"));
     }
+    // One that is there but cannot be read is the player's file too, not a fault of the game's.
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "settings.yaml");
+    try {
+        const Platform platform({.dataDir = folder.Path()});
+        ADD_FAILURE() << "a folder was read as the settings";
+    } catch (const SettingsError& error) {
+        EXPECT_NE(std::string(error.what()).find("settings.yaml: Is a directory"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "profile.db"));
 }
 
 TEST(Device, EveryPageShipsUnlessTheSettingsReplaceIt)

@@ -22,7 +22,7 @@ printf '# a comment\nnonsense: [\n' >"$work/settings/settings.yaml"
 
 refuses --size '' "$game" --data-dir "$work/data" --size 12x
 refuses --colour '' "$game" --colour
-refuses display '' env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --data-dir "$work/data"
+refuses 'The game could not open its window' '' env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --data-dir "$work/data"
 refuses --clock '' "$driver" --clock yesterday
 refuses 'stdin:2: unknown command' $'get coins\njump' "$driver"
 refuses 'stdin:1: expected SECONDS' 'wait soon' "$driver"

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,14 +47,30 @@ void TripTheWriter(Application& application)
     application.GetPlatform().Commit();
 }
 
+/// One message to the player: it says first what failed, in plain words, and then holds the error as the reason.
+struct Told {
+    const char* what;
+    const char* reason;
+};
+
 struct Ending {
     const char* name;
     std::function<void(Application&, std::optional<FullDisk>&)> play;
-    /// What the player is told, in this order; each is the start of a message.
-    std::vector<std::string> told;
+    /// What the player is told, in this order.
+    std::vector<Told> told;
     /// What the profile holds afterwards.
     int coins;
+    /// Made before the game starts, and kept until it has ended.
+    std::function<std::shared_ptr<void>(const std::filesystem::path& folder)> before = [](const auto&) {
+        return nullptr;
+    };
+    /// An install whose files are gone.
+    bool withoutItsFiles = false;
 };
+
+constexpr const char* kBrokenAsset = "A file of the game is damaged or missing";
+constexpr const char* kLostSave = "Your latest progress could not be saved.";
+constexpr const char* kSaveFault = "Saving your progress went wrong.";
 
 // However the game ends, the player is told everything that went wrong, what ended it first, and what could still
 // be stored is; a goodbye writes too, and is stored with the rest.
@@ -67,15 +85,18 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
     const auto tripped = [](Application& application, std::optional<FullDisk>&) { TripTheWriter(application); };
     const Ending endings[] = {
         {"the player leaves", [](Application&, std::optional<FullDisk>&) {}, {}, 5},
-        {"an error of its own", [&](Application&, std::optional<FullDisk>&) { broken(); }, {"scenes/Broken.yaml:3"}, 5},
-        {"a goodbye that meets a broken asset", quitBroken, {"templates/Goodbye.yaml:1"}, 5},
+        {"an error of its own",
+         [&](Application&, std::optional<FullDisk>&) { broken(); },
+         {{kBrokenAsset, "scenes/Broken.yaml:3: a brace"}},
+         5},
+        {"a goodbye that meets a broken asset", quitBroken, {{kBrokenAsset, "templates/Goodbye.yaml:1"}}, 5},
         {"a scene that meets a broken asset as it comes down",
          [](Application&, std::optional<FullDisk>&) {
              Node::Create("last").Add<Farewell>().onDestroy = [] {
                  throw ContentError("templates/Rubble.yaml:2: no such picture");
              };
          },
-         {"templates/Rubble.yaml:2"},
+         {{kBrokenAsset, "templates/Rubble.yaml:2"}},
          5},
         // The fault comes out of the last save before it writes, and a second try stores it all: nothing is lost.
         {"a fault of the last write", tripped, {}, 5},
@@ -84,7 +105,19 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
              TripTheWriter(application);
              broken();
          },
-         {"scenes/Broken.yaml:3"},
+         {{kBrokenAsset, "scenes/Broken.yaml:3"}},
+         5},
+        // A fault of the writer's that comes out in play, as the frame takes the outcome back, is told as the save's.
+        {"a fault of a write in play",
+         [](Application& application, std::optional<FullDisk>&) {
+             TripTheWriter(application);
+             application.GetPlatform().Save();
+         },
+         {{kSaveFault, "the writer tripped"}},
+         5},
+        {"an error that nothing foresaw",
+         [](Application&, std::optional<FullDisk>&) { throw std::out_of_range("map::at"); },
+         {{"Something went wrong that the game did not expect.", "map::at"}},
          5},
         {"a fault that the second try meets too",
          [](Application& application, std::optional<FullDisk>&) {
@@ -94,36 +127,65 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
              };
          },
          // The first error is told; the platform's own last try, as it goes, then stores the coins all the same.
-         {"Saving your progress went wrong: the writer tripped"},
+         {{kSaveFault, "the writer tripped"}},
          5},
         {"a fault, then a full disk at the second try",
          [](Application& application, std::optional<FullDisk>& disk) {
              TripTheWriter(application);
              disk.emplace();
          },
-         {"Your latest progress could not be saved. "},
+         {{kLostSave, "profile.db: "}},
          0},
         {"a full disk at the last save",
          [](Application&, std::optional<FullDisk>& disk) { disk.emplace(); },
-         {"Your latest progress could not be saved. "},
+         {{kLostSave, "profile.db: "}},
          0},
+        // What stops the game before it starts: nothing is played, and the profile is as it was.
+        {"a profile that another copy holds",
+         [](Application&, std::optional<FullDisk>&) { FAIL() << "the game started"; },
+         {{"Your profile could not be opened", "in use by another running copy"}},
+         0,
+         [](const std::filesystem::path& folder) { return std::make_shared<PrefsStore>(folder / "profile.db"); }},
+        {"settings of the player's that cannot be read",
+         [](Application&, std::optional<FullDisk>&) { FAIL() << "the game started"; },
+         {{"Your settings file cannot be read", "settings.yaml:"}},
+         0,
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "settings.yaml") << "# mine\nplayer_name: [\n";
+             return nullptr;
+         }},
+        {"an install without its files",
+         [](Application&, std::optional<FullDisk>&) { FAIL() << "the game started"; },
+         {{kBrokenAsset, "services/settings.yaml is missing"}},
+         0,
+         [](const auto&) { return nullptr; },
+         true},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         const TemporaryFolder folder;
         const int threadsBefore = ThreadsOfThisProcess();
         std::optional<FullDisk> disk;
+        std::shared_ptr<void> kept = ending.before(folder.Path());
         const std::vector<std::string> told =
-            PlayToTheEnd({.platform = {.dataDir = folder.Path(), .offline = true}}, [&](Application& application) {
-                Prefs().SetInt("coins", 3);
-                Node::Create("saver").Add<Farewell>().onDestroy = [] { Prefs().SetInt("coins", 5); };
-                ending.play(application, disk);
-            });
+            PlayToTheEnd({.platform = {.dataDir = folder.Path(),
+                                       .assetsDir = ending.withoutItsFiles ? folder.Path() / "gone" : "",
+                                       .offline = true}},
+                         [&](Application& application) {
+                             Prefs().SetInt("coins", 3);
+                             Node::Create("saver").Add<Farewell>().onDestroy = [] { Prefs().SetInt("coins", 5); };
+                             ending.play(application, disk);
+                         });
         disk.reset();
+        kept.reset();
 
         ASSERT_EQ(told.size(), ending.told.size()) << fmt::format("{}", fmt::join(told, "\n"));
         for (std::size_t at = 0; at < told.size(); ++at) {
-            EXPECT_TRUE(told[at].starts_with(ending.told[at])) << told[at];
+            EXPECT_TRUE(told[at].starts_with(ending.told[at].what)) << told[at];
+            const std::size_t because = told[at].find("\nReason: ");
+            EXPECT_TRUE(because != std::string::npos &&
+                        told[at].find(ending.told[at].reason, because) != std::string::npos)
+                << told[at];
         }
         EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
         EXPECT_EQ(PrefsStore(folder.Path() / "profile.db").GetInt("coins"), ending.coins);

@@ -242,7 +242,8 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     ASSERT_GT(ribbonTop, cardTop + 10) << "the ribbon stands out above the card";
     const float expectedHeight = pixelsHigh(card) + (ribbonTop - cardTop);
 
-    Do("press ShareTicket\nuntil view DefaultView 3\nwait 1");
+    // Shared, the ticket goes the way its close button goes: back to the settings it was opened from.
+    Do("press ShareTicket\nuntil view SettingsViewUI 3\nwait 1");
     std::vector<std::string> jpegs;
     for (const auto& file : std::filesystem::recursive_directory_iterator(options.dataDir / "services")) {
         const std::string bytes = file.is_regular_file() ? ReadWholeFile(file.path()).value_or("") : "";
@@ -263,6 +264,38 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     EXPECT_GT(width, height * 3 / 2);
     EXPECT_LT(width, 1280);
     EXPECT_NEAR(height, expectedHeight, 2.0F) << "the ribbon is in the picture";
+}
+
+// The player opened the ticket from the settings, so its close button and the back key both bring him back there,
+// and from there the settings lead home as ever.
+TEST_F(Ticket, ClosesBackToTheSettingsItWasOpenedFrom)
+{
+    Begin(DateTime(2020, 1, 1));
+    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
+    Do("skip 90000");
+    DataBase::TobbinRescued_SaveStats();
+    DataBase::UpdateDateDailyClaim();
+    AwaitMenu();
+    for (const char* close : {"press Later", "back"}) {
+        SCOPED_TRACE(close);
+        Do("press Settings\nwait 1\npress Ticket\nuntil view TicketView 3\nwait 1");
+        Do(fmt::format("{}\nwait 1", close));
+        EXPECT_EQ(State("view"), "SettingsViewUI");
+        EXPECT_TRUE(CanPress("Ticket")) << "the settings are open again";
+        EXPECT_FALSE(CanPress("ShareTicket")) << "the ticket is gone";
+        Do("back\nwait 1");
+        EXPECT_EQ(State("view"), "DefaultView");
+        EXPECT_TRUE(CanPress("Settings"));
+    }
+    // A back while the button punches reaches the home, which asks whether to quit; the ticket that opens over that
+    // question leads back to it, not to the settings under it.
+    Do("press Settings\nwait 1\npress Ticket\nwait 0.1\nback\nuntil view TicketView 3\nwait 1\nback\nwait 1");
+    EXPECT_FALSE(CanPress("ShareTicket"));
+    EXPECT_TRUE(CanPress("ExitNo")) << State("view");
+    EXPECT_NE(State("view"), "SettingsViewUI");
+    Do("press ExitNo\nwait 1");
+    EXPECT_EQ(State("view"), "DefaultView");
+    EXPECT_TRUE(CanPress("Settings"));
 }
 
 using Tournament = MenuWithConsent;

@@ -6,6 +6,7 @@
 #include "engine/render/raster_cache.h"
 #include "engine/render/screen_painter.h"
 #include "engine/render/window.h"
+#include "engine/render/window_error.h"
 #include "engine/scene/scenes.h"
 
 #include <SDL.h>
@@ -283,7 +284,7 @@ Bitmap Display::Capture(const Rect& area)
                           bitmap.height};
     if (SDL_RenderReadPixels(state->window.Renderer(), &source, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                              bitmap.width * static_cast<int>(sizeof(Uint32))) != 0) {
-        throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+        throw WindowError(fmt::format("cannot read the screen: {}", SDL_GetError()));
     }
     for (std::uint32_t& pixel : bitmap.pixels) {
         pixel |= Bitmap::kAlphaMask;

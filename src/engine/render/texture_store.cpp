@@ -1,5 +1,7 @@
 #include "engine/render/texture_store.h"
 
+#include "engine/render/window_error.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/format.h>
@@ -162,7 +164,7 @@ std::shared_ptr<TextureStore::Page> TextureStore::NewPage(int width, int height)
 {
     SDL_Texture* texture = MakeTexture(renderer, width, height);
     if (!texture) {
-        throw std::runtime_error(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
+        throw WindowError(fmt::format("cannot make a {}x{} texture: {}", width, height, SDL_GetError()));
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto page = std::make_shared<Page>();

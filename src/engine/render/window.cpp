@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_source.h"
 #include "engine/render/texture_store.h"
+#include "engine/render/window_error.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -192,7 +193,7 @@ void Window::Fail(const char* what)
 {
     const std::string message = fmt::format("{} ({})", what, SDL_GetError());
     SDL_Quit();
-    throw std::runtime_error(message);
+    throw WindowError(message);
 }
 
 Vec2 Window::Size() const

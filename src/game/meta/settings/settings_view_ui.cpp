@@ -214,7 +214,18 @@ void SettingsViewUI::ShowTermsandConditions(Button& btn)
 
 void SettingsViewUI::showTicket(Button& btn)
 {
-    LeaveBy(btn.GetNode(), [] { Ui().openTicket(); });
+    // The window goes while the ticket shows, but the player opened the ticket from here: its back and close buttons
+    // bring him back to this window, which then leads home as before. Had he gone on from the home while the button
+    // punched (a quick back opens the exit dialog), the ticket leads back to where he went.
+    BaseView* home = LastView();
+    LeaveBy(btn.GetNode(), [this, home] {
+        const bool stillHome = Ui().GetCurrentView() == home;
+        Ui().openTicket();
+        if (stillHome) {
+            Ui().tiketView->SetLastView(this);
+            SetLastView(home);
+        }
+    });
 }
 
 void SettingsViewUI::OpenSocialPage(WebPage page)
