@@ -61,6 +61,18 @@ Picture Found(const std::string& name)
     }
 }
 
+void Draw(const DrawOrder& order, ScreenPainter& painter, const CameraView& world)
+{
+    const auto draw = [&painter](const CameraView& view, const std::vector<Drawable*>& drawables) {
+        painter.SetView(view);
+        for (Drawable* drawable : drawables) {
+            Guarded(drawable, [&] { drawable->Draw(painter); });
+        }
+    };
+    draw(world, order.world);
+    draw(CameraView::Interface(), order.interface);
+}
+
 } // namespace
 
 struct Display::State {
@@ -80,14 +92,7 @@ struct Display::State {
     {
         list.Clear(screenSize, screenCorner);
         ScreenPainter painter(rasters, list, screenSize);
-        const auto draw = [&painter](const CameraView& view, const std::vector<Drawable*>& drawables) {
-            painter.SetView(view);
-            for (Drawable* drawable : drawables) {
-                Guarded(drawable, [&] { drawable->Draw(painter); });
-            }
-        };
-        draw(Camera::MainView(), order.world);
-        draw(CameraView::Interface(), order.interface);
+        Draw(order, painter, Camera::MainView());
         return rasters.MissingCount();
     }
 
@@ -254,6 +259,15 @@ void Display::PaintAhead(std::span<const Picture> pictures)
             state->rasters.PaintAhead(*picture.Source(), 0, kFramesKeptAhead, RasterCache::Pace::Behind);
         }
     }
+}
+
+void Display::PaintAhead(const DrawOrder& order, const CameraView& world)
+{
+    DrawList unused;
+    ScreenPainter painter(state->rasters, unused, ScreenSize());
+    painter.PaintAheadFor(kFramesKeptAhead);
+    Draw(order, painter, world);
+    painter.PaintAheadFor(0);
 }
 
 void Display::Expect(const std::string& scene, std::shared_future<std::vector<std::string>> named)

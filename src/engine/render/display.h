@@ -13,6 +13,9 @@
 
 namespace hk {
 
+struct CameraView;
+struct DrawOrder;
+
 /// The window, or a surface in memory that gives the same pixels, and everything that draws the scene into it.
 class Display {
 public:
@@ -44,6 +47,9 @@ public:
     void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
     /// Has pictures that are due on the screen soon painted ahead, behind the frames, and keeps them for a few seconds.
     void PaintAhead(std::span<const Picture> pictures);
+    /// The same for what these drawables would draw, where they are now, with the world seen through `world`; they
+    /// draw nothing.
+    void PaintAhead(const DrawOrder& order, const CameraView& world);
     /// Has the pictures of `scene`'s first screen painted while the screen before it is still up, and keeps them
     /// until the next scene's first frame: those that it drew the last time that it was shown, or, the first time,
     /// those that its files name, once they are known.

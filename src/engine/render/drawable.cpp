@@ -18,6 +18,8 @@ struct Sorted {
 struct Gatherer {
     std::vector<Sorted> world;
     std::vector<Sorted> interface;
+    /// Takes what is switched on itself, whether or not what holds it is.
+    bool asIfOn = false;
 
     void Visit(const Node& node, const Canvas* canvas)
     {
@@ -25,7 +27,8 @@ struct Gatherer {
             canvas = own;
         }
         for (const auto& component : node.Components()) {
-            auto* drawable = component->IsLive() ? ComponentCast<Drawable>(component.get()) : nullptr;
+            const bool live = asIfOn ? component->IsEnabled() : component->IsLive();
+            auto* drawable = live ? ComponentCast<Drawable>(component.get()) : nullptr;
             if (drawable == nullptr) {
                 continue;
             }
@@ -37,7 +40,7 @@ struct Gatherer {
             }
         }
         for (const Node* child : node.Children()) {
-            if (child->IsActive()) {
+            if (asIfOn ? child->IsActiveSelf() : child->IsActive()) {
                 Visit(*child, canvas);
             }
         }
@@ -76,6 +79,20 @@ DrawOrder DrawOrder::Of(const Node& root)
     Gatherer gatherer;
     gatherer.Visit(root, root.FindInParents<Canvas>());
     return {BackToFront(gatherer.world), BackToFront(gatherer.interface)};
+}
+
+DrawOrder DrawOrder::AsIfOn(const Node& root)
+{
+    Gatherer gatherer{.asIfOn = true};
+    gatherer.Visit(root, root.FindInParents<Canvas>());
+    return {BackToFront(gatherer.world), BackToFront(gatherer.interface)};
+}
+
+void PaintAheadAsIfOn(const Node& node, const CameraView& world)
+{
+    if (Sys().display) {
+        Sys().display->PaintAhead(DrawOrder::AsIfOn(node), world);
+    }
 }
 
 } // namespace hk

@@ -7,6 +7,8 @@
 
 namespace hk {
 
+struct CameraView;
+
 class Painter;
 
 /// Back to front.
@@ -37,6 +39,13 @@ struct DrawOrder {
     static DrawOrder Collect();
     /// Those of an active node and what is active under it, as if nothing else were there.
     static DrawOrder Of(const Node& root);
+    /// Those that a node would draw once it is switched on: its own and those under it that are on themselves.
+    static DrawOrder AsIfOn(const Node& root);
 };
+
+/// Has what a node that is off would draw once it is switched on painted ahead, where it is now and at the size that
+/// `world` would show it at, and kept for a few seconds: for a node that is about to be switched on, whose pictures
+/// would otherwise first be painted in the frame that shows them.
+void PaintAheadAsIfOn(const Node& node, const CameraView& world);
 
 } // namespace hk

@@ -85,6 +85,28 @@ void ScreenPainter::SetView(const CameraView& camera)
     view = {{scale, 0}, {0, -scale}, screenSize / 2.0F + Vec2(-camera.position.x, camera.position.y) * scale};
 }
 
+void ScreenPainter::PaintAheadFor(long frames)
+{
+    if (aheadFrames > 0) {
+        for (const auto& [picture, density] : ahead) {
+            rasters.PaintAhead(*picture, density / rasters.UnitDensity(), aheadFrames, RasterCache::Pace::Soon);
+        }
+    }
+    ahead.clear();
+    aheadFrames = frames;
+}
+
+void ScreenPainter::Ahead(const PictureSource& picture, float density)
+{
+    float& most = ahead[&picture];
+    most = std::max(most, density);
+}
+
+bool ScreenPainter::IsFaint(Color color) const
+{
+    return color.a < kFaintest && aheadFrames == 0;
+}
+
 void ScreenPainter::Draw(Picture picture, const Affine& toWorld, Color color)
 {
     if (picture) {
@@ -97,14 +119,18 @@ void ScreenPainter::Expect(Picture picture, const Affine& toWorld)
     const Affine toScreen = view * toWorld;
     if (picture && std::isnormal(toScreen.Determinant()) &&
         IsNearScreen(picture.Source()->Reach(), toScreen, kLookAhead)) {
-        rasters.Prepare(*picture.Source(), DensityOf(toScreen));
+        if (aheadFrames > 0) {
+            Ahead(*picture.Source(), DensityOf(toScreen));
+        } else {
+            rasters.Prepare(*picture.Source(), DensityOf(toScreen));
+        }
     }
 }
 
 void ScreenPainter::DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color,
                                   std::span<const Vec2> clip)
 {
-    if (IsEmpty(rect) || color.a < kFaintest) {
+    if (IsEmpty(rect) || IsFaint(color)) {
         return;
     }
     if (!clip.empty()) {
@@ -124,7 +150,7 @@ void ScreenPainter::DrawTiled(Picture picture, const Rect& rect, Vec2 offset, co
 {
     const Affine toScreen = view * toWorld;
     const Raster* raster =
-        picture && color.a >= kFaintest ? RasterFor(*picture.Source(), rect, toScreen, DensityOf(toScreen)) : nullptr;
+        picture && !IsFaint(color) ? RasterFor(*picture.Source(), rect, toScreen, DensityOf(toScreen)) : nullptr;
     if (!raster) {
         return;
     }
@@ -145,7 +171,12 @@ void ScreenPainter::DrawStrip(Picture picture, std::span<const StripPoint> point
     const Raster::Piece* piece = nullptr;
     if (picture) {
         const Vec2 size = picture.Box().Size();
-        const Raster* raster = rasters.Find(*picture.Source(), kStripPictureSide / std::max(size.x, size.y));
+        const float density = kStripPictureSide / std::max(size.x, size.y);
+        if (aheadFrames > 0) {
+            Ahead(*picture.Source(), density);
+            return;
+        }
+        const Raster* raster = rasters.Find(*picture.Source(), density);
         if (!raster || raster->pieces.empty() || !raster->pieces.front().texture) {
             return;
         }
@@ -182,7 +213,7 @@ void ScreenPainter::DrawStrip(Picture picture, std::span<const StripPoint> point
 void ScreenPainter::DrawText(const std::string& text, const TextStyle& style, const Rect& box, const Affine& toWorld,
                              Color color)
 {
-    if (text.empty() || color.a < kFaintest || toWorld.Determinant() == 0) {
+    if (text.empty() || IsFaint(color) || toWorld.Determinant() == 0) {
         return;
     }
     const std::shared_ptr<const TextLayout> layout = TextLayout::Of(text, style, box.Size());
@@ -228,6 +259,12 @@ const Raster* ScreenPainter::RasterFor(const PictureSource& picture, const Rect&
     if (!std::isnormal(toScreen.Determinant())) {
         return nullptr;
     }
+    if (aheadFrames > 0) {
+        if (IsNearScreen(area, toScreen, kLookAhead)) {
+            Ahead(picture, density);
+        }
+        return nullptr;
+    }
     if (IsNearScreen(area, toScreen, 0)) {
         return rasters.Find(picture, density);
     }
@@ -252,7 +289,7 @@ bool ScreenPainter::IsNearScreen(const Rect& area, const Affine& toScreen, float
 
 void ScreenPainter::DrawWhole(const PictureSource& picture, const Affine& toScreen, Color color)
 {
-    if (color.a < kFaintest) {
+    if (IsFaint(color)) {
         return;
     }
     if (const Raster* raster = RasterFor(picture, picture.Reach(), toScreen, DensityOf(toScreen))) {
@@ -324,6 +361,9 @@ void ScreenPainter::Fill(const Rect& area, const Affine& toScreen, Shade shade)
 
 void ScreenPainter::Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp)
 {
+    if (aheadFrames > 0) {
+        return;
+    }
     if (clips.empty()) {
         list.Add(polygon, texture, blended, sharp);
         return;

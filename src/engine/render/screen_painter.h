@@ -3,6 +3,8 @@
 #include "engine/render/convex_clip.h"
 #include "engine/render/painter.h"
 
+#include <unordered_map>
+
 namespace hk {
 
 class RasterCache;
@@ -16,6 +18,9 @@ public:
     ScreenPainter(RasterCache& rasters, DrawList& list, Vec2 screenSize);
 
     void SetView(const CameraView& camera);
+    /// While on, draws nothing: each picture that would be drawn on the screen or near it is painted ahead at the
+    /// size it would be drawn at, and kept as if drawn for `frames` frames, once `PaintAheadFor(0)` ends it.
+    void PaintAheadFor(long frames);
 
     void Draw(Picture picture, const Affine& toWorld, Color color) override;
     void Expect(Picture picture, const Affine& toWorld) override;
@@ -35,6 +40,10 @@ private:
     const Raster* RasterFor(const PictureSource& picture, const Rect& area, const Affine& toScreen, float density);
     float DensityOf(const Affine& toScreen) const;
     bool IsNearScreen(const Rect& area, const Affine& toScreen, float screens) const;
+    /// Too faint to be seen: a picture drawn that way is not painted, but for one painted ahead, which may be shown
+    /// brighter by then.
+    bool IsFaint(Color color) const;
+    void Ahead(const PictureSource& picture, float density);
 
     void DrawWhole(const PictureSource& picture, const Affine& toScreen, Color color);
     void DrawSlices(const PictureSource& picture, const Rect& rect, const Affine& toScreen, Color color);
@@ -49,6 +58,9 @@ private:
     Affine view;
     std::vector<ConvexClip> clips;
     bool additive = false;
+    /// While painting ahead, the largest density that each picture was asked for at.
+    long aheadFrames = 0;
+    std::unordered_map<const PictureSource*, float> ahead;
 };
 
 } // namespace hk

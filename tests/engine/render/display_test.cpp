@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -107,6 +108,28 @@ TEST_F(DisplayTest, KeepsOnlyTheProgramsThatItDrawsWithAndStillDrawsEveryKind)
     veil.additive = true;
     EXPECT_EQ(At(0, 0), 0xff00ff33);
     EXPECT_EQ(At(3, -0.2F), 0xff008000);
+}
+
+TEST_F(DisplayTest, ANodeThatIsOffGivesWhatItWouldDrawOnceSwitchedOn)
+{
+    Node& inside = Node::Create("Inside");
+    SpriteRenderer& own = inside.Add<SpriteRenderer>();
+    SpriteRenderer& shown = Sprite(Picture::Find("flag"));
+    SpriteRenderer& off = Sprite(Picture::Find("flag"));
+    SpriteRenderer& disabled = Sprite(Picture::Find("flag"));
+    for (SpriteRenderer* sprite : {&shown, &off, &disabled}) {
+        sprite->GetNode().SetParent(&inside);
+    }
+    off.GetNode().SetActive(false);
+    disabled.SetEnabled(false);
+    inside.SetActive(false);
+    EXPECT_TRUE(DrawOrder::Collect().world.empty());
+    EXPECT_EQ(DrawOrder::AsIfOn(inside).world, (std::vector<Drawable*>{&own, &shown}));
+    // Asking for them ahead draws nothing, and the node shows whole once it is switched on.
+    PaintAheadAsIfOn(inside, Camera::MainView());
+    EXPECT_EQ(At(0, 0), kNothing);
+    inside.SetActive(true);
+    EXPECT_EQ(At(0, 0), kGreen);
 }
 
 TEST_F(DisplayTest, BlendsAndAddsLight)

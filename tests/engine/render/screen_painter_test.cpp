@@ -82,17 +82,42 @@ protected:
     DrawList list;
 };
 
+/// On the screen, or within the look-ahead of two screens, a picture is painted ahead; farther off it waits until it
+/// comes near.
+constexpr struct {
+    float screens;
+    bool ready;
+} kNearAndFar[] = {{0, true}, {1.5F, true}, {3.5F, false}};
+
 TEST_F(ExpectedPictures, APictureExpectedNearTheScreenIsPaintedAheadAndNothingIsDrawn)
 {
-    // On the screen, or within the look-ahead of two screens, it is painted; farther off it waits until it comes near.
-    const struct {
-        float screens;
-        bool ready;
-    } cases[] = {{0, true}, {1.5F, true}, {3.5F, false}};
-    for (const auto& [screens, ready] : cases) {
+    for (const auto& [screens, ready] : kNearAndFar) {
         SCOPED_TRACE(screens);
         cache.emplace(renderer);
         EXPECT_FALSE(ExpectFrames(screens));
+        EXPECT_EQ(IsReady(), ready);
+    }
+}
+
+TEST_F(ExpectedPictures, WhatANodeWouldDrawOnceSwitchedOnIsPaintedAheadFromOnePass)
+{
+    // Asked for once, invisible as it is while off, it is painted and kept.
+    for (const auto& [screens, ready] : kNearAndFar) {
+        SCOPED_TRACE(screens);
+        cache.emplace(renderer);
+        cache->BeginFrame(1, false);
+        list.Clear(kScreen);
+        ScreenPainter painter(*cache, list, kScreen);
+        painter.SetView(CameraView{});
+        painter.PaintAheadFor(100);
+        painter.Draw(Square(), Placed(screens), kWhite.WithAlpha(0));
+        painter.DrawStretched({}, {{0, 0}, {10, 10}}, Placed(screens), kWhite, {});
+        painter.PaintAheadFor(0);
+        EXPECT_TRUE(list.Batches().empty());
+        for (int frame = 0; frame < 60; ++frame) {
+            cache->BeginFrame(1, false);
+            std::this_thread::sleep_for(10ms);
+        }
         EXPECT_EQ(IsReady(), ready);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "game/player/player_controller.h"
 #include "game/run/boss/boss_controller.h"
 #include "game/run/camera_control.h"
@@ -174,7 +176,16 @@ void WorldPortal::ShowWorldPortal()
     Level().Bots_WorldPortalOpen();
     Hero().EnablePlayerBricksDetection();
     Level().PaintNextWorldAhead();
+    PaintInsideAhead(Camera::MainView());
     StartRoutine(Open());
+}
+
+void WorldPortal::PaintInsideAhead(const CameraView& world) const
+{
+    PaintAheadAsIfOn(*background, world);
+    if (secondLightPortal) {
+        PaintAheadAsIfOn(secondLightPortal->GetNode(), world);
+    }
 }
 
 void WorldPortal::HideWorldPortal()

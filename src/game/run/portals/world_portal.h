@@ -5,6 +5,7 @@
 
 namespace hk {
 
+struct CameraView;
 class BossController;
 class LightPortal;
 class PortalGenerator;
@@ -27,6 +28,9 @@ public:
     /// Those of the exit shield, the last thing to leave the screen.
     virtual Bounds GetBounds() const;
     void ShowWorldPortal();
+    /// Has what the portal's opening switches on painted ahead, the inside's backdrop the size of the screen among it,
+    /// at the size that `world` shows it at.
+    void PaintInsideAhead(const CameraView& world) const;
     void HideWorldPortal();
     /// Leaves the recycling area standing where it is, wide enough to clear the screen.
     void IncreaseEnemyReycleObject();
