@@ -246,11 +246,11 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
     }
 }
 
-void Display::PaintAhead(std::span<const Picture> pictures)
+void Display::PaintAhead(std::span<const ScaledPicture> pictures, float zoom)
 {
-    for (const Picture& picture : pictures) {
+    for (const auto& [picture, scale] : pictures) {
         if (picture) {
-            state->rasters.PaintAhead(*picture.Source(), 0, kFramesKeptAhead, RasterCache::Pace::Behind);
+            state->rasters.PaintAhead(*picture.Source(), scale * zoom, kFramesKeptAhead, RasterCache::Pace::Behind);
         }
     }
 }

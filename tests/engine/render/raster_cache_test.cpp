@@ -109,6 +109,23 @@ TEST_F(RasterCacheTest, APictureKeptReadyIsThereTheFirstTimeItIsDrawn)
     EXPECT_TRUE(IsReady(*lastWorld));
     // First drawn far smaller than it was painted, it is shown reduced while its own size comes, not waited for.
     EXPECT_TRUE(IsReady(*farOff, kUnitDensity / 3));
+
+    // Asked for at the size that it is first drawn at, through a camera closed in, or stretched past the most that
+    // any picture is painted at, the one painting serves: it is there, and nothing more is painted.
+    for (const float scale : {1.17F, 2.5F, 20.0F}) {
+        SCOPED_TRACE(scale);
+        const auto picture = std::make_shared<Noise>();
+        cache->PaintAhead(*picture, scale, 100, RasterCache::Pace::Behind);
+        IdleFrames(50);
+        cache->NoteDrawn(true);
+        EXPECT_TRUE(IsReady(*picture, kUnitDensity * scale));
+        const float painted = cache->Noted().front().second;
+        IdleFrames(10);
+        cache->NoteDrawn(true);
+        EXPECT_TRUE(IsReady(*picture, kUnitDensity * scale));
+        EXPECT_EQ(cache->Noted().front().second, painted);
+        cache->NoteDrawn(false);
+    }
 }
 
 TEST_F(RasterCacheTest, APictureKeptReadyStaysOverBudgetUntilItsTimeIsUp)
