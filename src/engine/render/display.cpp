@@ -250,7 +250,9 @@ void Display::PaintAhead(std::span<const ScaledPicture> pictures, float zoom)
 {
     for (const auto& [picture, scale] : pictures) {
         if (picture) {
-            state->rasters.PaintAhead(*picture.Source(), scale * zoom, kFramesKeptAhead, RasterCache::Pace::Behind);
+            const PictureSource& source = *picture.Source();
+            state->rasters.PaintAhead(source, state->rasters.ScaleToPaint(source, scale * zoom), kFramesKeptAhead,
+                                      RasterCache::Pace::Behind);
         }
     }
 }
