@@ -127,8 +127,8 @@ TEST_F(RasterCacheTest, APictureKeptReadyIsThereTheFirstTimeItIsDrawn)
     const Vec2 large(8000, 2000);
     const Vec2 square(1600, 1600);
     const Vec2 small(400, 400);
-    for (const auto& [size, drawn, painted] : {Case{large, 1.17F, 1}, Case{small, 1.17F, std::sqrt(2.0F)},
-                                               Case{square, 20, 4}, Case{small, 0.8F, 1}}) {
+    for (const auto& [size, drawn, painted] :
+         {Case{large, 1.17F, 1}, Case{small, 1.17F, std::sqrt(2.0F)}, Case{square, 20, 4}, Case{small, 0.8F, 1}}) {
         SCOPED_TRACE(testing::Message() << size.x << " px wide, drawn at " << drawn);
         const auto picture = std::make_shared<Noise>(size);
         const float scale = cache->ScaleToPaint(*picture, drawn);
