@@ -1,9 +1,7 @@
 #include "engine/content/template.h"
 #include "engine/render/camera.h"
 #include "game/data/data_manager.h"
-#include "game/run/camera_control.h"
 #include "game/run/enemies/suricata_controller.h"
-#include "game/run/game.h"
 #include "game/run/portals/bubble.h"
 #include "game/run/portals/light_portal.h"
 #include "game/run/portals/portal_generator.h"
@@ -22,11 +20,7 @@ using Portals = Journey;
 TEST_F(Portals, OneRunCrossesAllFiveEachIntoItsOwnScenery)
 {
     for (int world = 2; world <= 5; ++world) {
-        // Its scenery is painted ahead as the portal opens, for the camera that it is first seen through.
-        FlyUntil(IsInPortal);
-        const float zoomAhead = GameCamera().ZoomAhead();
         FlyUntil("world", world);
-        EXPECT_NEAR(CameraView::Interface().size / Camera::MainView().size, zoomAhead, 0.01) << world;
         EXPECT_NE(Node::Find(fmt::format("BG_Spawners_Level_{}", world)), nullptr);
         EXPECT_EQ(Node::Find(fmt::format("BG_Spawners_Level_{}", world - 1)), nullptr);
     }

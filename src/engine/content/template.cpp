@@ -7,8 +7,7 @@
 #include "engine/engine.h"
 #include "engine/systems.h"
 
-#include <algorithm>
-#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace hk {
@@ -49,111 +48,24 @@ Node& CopyTree(const Node& original, Node& parent)
     return copy;
 }
 
-/// A node's own scale along x and y: one number for all axes, or a list of them.
-Vec2 ScaleOf(const Data& scale)
+void GatherPictures(const Data& data, std::set<std::string, std::less<>>& seen, std::vector<Picture>& pictures)
 {
-    if (scale.IsScalar()) {
-        return Vec2(scale.isNumber ? scale.number : 1);
+    if (!data.IsScalar()) {
+        for (const Data& item : data.items) {
+            GatherPictures(item, seen, pictures);
+        }
+        return;
     }
-    Vec2 axes(1);
-    for (std::size_t axis = 0; axis < 2 && axis < scale.items.size(); ++axis) {
-        axes[static_cast<int>(axis)] = scale.items[axis].isNumber ? scale.items[axis].number : 1;
+    const std::string& text = data.text;
+    if (!seen.insert(text).second) {
+        return;
     }
-    return axes;
+    if (const Picture picture = Picture::Find(text)) {
+        pictures.push_back(picture);
+    } else if (const Data* other = FindExpandedTemplate(text)) {
+        GatherPictures(*other, seen, pictures);
+    }
 }
-
-/// Walks a template for every value that names a picture or another template, and finds the most that each picture
-/// is drawn enlarged: by the scales of the nodes that it is drawn on, and by a sprite's size where one stretches it.
-/// A template that it names is made on its own, in its own pose, and is walked once.
-class PictureWalk {
-public:
-    std::vector<ScaledPicture> pictures;
-
-    void Walk(const Data& node, Vec2 scale)
-    {
-        if (!node.IsMap()) {
-            Values(node, scale);
-            return;
-        }
-        if (const Data* own = node.Find("scale")) {
-            scale *= ScaleOf(*own);
-        }
-        for (const Data& entry : node.items) {
-            if (entry.key == "children") {
-                for (const Data& child : entry.items) {
-                    Walk(child, scale);
-                }
-            } else if (entry.key == "components") {
-                for (const Data& component : entry.items) {
-                    Component(component, scale);
-                }
-            } else {
-                Values(entry, scale);
-            }
-        }
-    }
-
-    explicit PictureWalk(std::string_view name) : found{{std::string(name), {}}} {}
-
-private:
-    void Component(const Data& component, Vec2 scale)
-    {
-        if (component.key == "SpriteRenderer" && component.IsMap()) {
-            const Data* picture = component.Find("picture");
-            const Data* size = component.Find("size");
-            const Data* tiled = component.Find("tiled");
-            const bool isTiled = tiled && tiled->IsScalar() && tiled->text == "true";
-            if (picture && picture->IsScalar() && size && size->IsList() && size->items.size() == 2 && !isTiled) {
-                const Picture named = Named(picture->text);
-                if (const Vec2 box = named.Box().Size(); named && box.x > 0 && box.y > 0) {
-                    const Vec2 drawn(size->items[0].number, size->items[1].number);
-                    Add(named, RasterScale(scale * drawn * kPixelsPerUnit / box));
-                }
-            }
-        }
-        Values(component, scale);
-    }
-
-    void Values(const Data& data, Vec2 scale)
-    {
-        if (!data.IsScalar()) {
-            for (const Data& item : data.items) {
-                Values(item, scale);
-            }
-            return;
-        }
-        const std::string& text = data.text;
-        const bool first = !found.contains(text);
-        if (const Picture picture = Named(text)) {
-            Add(picture, RasterScale(scale));
-        } else if (first) {
-            if (const Data* other = FindExpandedTemplate(text)) {
-                Walk(*other, Vec2(1));
-            }
-        }
-    }
-
-    /// The picture that a value names, looked for once.
-    Picture Named(const std::string& text)
-    {
-        auto known = found.find(text);
-        if (known == found.end()) {
-            known = found.emplace(text, Picture::Find(text)).first;
-        }
-        return known->second;
-    }
-
-    void Add(Picture picture, float scale)
-    {
-        if (const auto same = std::ranges::find(pictures, picture, &ScaledPicture::picture); same != pictures.end()) {
-            same->scale = std::max(same->scale, scale);
-        } else {
-            pictures.push_back({picture, scale});
-        }
-    }
-
-    std::map<std::string, Picture, std::less<>> found;
-};
 
 } // namespace
 
@@ -172,10 +84,10 @@ void Template::ReadAhead(std::string_view name)
     }
 }
 
-void Template::PaintAhead(std::string_view name, float zoom)
+void Template::PaintAhead(std::string_view name)
 {
     if (const Template found = Find(name); found && Sys().display) {
-        Sys().display->PaintAhead(found.Pictures(), zoom);
+        Sys().display->PaintAhead(found.Pictures());
     }
 }
 
@@ -204,11 +116,12 @@ const Node& Template::Prototype() const
     return *prototype;
 }
 
-std::vector<ScaledPicture> Template::Pictures() const
+std::vector<Picture> Template::Pictures() const
 {
-    PictureWalk walk(name);
-    walk.Walk(Description(), Vec2(1));
-    return std::move(walk.pictures);
+    std::set<std::string, std::less<>> seen{name};
+    std::vector<Picture> pictures;
+    GatherPictures(Description(), seen, pictures);
+    return pictures;
 }
 
 const Data& Template::Description() const

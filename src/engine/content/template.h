@@ -25,10 +25,9 @@ public:
     /// Parses the file of one that is due soon, and those that it names, on another thread, so that its first use
     /// does not. Nothing happens when there is no such template.
     static void ReadAhead(std::string_view name);
-    /// Has the pictures that it names painted ahead, at the size that its first copy draws them at when the world is
-    /// seen `zoom` times as large as usual, so that its first copy does not wait for them. Nothing happens when there
-    /// is no such template.
-    static void PaintAhead(std::string_view name, float zoom = 1);
+    /// Has the pictures that it names painted ahead, so that its first copy does not wait for them. Nothing happens
+    /// when there is no such template.
+    static void PaintAhead(std::string_view name);
 
     explicit operator bool() const { return description != nullptr; }
 
@@ -39,9 +38,8 @@ public:
 
     /// A copy that stands outside the scene and never runs, for reading the template's values.
     const Node& Prototype() const;
-    /// Each picture that it names, or that a template that it names does, once, with the most that its nodes and
-    /// sprites enlarge it.
-    std::vector<ScaledPicture> Pictures() const;
+    /// Each picture that it names, or that a template that it names does, once.
+    std::vector<Picture> Pictures() const;
 
 private:
     const Data& Description() const;

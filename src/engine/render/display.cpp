@@ -246,13 +246,11 @@ void Display::Present(Clock::time_point frameStart, bool inBackground)
     }
 }
 
-void Display::PaintAhead(std::span<const ScaledPicture> pictures, float zoom)
+void Display::PaintAhead(std::span<const Picture> pictures)
 {
-    for (const auto& [picture, scale] : pictures) {
+    for (const Picture& picture : pictures) {
         if (picture) {
-            const PictureSource& source = *picture.Source();
-            state->rasters.PaintAhead(source, state->rasters.ScaleToPaint(source, scale * zoom), kFramesKeptAhead,
-                                      RasterCache::Pace::Behind);
+            state->rasters.PaintAhead(*picture.Source(), 0, kFramesKeptAhead, RasterCache::Pace::Behind);
         }
     }
 }

@@ -42,9 +42,8 @@ public:
     /// Draws the scene and shows it, waiting a little for the pictures that are not ready in a frame that began at
     /// `frameStart`. In the background, only now and then.
     void Present(std::chrono::steady_clock::time_point frameStart, bool inBackground);
-    /// Has pictures that are due on the screen soon painted ahead, behind the frames, and keeps them for a few seconds:
-    /// each at the size that it is to be drawn at, its scale times `zoom`.
-    void PaintAhead(std::span<const ScaledPicture> pictures, float zoom);
+    /// Has pictures that are due on the screen soon painted ahead, behind the frames, and keeps them for a few seconds.
+    void PaintAhead(std::span<const Picture> pictures);
     /// Has the pictures of `scene`'s first screen painted while the screen before it is still up, and keeps them
     /// until the next scene's first frame: those that it drew the last time that it was shown, or, the first time,
     /// those that its files name, once they are known.

@@ -49,12 +49,6 @@ Slice Picture::Borders() const
     return source ? source->Borders() : Slice{};
 }
 
-float RasterScale(Vec2 scales)
-{
-    const Vec2 along = glm::abs(scales);
-    return std::max(std::min(along.x, along.y), std::min(std::max(along.x, along.y), 1.0F));
-}
-
 void Read(const Data& data, Picture& value, Node& /*owner*/)
 {
     value = data.IsNull() ? Picture() : Picture::Find(data.AsString());

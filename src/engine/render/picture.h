@@ -50,18 +50,6 @@ private:
     const PictureSource* source = nullptr;
 };
 
-/// A picture, and the most that it is drawn enlarged: a multiple of its size at one px to a pixel of the usual view.
-struct ScaledPicture {
-    Picture picture;
-    float scale = 1;
-
-    bool operator==(const ScaledPicture&) const = default;
-};
-
-/// What a picture drawn at these scales along its two axes is rasterised at, as a multiple of its own size. One that
-/// is pulled far along one axis, such as a gradient, needs no more pixels for that.
-float RasterScale(Vec2 scales);
-
 void Read(const Data& data, Picture& value, Node& owner);
 
 } // namespace hk

@@ -181,14 +181,6 @@ void RasterCache::PaintAhead(const PictureSource& picture, float scale, long fra
     }
 }
 
-float RasterCache::ScaleToPaint(const PictureSource& picture, float scale) const
-{
-    const float usual = unitDensity * picture.UsualScale();
-    const float density = scale * unitDensity;
-    const float mostEnlarged = IsLarge(picture.Reach(), usual) ? kMostEnlargedWhenLarge : kMostEnlarged;
-    return density <= usual * mostEnlarged ? picture.UsualScale() : FirstDensity(picture, density) / unitDensity;
-}
-
 void RasterCache::NewScreen()
 {
     std::erase_if(due, [](const Due& ahead) { return ahead.until == kUntilNewScreen; });

@@ -58,10 +58,6 @@ public:
     /// size without one), and kept as if drawn for the next `frames` frames, or until `NewScreen`. Should it first be
     /// drawn larger than it was painted, it is waited for as if missing, not shown enlarged.
     void PaintAhead(const PictureSource& picture, float scale, long frames, Pace pace);
-    /// What a picture that is to be drawn at `scale` times the unit density is best painted ahead at, as a multiple of
-    /// the unit density: its usual size where a raster of that size suits being drawn so, or else the size that a
-    /// frame that drew it without one would ask for. Either way, the one painting serves.
-    float ScaleToPaint(const PictureSource& picture, float scale) const;
     /// A new screen is shown: what was due until then is left to go as anything idle does.
     void NewScreen();
     /// Whether a picture at its usual size is one of the few that take long to paint, and have textures of their own.

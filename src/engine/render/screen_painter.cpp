@@ -240,8 +240,9 @@ const Raster* ScreenPainter::RasterFor(const PictureSource& picture, const Rect&
 /// A picture that is pulled far along one axis, such as a gradient, needs no more pixels for that.
 float ScreenPainter::DensityOf(const Affine& toScreen) const
 {
-    const float unit = rasters.UnitDensity();
-    return unit * RasterScale(Vec2(glm::length(toScreen.x), glm::length(toScreen.y)) / unit);
+    const float x = glm::length(toScreen.x);
+    const float y = glm::length(toScreen.y);
+    return std::max(std::min(x, y), std::min(std::max(x, y), rasters.UnitDensity()));
 }
 
 bool ScreenPainter::IsNearScreen(const Rect& area, const Affine& toScreen, float screens) const

@@ -139,12 +139,6 @@ void CameraControl::StepShake()
     }
 }
 
-float CameraControl::ZoomAhead() const
-{
-    const bool closing = isZooming && !resetZoom;
-    return CameraView::Interface().size / (closing ? newCameraSize : mainCamera->size);
-}
-
 Vec2 CameraControl::HalfView() const
 {
     return {mainCamera->size * Screen::Aspect(), mainCamera->size};

@@ -34,9 +34,6 @@ public:
     float GetFirstThirdOfTheScreenWidth() const;
     float GetThirdOfTheScreenHeight() const;
     Bounds GetCameraBounds() const;
-    /// How many times as large as on the interface's camera the world is about to be seen: at the size that the
-    /// camera is closing in or out to, or else at its size now.
-    float ZoomAhead() const;
     float GetCameraBoundsMaxY() const;
 
     void Describe(Fields& fields) override;

@@ -3,8 +3,6 @@
 #include "game/data/data_manager.h"
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
-#include "game/run/camera_control.h"
-#include "game/run/game.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
 #include "game/run/portals/world_portal.h"
@@ -74,8 +72,7 @@ void LevelManager::LoadNextWorld()
 void LevelManager::PaintNextWorldAhead() const
 {
     if (HasNextWorld()) {
-        // The new world is first seen through the camera as it is about to be, closed in on the portal.
-        Template::PaintAhead(BackgroundOf(level + 1), GameCamera().ZoomAhead());
+        Template::PaintAhead(BackgroundOf(level + 1));
     }
 }
 

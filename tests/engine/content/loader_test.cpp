@@ -42,12 +42,10 @@ children:
     EXPECT_FALSE(Template::Find("../templates/base"));
 }
 
-TEST_F(Loader, ATemplateNamesThePicturesOfItsPartsAndOfTheTemplatesThatItNamesAtTheSizeTheyAreDrawn)
+TEST_F(Loader, ATemplateNamesThePicturesOfItsPartsAndOfTheTemplatesThatItNames)
 {
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>)";
     Boot({{"art/sun.svg", svg},
-          {"art/sky.svg", svg},
-          {"art/rock.svg", svg},
           {"art/hills/far.svg", svg},
           {"art/hills/near.svg", svg},
           {"templates/hills/layer.yaml", R"(
@@ -58,30 +56,20 @@ components: {SpriteRenderer: {picture: $picture}}
           {"templates/hills/pool.yaml", "name: Pool\ncomponents: {Probe: {text: hills/layer}}\n"},
           {"templates/world.yaml", R"(
 name: World
-components: {Probe: {text: world}}
+components: {Probe: {text: hills/pool}}
 children:
   - {name: Sun, components: {SpriteRenderer: {picture: sun}}}
-  - {name: Near, from: hills/layer, with: {picture: hills/near}, scale: 0.5}
-  - {name: Again, from: hills/layer, with: {picture: sun}, scale: [3, 2, 1]}
-  - name: Heavens
-    scale: 2
-    children:
-      - {name: Sky, components: {SpriteRenderer: {picture: sky, size: [1, 4]}}}
-      - {name: Floor, components: {SpriteRenderer: {picture: rock, size: [5, 5], tiled: true}}}
-  - {name: Pool, scale: 5, components: {Probe: {text: hills/pool}}}
+  - {name: Near, from: hills/layer, with: {picture: hills/near}}
+  - {name: Again, from: hills/layer, with: {picture: sun}}
+  - {name: Itself, components: {Probe: {text: world}}}
 )"}});
-    const auto sorted = [](std::vector<ScaledPicture> pictures) {
-        std::ranges::sort(pictures, {}, [](const ScaledPicture& scaled) { return scaled.picture.Source(); });
+    const auto sorted = [](std::vector<Picture> pictures) {
+        std::ranges::sort(pictures, {}, &Picture::Source);
         return pictures;
     };
-    // The most that any node draws it enlarged; a sprite pulled along one axis by its size, by the other; one that is
-    // tiled, not at all; and another template, in its own pose, whatever the scale of the node that names it.
-    EXPECT_EQ(sorted(Template::Find("world").Pictures()), sorted({{Picture::Find("sun"), 2},
-                                                                  {Picture::Find("hills/near"), 0.5F},
-                                                                  {Picture::Find("sky"), 20},
-                                                                  {Picture::Find("rock"), 2},
-                                                                  {Picture::Find("hills/far"), 1}}));
-    EXPECT_EQ(Template::Find("hills/pool").Pictures(), (std::vector<ScaledPicture>{{Picture::Find("hills/far"), 1}}));
+    EXPECT_EQ(sorted(Template::Find("world").Pictures()),
+              sorted({Picture::Find("sun"), Picture::Find("hills/near"), Picture::Find("hills/far")}));
+    EXPECT_EQ(Template::Find("hills/pool").Pictures(), std::vector{Picture::Find("hills/far")});
 }
 
 TEST_F(Loader, ATemplateThatTheGameNamesAndTheAssetsLackEndsTheGame)

@@ -1,7 +1,6 @@
 #include "engine/render/raster_cache.h"
 #include "engine/render/renderer_in_memory.h"
 
-#include <cmath>
 #include <optional>
 
 namespace hk {
@@ -12,9 +11,7 @@ using namespace std::chrono_literals;
 /// A large picture with no plain areas, so that all of it goes into textures.
 class Noise : public PictureSource {
 public:
-    explicit Noise(Vec2 size = {8000, 2000}) : size(size) {}
-
-    Rect Bounds() const override { return {{0, 0}, size}; }
+    Rect Bounds() const override { return {{0, 0}, {8000, 2000}}; }
     void Paint(Bitmap& bitmap) const override
     {
         for (int y = 0; y < bitmap.height; ++y) {
@@ -23,9 +20,6 @@ public:
             }
         }
     }
-
-private:
-    Vec2 size;
 };
 
 /// A cache on a renderer in memory, with a budget far smaller than one of its pictures at this size.
@@ -115,35 +109,6 @@ TEST_F(RasterCacheTest, APictureKeptReadyIsThereTheFirstTimeItIsDrawn)
     EXPECT_TRUE(IsReady(*lastWorld));
     // First drawn far smaller than it was painted, it is shown reduced while its own size comes, not waited for.
     EXPECT_TRUE(IsReady(*farOff, kUnitDensity / 3));
-
-    // Asked for at the size that it is first drawn at, through a camera closed in, or stretched past the most that
-    // any picture is painted at, the one painting serves: it is there, and nothing more is painted. A large picture
-    // that its usual size suits is not painted larger, which would only hold more memory.
-    struct Case {
-        Vec2 size;
-        float drawn;
-        float painted;
-    };
-    const Vec2 large(8000, 2000);
-    const Vec2 square(1600, 1600);
-    const Vec2 small(400, 400);
-    for (const auto& [size, drawn, painted] :
-         {Case{large, 1.17F, 1}, Case{small, 1.17F, std::sqrt(2.0F)}, Case{square, 20, 4}, Case{small, 0.8F, 1}}) {
-        SCOPED_TRACE(testing::Message() << size.x << " px wide, drawn at " << drawn);
-        const auto picture = std::make_shared<Noise>(size);
-        const float scale = cache->ScaleToPaint(*picture, drawn);
-        EXPECT_FLOAT_EQ(scale, painted);
-        cache->PaintAhead(*picture, scale, 100, RasterCache::Pace::Behind);
-        IdleFrames(50);
-        for (int time = 0; time < 2; ++time) {
-            cache->NoteDrawn(true);
-            EXPECT_TRUE(IsReady(*picture, kUnitDensity * drawn));
-            ASSERT_EQ(cache->Noted().size(), 1U);
-            EXPECT_FLOAT_EQ(cache->Noted().front().second, painted);
-            IdleFrames(10);
-        }
-        cache->NoteDrawn(false);
-    }
 }
 
 TEST_F(RasterCacheTest, APictureKeptReadyStaysOverBudgetUntilItsTimeIsUp)
