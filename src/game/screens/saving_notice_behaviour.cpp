@@ -13,7 +13,7 @@ HK_COMPONENT(SavingNoticeBehaviour);
 
 void SavingNoticeBehaviour::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, notice, label, message);
+    HK_FIELDS(fields, notice, label, message, damagedFromBackup, missingFromBackup, afresh, startNoticeSeconds);
 }
 
 void SavingNoticeBehaviour::OnCreate()
@@ -24,6 +24,20 @@ void SavingNoticeBehaviour::OnCreate()
     }
     instance = this;
     GetNode().KeepAcrossScenes();
+    // Taken once for the whole game, so that no later scene tells it again.
+    switch (Prefs().TakeHowItStarted()) {
+    case ProfileStart::AsSaved:
+        break;
+    case ProfileStart::DamagedFromBackup:
+        startNotice = &damagedFromBackup;
+        break;
+    case ProfileStart::MissingFromBackup:
+        startNotice = &missingFromBackup;
+        break;
+    case ProfileStart::Afresh:
+        startNotice = &afresh;
+        break;
+    }
 }
 
 void SavingNoticeBehaviour::OnEnable()
@@ -41,23 +55,41 @@ void SavingNoticeBehaviour::OnDisable()
     Scenes::Loaded().Unsubscribe(this);
 }
 
+const TextKey* SavingNoticeBehaviour::Wanted()
+{
+    if (Prefs().CannotSave()) {
+        return &message;
+    }
+    if (startNotice == nullptr) {
+        return nullptr;
+    }
+    if (startNoticeEnds < 0) {
+        startNoticeEnds = Time::UnscaledNow() + startNoticeSeconds;
+    }
+    if (Time::UnscaledNow() >= startNoticeEnds) {
+        startNotice = nullptr;
+    }
+    return startNotice;
+}
+
 void SavingNoticeBehaviour::OnFrame()
 {
-    const bool cannotSave = Prefs().CannotSave();
-    if (cannotSave == notice->IsActiveSelf()) {
+    const TextKey* wanted = Wanted();
+    if (wanted == shown) {
         return;
     }
-    if (cannotSave) {
+    shown = wanted;
+    if (shown != nullptr) {
         ShowInTheChosenLanguage();
     }
-    notice->SetActive(cannotSave);
+    notice->SetActive(shown != nullptr);
 }
 
 void SavingNoticeBehaviour::ShowInTheChosenLanguage()
 {
     // Read from the tables themselves, since the first scenes have no game controller to ask.
     const Language& language = LanguageFor(DataBase::ReturnLanguage());
-    const Data* text = language.Texts().Find(message.name);
+    const Data* text = language.Texts().Find(shown->name);
     label->text = text != nullptr ? text->AsString() : std::string();
     label->style.language = std::string(language.tag);
 }
