@@ -188,8 +188,8 @@ TEST_F(Saving, EveryMessageOfTheNoticeFitsInEveryLanguage)
 // and goes on undisturbed: the notice goes by itself and is not told again in a later scene or at the next start.
 TEST_F(Saving, AStartThatDidNotFindTheProfileAsSavedTellsThePlayerOnce)
 {
-    constexpr std::string_view kDamaged = "Your save was damaged and kept aside. You go on from the backup.";
-    constexpr std::string_view kMissing = "Your save was missing. You go on from the backup.";
+    constexpr std::string_view kDamaged = "Your save was damaged and kept aside. You carry on from the backup.";
+    constexpr std::string_view kMissing = "Your save was missing. You carry on from the backup.";
     constexpr std::string_view kAfresh = "Your save couldn't be read and was kept aside. You start afresh.";
     struct Case {
         const char* name;

@@ -1,10 +1,12 @@
 #include "game/screens/saving_notice_behaviour.h"
 
+#include "engine/engine.h"
 #include "engine/prelude.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/data/languages.h"
+#include "game/run/scene_names.h"
 #include "platform/platform.h"
 
 namespace hk {
@@ -38,6 +40,7 @@ void SavingNoticeBehaviour::OnCreate()
         startNotice = &afresh;
         break;
     }
+    startNoticeLeft = startNoticeSeconds;
 }
 
 void SavingNoticeBehaviour::OnEnable()
@@ -63,10 +66,14 @@ const TextKey* SavingNoticeBehaviour::Wanted()
     if (startNotice == nullptr) {
         return nullptr;
     }
-    if (startNoticeEnds < 0) {
-        startNoticeEnds = Time::UnscaledNow() + startNoticeSeconds;
+    // Its seconds run only where the player has time to read it: not over the opening, the comic and the loading
+    // title, which go on by themselves and may take all of them, nor while the window is behind another.
+    const std::string& scene = Scenes::Current();
+    const bool passesByItself = scene == scenes::kOpening || scene == scenes::kComic || scene == scenes::kSplash;
+    if (!passesByItself && !Engine::Current().IsInBackground()) {
+        startNoticeLeft -= Time::UnscaledDelta();
     }
-    if (Time::UnscaledNow() >= startNoticeEnds) {
+    if (startNoticeLeft <= 0) {
         startNotice = nullptr;
     }
     return startNotice;

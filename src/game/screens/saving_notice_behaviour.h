@@ -7,8 +7,9 @@ namespace hk {
 
 class Text;
 
-/// Tells the player, over every screen, that his progress cannot be saved for as long as that lasts, and, for a few
-/// seconds from the first screen, that the start found his profile damaged or gone and what became of his progress.
+/// Tells the player, over every screen, that his progress cannot be saved for as long as that lasts, and, from the
+/// first screen until he has had a few seconds of a screen that waits for him, that the start found his profile
+/// damaged or gone and what became of his progress.
 /// It takes no input, so play goes on beneath it. The first copy lives on from scene to scene; later ones destroy
 /// their nodes.
 class SavingNoticeBehaviour : public Component {
@@ -39,8 +40,8 @@ private:
 
     /// How the start found the profile, when the player has still to hear of it.
     const TextKey* startNotice = nullptr;
-    /// From the first frame it is up.
-    float startNoticeEnds = -1;
+    /// Counted only on screens that wait for the player.
+    float startNoticeLeft = 0;
     const TextKey* shown = nullptr;
 };
 
