@@ -262,5 +262,35 @@ TEST_F(Saving, AStartThatDidNotFindTheProfileAsSavedTellsThePlayerOnce)
     }
 }
 
+// The opening, the comic and the loading title go by on their own and may take the whole of a few seconds: the
+// notice stays until the player has had a screen that waits for him, in front, long enough to read it.
+TEST_F(Saving, TheStartNoticeLastsUntilThePlayerHasHadTimeToReadIt)
+{
+    constexpr std::string_view kDamaged = "Your save was damaged and kept aside. You carry on from the backup.";
+    SkipTutorials();
+    options.scene = "SceneUIGame";
+    Do("until view DefaultView\nwait 0.1");
+    Quit();
+    // The next start makes the backup.
+    Do("wait 0.1");
+    Quit();
+    ReplaceFile(Profile(), "junk");
+    options.scene.clear();
+    Do("wait 0.1");
+    for (int tries = 0; tries < 120; ++tries) {
+        const std::string scene = State("scene");
+        if (scene != scenes::kOpening && scene != scenes::kComic && scene != scenes::kSplash) {
+            break;
+        }
+        Do("wait 0.5");
+    }
+    ASSERT_NE(State("scene"), scenes::kSplash);
+    EXPECT_TRUE(Shows(kDamaged)) << "still up when the first screen that waits for the player comes";
+    Do("wait 4\nbackground\nwait 20\nforeground\nwait 2");
+    EXPECT_TRUE(Shows(kDamaged)) << "ran out while the window was behind another";
+    Do("wait 4");
+    EXPECT_FALSE(Shows(kDamaged)) << "gone by itself";
+}
+
 } // namespace
 } // namespace hk
