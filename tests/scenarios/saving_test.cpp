@@ -263,7 +263,8 @@ TEST_F(Saving, AStartThatDidNotFindTheProfileAsSavedTellsThePlayerOnce)
 }
 
 // The opening, the comic and the loading title go by on their own and may take the whole of a few seconds: the
-// notice stays until the player has had a screen that waits for him, in front, long enough to read it.
+// notice stays until the player has had a screen that waits for him, in front, long enough to read it, even if that
+// is only at the next start.
 TEST_F(Saving, TheStartNoticeLastsUntilThePlayerHasHadTimeToReadIt)
 {
     constexpr std::string_view kDamaged = "Your save was damaged and kept aside. You carry on from the backup.";
@@ -276,6 +277,10 @@ TEST_F(Saving, TheStartNoticeLastsUntilThePlayerHasHadTimeToReadIt)
     Quit();
     ReplaceFile(Profile(), "junk");
     options.scene.clear();
+    Do("wait 1");
+    ASSERT_TRUE(Shows(kDamaged));
+    // The player leaves over the opening: the next start, which finds the profile sound, still owes him the news.
+    Quit();
     Do("wait 0.1");
     for (int tries = 0; tries < 120; ++tries) {
         const std::string scene = State("scene");
