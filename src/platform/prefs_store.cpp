@@ -136,6 +136,7 @@ PrefsStore::PrefsStore() = default;
 PrefsStore::PrefsStore(const std::filesystem::path& file) : profile(std::make_unique<ProfileFile>(file))
 {
     values = profile->Open();
+    howItStarted = profile->HowItStarted();
     writer = std::make_unique<Writer>(*profile);
 }
 

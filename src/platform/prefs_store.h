@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace hk {
@@ -17,6 +18,17 @@ class ProfileFile;
 
 using PrefsValue = std::variant<int, float, std::string>;
 using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
+
+/// How the start found the profile when it was not as last saved. What was damaged is always kept beside it.
+enum class ProfileStart {
+    AsSaved,
+    /// The profile was damaged and set aside; the backup took its place.
+    DamagedFromBackup,
+    /// The profile was gone; the backup took its place.
+    MissingFromBackup,
+    /// The profile was damaged or gone and there was no sound backup, so the progress starts afresh.
+    Afresh,
+};
 
 /// The profile exists but cannot be used: it is unreadable, or another running copy holds it.
 class ProfileError : public std::runtime_error {
@@ -75,6 +87,10 @@ public:
     /// Why the last commit failed, for the player; empty when it did not.
     std::string WhyCannotSave() const { return whyCannotSave.value_or(""); }
 
+    /// How the start found the profile. The player is told of anything but `AsSaved` once: the first to ask is
+    /// answered and later ones are told `AsSaved`.
+    ProfileStart TakeHowItStarted() { return std::exchange(howItStarted, ProfileStart::AsSaved); }
+
     /// Has the writer's next piece of work end in `fault` before it writes anything, as an error that nothing foresaw
     /// would: for tests of what the game does with one.
     void FailNextWrite(std::exception_ptr fault) { injectedFault = std::move(fault); }
@@ -93,6 +109,7 @@ private:
     std::set<std::string> changedKeys;
     std::unique_ptr<ProfileFile> profile;
     std::optional<std::string> whyCannotSave;
+    ProfileStart howItStarted = ProfileStart::AsSaved;
     std::exception_ptr injectedFault;
     bool checkpointWanted = false;
     bool backupWanted = false;

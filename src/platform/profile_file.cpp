@@ -87,17 +87,19 @@ PrefsValues ProfileFile::Open()
     try {
         // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
         // profile that has gone while its backup stayed.
+        // The backup's copy is left only by a start that took it and was stopped before the player could hear of it.
         if (!fs::exists(file) && fs::exists(restored)) {
             fs::rename(restored, file);
+            howItStarted = ProfileStart::DamagedFromBackup;
         } else if (!fs::exists(file) && fs::exists(backup)) {
-            RestoreMissing();
+            howItStarted = RestoreMissing();
         }
         try {
             PrefsValues values = Connect();
             RefreshBackup();
             return values;
         } catch (const DamagedProfile& damage) {
-            Recover(damage);
+            howItStarted = Recover(damage);
             return Connect();
         }
     } catch (const std::runtime_error& error) {
@@ -129,7 +131,7 @@ PrefsValues ProfileFile::Connect()
     return values;
 }
 
-void ProfileFile::Recover(const DamagedProfile& damage)
+ProfileStart ProfileFile::Recover(const DamagedProfile& damage)
 {
     // The copy is written before anything is renamed, so that a full disk leaves all as it was.
     const std::optional<std::string> content = SoundBackup();
@@ -142,9 +144,10 @@ void ProfileFile::Recover(const DamagedProfile& damage)
     }
     log::Warning("The profile is damaged ({}). It was kept as {}; {}.", damage.what(), aside.string(),
                  content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
+    return content ? ProfileStart::DamagedFromBackup : ProfileStart::Afresh;
 }
 
-void ProfileFile::RestoreMissing()
+ProfileStart ProfileFile::RestoreMissing()
 {
     const std::optional<std::string> content = SoundBackup();
     if (content) {
@@ -153,6 +156,7 @@ void ProfileFile::RestoreMissing()
     }
     log::Warning("The profile is missing{}.", content ? "; the game goes on from the backup"
                                                       : ", and there is no sound backup, so the game starts afresh");
+    return content ? ProfileStart::MissingFromBackup : ProfileStart::Afresh;
 }
 
 std::optional<std::string> ProfileFile::SoundBackup() const

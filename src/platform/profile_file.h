@@ -16,6 +16,8 @@ public:
 
     /// Returns the stored values. Throws `ProfileError`.
     PrefsValues Open();
+    /// How `Open` found the profile.
+    ProfileStart HowItStarted() const { return howItStarted; }
     void Write(const std::set<std::string>& keys, const PrefsValues& values) { database->Write(keys, values); }
     /// Folds the log into the profile, then, when asked and the profile proves sound, copies it to the backup.
     /// Throws `ProfileError` when the log cannot be folded; a backup that cannot be refreshed is only logged.
@@ -23,8 +25,8 @@ public:
 
 private:
     PrefsValues Connect();
-    void Recover(const DamagedProfile& damage);
-    void RestoreMissing();
+    ProfileStart Recover(const DamagedProfile& damage);
+    ProfileStart RestoreMissing();
     std::optional<std::string> SoundBackup() const;
     void RefreshBackup();
 
@@ -33,6 +35,7 @@ private:
     /// The backup's copy on its way to replacing a damaged profile.
     std::filesystem::path restored;
     int lockedFolder = -1;
+    ProfileStart howItStarted = ProfileStart::AsSaved;
     std::unique_ptr<ProfileDatabase> database;
 };
 

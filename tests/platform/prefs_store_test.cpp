@@ -15,9 +15,11 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace hk {
 namespace {
@@ -254,6 +256,71 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
         EXPECT_NE(afresh.find(said), std::string::npos) << afresh;
     }
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
+}
+
+// The store says how the start found the profile, for the player to be told, and says it to the first who asks.
+TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& backup)> spoil;
+        ProfileStart found;
+        std::optional<int> coins;
+    };
+    const std::vector<Case> cases{
+        {"as saved", [](const fs::path&, const fs::path&) {}, ProfileStart::AsSaved, 20},
+        {"damaged", [](const fs::path& file, const fs::path&) { ReplaceFile(file, "junk"); },
+         ProfileStart::DamagedFromBackup, 10},
+        {"missing", [](const fs::path& file, const fs::path&) { fs::remove(file); }, ProfileStart::MissingFromBackup,
+         10},
+        {"a recovery cut short",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::copy_file(backup, file.string() + ".restored");
+             fs::rename(file, file.string() + ".damaged-1");
+         },
+         ProfileStart::DamagedFromBackup, 10},
+        {"damaged, the backup too",
+         [](const fs::path& file, const fs::path& backup) {
+             ReplaceFile(file, "junk");
+             ReplaceFile(backup, "junk");
+         },
+         ProfileStart::Afresh, std::nullopt},
+        {"damaged, and no backup",
+         [](const fs::path& file, const fs::path& backup) {
+             ReplaceFile(file, "junk");
+             fs::remove(backup);
+         },
+         ProfileStart::Afresh, std::nullopt},
+        {"missing, the backup damaged",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::remove(file);
+             ReplaceFile(backup, "junk");
+         },
+         ProfileStart::Afresh, std::nullopt},
+        {"a first start",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::remove(file);
+             fs::remove(backup);
+         },
+         ProfileStart::AsSaved, std::nullopt},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.name);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove_all(entry.path());
+        }
+        PlaySession(10);
+        PlaySession(20);
+        spoilt.spoil(file, backup);
+        {
+            PrefsStore prefs(file);
+            EXPECT_EQ(prefs.TakeHowItStarted(), spoilt.found);
+            EXPECT_EQ(prefs.TakeHowItStarted(), ProfileStart::AsSaved) << "said twice";
+            EXPECT_EQ(prefs.HasKey("coins") ? std::optional(prefs.GetInt("coins")) : std::nullopt, spoilt.coins);
+        }
+        EXPECT_EQ(PrefsStore(file).TakeHowItStarted(), ProfileStart::AsSaved) << "found so again at the next start";
+    }
+    EXPECT_EQ(PrefsStore().TakeHowItStarted(), ProfileStart::AsSaved) << "in memory";
 }
 
 // A kill while a damaged profile is set aside can leave its log moved and the profile still in place.

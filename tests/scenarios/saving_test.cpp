@@ -1,9 +1,12 @@
+#include "engine/content/data.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text_style.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
+#include "game/data/languages.h"
 #include "game/run/scene_names.h"
 #include "game/screens/saving_notice_behaviour.h"
 #include "platform/files.h"
@@ -12,6 +15,11 @@
 #include "scenarios/scenario.h"
 
 #include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace hk {
 namespace {
@@ -154,6 +162,139 @@ TEST_F(Saving, AKillWithTheLogDamagedKeepsTheLastRunAndSoDoesTheBackup)
     fs::create_directories(backup.parent_path());
     fs::copy_file(options.dataDir / "profile.bak", backup);
     EXPECT_EQ(PrefsStore(backup).GetInt("GamesSessionsFullyCompleted"), finished);
+}
+
+// Each of the notice's messages fits its box in every language, at no less than the smallest size of lettering.
+TEST_F(Saving, EveryMessageOfTheNoticeFitsInEveryLanguage)
+{
+    options.scene = "SceneUIGame";
+    Do("wait 0.1");
+    const Node& message = *SavingNoticeBehaviour::instance->GetNode().FindChild("Notice")->FindChild("Message");
+    const TextStyle& style = message.Get<Text>().style;
+    for (const Language& language : kLanguages) {
+        SetTextLanguage(std::string(language.tag));
+        for (const char* key : {"TE_CannotSave", "TE_ProfileDamagedFromBackup", "TE_ProfileMissingFromBackup",
+                                "TE_ProfileStartsAfresh"}) {
+            const std::string& text = language.Texts().Find(key)->AsString();
+            const TextMetrics metrics = MeasureText(text, style, message.LocalRect().Size());
+            EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= std::min(style.fontSize, kSmallestFontSize))
+                << language.tag << " " << key << " \"" << text << "\" at " << metrics.fontSize;
+        }
+    }
+    SetTextLanguage(std::string(kLanguages.front().tag));
+}
+
+// Whatever the start made of a profile that was not as last saved, the player hears of it once, over the first screen,
+// and goes on undisturbed: the notice goes by itself and is not told again in a later scene or at the next start.
+TEST_F(Saving, AStartThatDidNotFindTheProfileAsSavedTellsThePlayerOnce)
+{
+    constexpr std::string_view kDamaged = "Your save was damaged and kept aside. You carry on from the backup.";
+    constexpr std::string_view kMissing = "Your save was missing. You carry on from the backup.";
+    constexpr std::string_view kAfresh = "Your save couldn't be read and was kept aside. You start afresh.";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& profile, const fs::path& backup)> spoil;
+        std::optional<std::string_view> told;
+        bool progressKept;
+    };
+    const auto remove = [](const fs::path& profile) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(profile.string() + suffix);
+        }
+    };
+    const std::vector<Case> cases{
+        {"sound", [](const fs::path&, const fs::path&) {}, std::nullopt, true},
+        {"damaged, with a sound backup", [](const fs::path& profile, const fs::path&) { ReplaceFile(profile, "junk"); },
+         kDamaged, true},
+        {"missing, with a sound backup", [&](const fs::path& profile, const fs::path&) { remove(profile); }, kMissing,
+         true},
+        {"damaged, the backup too",
+         [](const fs::path& profile, const fs::path& backup) {
+             ReplaceFile(profile, "junk");
+             ReplaceFile(backup, "junk");
+         },
+         kAfresh, false},
+        {"missing, the backup damaged",
+         [&](const fs::path& profile, const fs::path& backup) {
+             remove(profile);
+             ReplaceFile(backup, "junk");
+         },
+         kAfresh, false},
+        {"damaged, and no backup",
+         [](const fs::path& profile, const fs::path& backup) {
+             ReplaceFile(profile, "junk");
+             fs::remove(backup);
+         },
+         kAfresh, false},
+    };
+    const auto showsAny = [&] { return Shows(kDamaged) || Shows(kMissing) || Shows(kAfresh); };
+    SkipTutorials();
+    options.scene = "SceneUIGame";
+    Do("until view DefaultView\nset coins 321\nwait 0.1");
+    Quit();
+    // The next start makes the backup from what the first one stored.
+    ASSERT_EQ(Stored("coins"), 321);
+    Quit();
+    const fs::path saved = folder.Path() / "saved";
+    fs::copy(options.dataDir, saved);
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.name);
+        fs::remove_all(options.dataDir);
+        fs::copy(saved, options.dataDir);
+        spoilt.spoil(Profile(), options.dataDir / "profile.bak");
+        Do("until view DefaultView 10");
+        if (spoilt.told) {
+            EXPECT_TRUE(Shows(*spoilt.told));
+        }
+        EXPECT_EQ(showsAny(), spoilt.told.has_value());
+        EXPECT_EQ(Stored("coins") == 321, spoilt.progressKept);
+        const nlohmann::json buttons = State("buttons");
+        Do("wait 10");
+        EXPECT_EQ(State("buttons"), buttons) << "nothing taken from the finger";
+        EXPECT_FALSE(showsAny()) << "gone by itself";
+        Scenes::Load(scenes::kSplash);
+        Do("wait 1");
+        EXPECT_FALSE(showsAny()) << "told again in another scene";
+        Quit();
+        Do("until view DefaultView 10");
+        EXPECT_FALSE(showsAny()) << "told again at the next start";
+        Quit();
+    }
+}
+
+// The opening, the comic and the loading title go by on their own and may take the whole of a few seconds: the
+// notice stays until the player has had a screen that waits for him, in front, long enough to read it, even if that
+// is only at the next start.
+TEST_F(Saving, TheStartNoticeLastsUntilThePlayerHasHadTimeToReadIt)
+{
+    constexpr std::string_view kDamaged = "Your save was damaged and kept aside. You carry on from the backup.";
+    SkipTutorials();
+    options.scene = "SceneUIGame";
+    Do("until view DefaultView\nwait 0.1");
+    Quit();
+    // The next start makes the backup.
+    Do("wait 0.1");
+    Quit();
+    ReplaceFile(Profile(), "junk");
+    options.scene.clear();
+    Do("wait 1");
+    ASSERT_TRUE(Shows(kDamaged));
+    // The player leaves over the opening: the next start, which finds the profile sound, still owes him the news.
+    Quit();
+    Do("wait 0.1");
+    for (int tries = 0; tries < 120; ++tries) {
+        const std::string scene = State("scene");
+        if (scene != scenes::kOpening && scene != scenes::kComic && scene != scenes::kSplash) {
+            break;
+        }
+        Do("wait 0.5");
+    }
+    ASSERT_NE(State("scene"), scenes::kSplash);
+    EXPECT_TRUE(Shows(kDamaged)) << "still up when the first screen that waits for the player comes";
+    Do("wait 4\nbackground\nwait 20\nforeground\nwait 2");
+    EXPECT_TRUE(Shows(kDamaged)) << "ran out while the window was behind another";
+    Do("wait 4");
+    EXPECT_FALSE(Shows(kDamaged)) << "gone by itself";
 }
 
 } // namespace

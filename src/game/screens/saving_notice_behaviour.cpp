@@ -1,19 +1,28 @@
 #include "game/screens/saving_notice_behaviour.h"
 
+#include "engine/engine.h"
 #include "engine/prelude.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/data/languages.h"
+#include "game/run/scene_names.h"
 #include "platform/platform.h"
 
 namespace hk {
 
 HK_COMPONENT(SavingNoticeBehaviour);
 
+namespace {
+
+/// How the start found the profile, while the player has still to read it.
+constexpr char kUntold[] = "profileNoticeUntold";
+
+} // namespace
+
 void SavingNoticeBehaviour::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, notice, label, message);
+    HK_FIELDS(fields, notice, label, message, damagedFromBackup, missingFromBackup, afresh, startNoticeSeconds);
 }
 
 void SavingNoticeBehaviour::OnCreate()
@@ -24,6 +33,28 @@ void SavingNoticeBehaviour::OnCreate()
     }
     instance = this;
     GetNode().KeepAcrossScenes();
+    // Taken once for the whole game, so that no later scene tells it again. Until the player has had time to read it,
+    // it is kept in the profile as well: a start that ends before then tells it at the next start.
+    ProfileStart found = Prefs().TakeHowItStarted();
+    if (found != ProfileStart::AsSaved) {
+        Prefs().SetInt(kUntold, static_cast<int>(found));
+    } else {
+        found = static_cast<ProfileStart>(Prefs().GetInt(kUntold, static_cast<int>(ProfileStart::AsSaved)));
+    }
+    switch (found) {
+    case ProfileStart::AsSaved:
+        break;
+    case ProfileStart::DamagedFromBackup:
+        startNotice = &damagedFromBackup;
+        break;
+    case ProfileStart::MissingFromBackup:
+        startNotice = &missingFromBackup;
+        break;
+    case ProfileStart::Afresh:
+        startNotice = &afresh;
+        break;
+    }
+    startNoticeLeft = startNoticeSeconds;
 }
 
 void SavingNoticeBehaviour::OnEnable()
@@ -41,23 +72,46 @@ void SavingNoticeBehaviour::OnDisable()
     Scenes::Loaded().Unsubscribe(this);
 }
 
+const TextKey* SavingNoticeBehaviour::Wanted()
+{
+    if (Prefs().CannotSave()) {
+        return &message;
+    }
+    if (startNotice == nullptr) {
+        return nullptr;
+    }
+    // Its seconds run only where the player has time to read it: not over the opening, the comic and the loading
+    // title, which go on by themselves and may take all of them, nor while the window is behind another.
+    const std::string& scene = Scenes::Current();
+    const bool passesByItself = scene == scenes::kOpening || scene == scenes::kComic || scene == scenes::kSplash;
+    if (!passesByItself && !Engine::Current().IsInBackground()) {
+        startNoticeLeft -= Time::UnscaledDelta();
+    }
+    if (startNoticeLeft <= 0) {
+        startNotice = nullptr;
+        Prefs().DeleteKey(kUntold);
+    }
+    return startNotice;
+}
+
 void SavingNoticeBehaviour::OnFrame()
 {
-    const bool cannotSave = Prefs().CannotSave();
-    if (cannotSave == notice->IsActiveSelf()) {
+    const TextKey* wanted = Wanted();
+    if (wanted == shown) {
         return;
     }
-    if (cannotSave) {
+    shown = wanted;
+    if (shown != nullptr) {
         ShowInTheChosenLanguage();
     }
-    notice->SetActive(cannotSave);
+    notice->SetActive(shown != nullptr);
 }
 
 void SavingNoticeBehaviour::ShowInTheChosenLanguage()
 {
     // Read from the tables themselves, since the first scenes have no game controller to ask.
     const Language& language = LanguageFor(DataBase::ReturnLanguage());
-    const Data* text = language.Texts().Find(message.name);
+    const Data* text = language.Texts().Find(shown->name);
     label->text = text != nullptr ? text->AsString() : std::string();
     label->style.language = std::string(language.tag);
 }
