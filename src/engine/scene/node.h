@@ -36,8 +36,9 @@ class Node final : public Object {
     friend class SceneGraph;
 
     // What a frame reads and writes for every node that moves, together at the front and in a few cache lines: with
-    // thousands of nodes, the rest of a node is rarely in the cache, and each line of it that a frame reaches costs a
-    // trip to memory. The basis and the fields below are read only where a node turns, scales or is laid out.
+    // thousands of nodes, few of them are in the cache, and each line of a node that a frame reaches costs a trip to
+    // memory. The world basis comes last here, for the nodes that collide or are drawn; the fields further down are
+    // read where a node turns, scales or is laid out.
     mutable bool poseIsStale = true;
     mutable bool basisIsStale = true;
     /// The world basis is the identity.
