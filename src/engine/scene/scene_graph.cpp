@@ -2,6 +2,9 @@
 
 #include "engine/systems.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace hk {
 namespace {
 
@@ -207,7 +210,10 @@ void SceneGraph::DestroyNow(Node& node)
     for (Component* component : node.AllInChildren<Component>()) {
         Retire(*component);
     }
-    std::erase(node.parent->children, &node);
+    // Sought from the back: a scene is torn down newest first, so from the front its teardown would take time that
+    // grows with the square of its roots.
+    std::vector<Node*>& siblings = node.parent->children;
+    siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), &node).base()));
     Free(node);
 }
 
