@@ -192,6 +192,7 @@ void SceneGraph::DestroyDoomed()
                 Retire(*component);
                 component->StopAllRoutines();
                 LeavePasses(*component);
+                component->node->contactListeners -= static_cast<int>(component->ListensForContacts());
                 std::erase_if(component->node->components, [=](const auto& own) { return own.get() == component; });
             }
         }
