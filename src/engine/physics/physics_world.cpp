@@ -8,11 +8,16 @@
 namespace hk {
 namespace {
 
-constexpr std::size_t kCacheLine = 64;
-
 bool IsOn(const Ref<Collider>& collider)
 {
     return collider && collider->IsLive();
+}
+
+bool Listens(const Node& node)
+{
+    const auto components = node.Components();
+    return std::any_of(components.begin(), components.end(),
+                       [](const auto& component) { return component->ListensForContacts(); });
 }
 
 bool BoxesMeet(const Rect& a, const Rect& b)
@@ -109,22 +114,12 @@ void PhysicsWorld::RefreshEntries()
 
     glm::dvec2 sum{};
     glm::dvec2 squares{};
-    // Each collider's node lies elsewhere on the heap and, with thousands of them, seldom in the cache: the node of the
-    // collider a few places ahead is asked for first, so that the waits overlap. The colliders themselves were just
-    // reached above, and every entry left is on.
-    constexpr std::size_t kNodesAhead = 4;
-    for (std::size_t index = 0, count = entries.size(); index < count; ++index) {
-        if (index + kNodesAhead < count) {
-            const void* node = &entries[index + kNodesAhead].collider->GetNode();
-            __builtin_prefetch(node);
-            __builtin_prefetch(static_cast<const char*>(node) + kCacheLine);
-        }
-        Entry& entry = entries[index];
+    for (Entry& entry : entries) {
         const Collider& collider = *entry.collider;
         const Shape shape = collider.WorldShape();
         // A collider whose node begins or stops listening is tested afresh, as if it had moved: its pairs with those
         // that stay still may begin or end.
-        const bool listens = collider.GetNode().ListensForContacts();
+        const bool listens = Listens(collider.GetNode());
         entry.moved = std::exchange(entry.isNew, false) || shape != entry.shape || listens != entry.listens;
         if (entry.moved) {
             entry.shape = shape;

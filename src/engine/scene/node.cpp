@@ -155,7 +155,6 @@ void Node::Attach(std::unique_ptr<Component> component, Component::Hooks hooks)
 {
     component->node = this;
     component->hooks = hooks;
-    contactListeners += static_cast<int>(hooks.contacts);
     Sys().scene.Sync(*components.emplace_back(std::move(component)));
 }
 

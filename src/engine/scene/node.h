@@ -49,9 +49,6 @@ class Node final : public Object {
     Vec3 localPosition{};
     Vec2 anchorPoint{};
     mutable Vec3 worldPosition{};
-    /// How many of its components hear its colliders' contacts, kept as they come and go: the contact search asks for
-    /// every collider at every step.
-    int contactListeners = 0;
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Component>> components;
     mutable glm::mat3 worldBasis{1};
@@ -117,8 +114,6 @@ public:
     template <class T>
     T* FindInChildren() const;
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
-    /// One of its components hears the contacts of its colliders.
-    bool ListensForContacts() const { return contactListeners > 0; }
 
     Vec3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vec3 value);

@@ -192,7 +192,6 @@ void SceneGraph::DestroyDoomed()
                 Retire(*component);
                 component->StopAllRoutines();
                 LeavePasses(*component);
-                component->node->contactListeners -= static_cast<int>(component->ListensForContacts());
                 std::erase_if(component->node->components, [=](const auto& own) { return own.get() == component; });
             }
         }
@@ -214,7 +213,9 @@ void SceneGraph::DestroyNow(Node& node)
     // Sought from the back: a scene is torn down newest first, so from the front its teardown would take time that
     // grows with the square of its roots.
     std::vector<Node*>& siblings = node.parent->children;
-    siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), &node).base()));
+    if (const auto found = std::find(siblings.rbegin(), siblings.rend(), &node); found != siblings.rend()) {
+        siblings.erase(std::prev(found.base()));
+    }
     Free(node);
 }
 
