@@ -117,12 +117,15 @@ void PhysicsWorld::RefreshEntries()
     for (Entry& entry : entries) {
         const Collider& collider = *entry.collider;
         const Shape shape = collider.WorldShape();
-        entry.moved = std::exchange(entry.isNew, false) || shape != entry.shape;
+        // A collider whose node begins or stops listening is tested afresh, as if it had moved: its pairs with those
+        // that stay still may begin or end.
+        const bool listens = Listens(collider.GetNode());
+        entry.moved = std::exchange(entry.isNew, false) || shape != entry.shape || listens != entry.listens;
         if (entry.moved) {
             entry.shape = shape;
             entry.box = {shape.center - shape.Extents(), shape.center + shape.Extents()};
         }
-        entry.listens = Listens(collider.GetNode());
+        entry.listens = listens;
         sum += glm::dvec2(shape.center);
         squares += glm::dvec2(shape.center) * glm::dvec2(shape.center);
     }

@@ -13,9 +13,9 @@ std::optional<float> CastRay(const Shape& shape, Vec2 origin, Vec2 direction, fl
 
 /// Moves the bodies, and tells components when the colliders of their nodes begin and cease to overlap others.
 ///
-/// Only pairs in which one side has somebody listening are tested, and only when one side has moved. The colliders are
-/// sorted along one axis each step and swept, so that a step's cost grows with the colliders and with the pairs that
-/// lie side by side on that axis, not with the square of the colliders.
+/// Only pairs in which one side has somebody listening are tested, and only when one side has moved or its node has
+/// begun or ceased to listen. The colliders are sorted along one axis each step and swept, so that a step's cost grows
+/// with the colliders and with the pairs that lie side by side on that axis, not with the square of the colliders.
 class PhysicsWorld {
 public:
     void Add(Body& body);

@@ -31,6 +31,28 @@ struct Frame {
 ///
 /// Angles are degrees; a positive z turns counter-clockwise. The three compose as in 3D: about z, then x, then y.
 class Node final : public Object {
+    friend class Body;
+    friend class Component;
+    friend class SceneGraph;
+
+    // What a frame reads and writes for every node that moves, together at the front and in a few cache lines: with
+    // thousands of nodes, few of them are in the cache, and each line of a node that a frame reaches costs a trip to
+    // memory. The world basis comes last here, for the nodes that collide or are drawn; the fields further down are
+    // read where a node turns, scales or is laid out.
+    mutable bool poseIsStale = true;
+    mutable bool basisIsStale = true;
+    /// The world basis is the identity.
+    mutable bool isUpright = true;
+    bool active = false;
+    /// Roots hang from a hidden node of the scene graph.
+    Node* parent = nullptr;
+    Vec3 localPosition{};
+    Vec2 anchorPoint{};
+    mutable Vec3 worldPosition{};
+    std::vector<Node*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    mutable glm::mat3 worldBasis{1};
+
 public:
     /// A new, empty, active node at its parent's origin.
     static Node& Create(std::string name, Node* parent = nullptr);
@@ -102,7 +124,7 @@ public:
     void SetLocalScale(Vec3 value);
     void SetLocalScale(float value) { SetLocalScale(Vec3(value)); }
 
-    Vec3 Position() const { return World().position; }
+    Vec3 Position() const { return World().worldPosition; }
     void SetPosition(Vec3 value);
     void SetX(float x);
     void SetY(float y);
@@ -137,27 +159,17 @@ public:
     const Rect& LocalRect() const { return rect; }
 
 private:
-    friend class Body;
-    friend class Component;
-    friend class SceneGraph;
-
-    struct WorldPose {
-        glm::mat3 basis{1};
-        Vec3 position{};
-        /// The basis is the identity.
-        bool isUpright = true;
-    };
-
     Node() = default;
 
     void Attach(std::unique_ptr<Component> component, Component::Hooks hooks);
     static void ForEachActiveComponent(const std::function<void(Component&)>& visit);
-    const WorldPose& World() const
+    /// Brings the world pose up to date.
+    const Node& World() const
     {
         if (poseIsStale) {
             RefreshPose();
         }
-        return world;
+        return *this;
     }
     void RefreshPose() const;
     void InvalidatePose(bool basisToo);
@@ -165,25 +177,14 @@ private:
     glm::mat3 WorldRotation() const;
     void SetWorldRotation(const glm::mat3& rotation);
 
-    /// Roots hang from a hidden node of the scene graph.
-    Node* parent = nullptr;
-    std::vector<Node*> children;
-    std::vector<std::unique_ptr<Component>> components;
-
-    Vec3 localPosition{};
-    Vec2 anchorPoint{};
     Vec3 localAngles{};
     Vec3 localScale{1};
     glm::mat3 localRotation{1};
-    mutable WorldPose world;
     Vec2 drawOffset{};
     Frame frame;
     Rect rect;
 
-    mutable bool poseIsStale = true;
-    mutable bool basisIsStale = true;
     bool activeSelf = true;
-    bool active = false;
     bool persistent = false;
     bool doomed = false;
 };

@@ -131,14 +131,14 @@ Vec3 Node::TransformDirection(Vec3 local) const
 
 Vec3 Node::TransformPoint(Vec3 local) const
 {
-    return World().position + World().basis * local;
+    const Node& pose = World();
+    return pose.worldPosition + pose.worldBasis * local;
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const
 {
-    const WorldPose& pose = World();
-    if (pose.isUpright) {
-        return world - pose.position;
+    if (World().isUpright) {
+        return world - worldPosition;
     }
     // Undone level by level rather than by inverting the basis, so that an axis scaled to 0 spares the others.
     Vec3 local =
@@ -151,8 +151,8 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const
 
 Affine Node::WorldMatrix() const
 {
-    const WorldPose& pose = World();
-    return {Vec2(pose.basis[0]), Vec2(pose.basis[1]), Vec2(pose.position)};
+    const Node& pose = World();
+    return {Vec2(pose.worldBasis[0]), Vec2(pose.worldBasis[1]), Vec2(pose.worldPosition)};
 }
 
 Vec3 Node::DrawnPosition() const
@@ -173,15 +173,17 @@ Affine Node::DrawnMatrix() const
 
 void Node::RefreshPose() const
 {
-    static const WorldPose kOrigin;
-    const WorldPose& outer = parent != nullptr ? parent->World() : kOrigin;
+    const Node* outer = parent != nullptr ? &parent->World() : nullptr;
     if (std::exchange(basisIsStale, false)) {
-        world.basis = outer.basis * glm::mat3(localRotation[0] * localScale.x, localRotation[1] * localScale.y,
-                                              localRotation[2] * localScale.z);
-        world.isUpright = world.basis == glm::mat3(1);
+        worldBasis = (outer != nullptr ? outer->worldBasis : glm::mat3(1)) * glm::mat3(localRotation[0] * localScale.x,
+                                                                                       localRotation[1] * localScale.y,
+                                                                                       localRotation[2] * localScale.z);
+        isUpright = worldBasis == glm::mat3(1);
     }
     const Vec3 offset = localPosition + Vec3(anchorPoint, 0);
-    world.position = outer.position + (outer.isUpright ? offset : outer.basis * offset);
+    worldPosition = outer == nullptr   ? Vec3() + offset
+                    : outer->isUpright ? outer->worldPosition + offset
+                                       : outer->worldPosition + outer->worldBasis * offset;
     poseIsStale = false;
 }
 

@@ -2,7 +2,15 @@
 
 #include "engine/systems.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace hk {
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+
+} // namespace
 
 SceneGraph::SceneGraph() : root(new Node), shelf(new Node)
 {
@@ -101,7 +109,22 @@ void SceneGraph::RunPass(Component::Pass pass, void (Component::*hook)())
             list.members[index]->passSlots[pass] = static_cast<int>(index);
         }
     }
+    // The components lie all over the heap, and with thousands of them few are in the cache: each hook would begin
+    // by waiting for its component and then for its node. So the memory of those a few places ahead is asked for
+    // first, the components' before their nodes', and the waits overlap.
+    constexpr std::size_t kComponentsAhead = 8;
+    constexpr std::size_t kNodesAhead = 4;
+    const auto ask = [](const void* memory) {
+        __builtin_prefetch(memory);
+        __builtin_prefetch(static_cast<const char*>(memory) + kCacheLine);
+    };
     for (std::size_t index = 0, count = list.members.size(); index < count; ++index) {
+        if (index + kComponentsAhead < count && list.members[index + kComponentsAhead] != nullptr) {
+            ask(list.members[index + kComponentsAhead]);
+        }
+        if (index + kNodesAhead < count && list.members[index + kNodesAhead] != nullptr) {
+            ask(list.members[index + kNodesAhead]->node);
+        }
         if (Component* component = list.members[index]) {
             Guarded(component, [&] { (component->*hook)(); });
         }
@@ -187,7 +210,12 @@ void SceneGraph::DestroyNow(Node& node)
     for (Component* component : node.AllInChildren<Component>()) {
         Retire(*component);
     }
-    std::erase(node.parent->children, &node);
+    // Sought from the back: a scene is torn down newest first, so from the front its teardown would take time that
+    // grows with the square of its roots.
+    std::vector<Node*>& siblings = node.parent->children;
+    if (const auto found = std::find(siblings.rbegin(), siblings.rend(), &node); found != siblings.rend()) {
+        siblings.erase(std::prev(found.base()));
+    }
     Free(node);
 }
 

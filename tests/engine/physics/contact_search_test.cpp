@@ -1,5 +1,6 @@
 // The contact search against the plainest search there is: every pair of colliders, tested in turn, in a scene that
-// moves, turns, scales, switches, re-parents, makes and destroys its colliders at random.
+// moves, turns, scales, switches, re-parents, makes and destroys its colliders, and gives and takes their listeners,
+// at random.
 #include "engine/physics/physics_world.h"
 #include "engine/stage.h"
 
@@ -150,6 +151,14 @@ private:
             }
             if (Chance(0.03F)) {
                 thing->SetLocalScale({random.Float(0.5F, 2) * (Chance(0.3F) ? -1.0F : 1.0F), random.Float(0.5F, 2), 1});
+            }
+            if (Chance(0.02F)) {
+                // Its colliders stay, and begin or stop being heard.
+                if (auto* recorder = thing->TryGet<Recorder>()) {
+                    recorder->Remove();
+                } else {
+                    thing->Add<Recorder>();
+                }
             }
             if (Chance(0.02F)) {
                 thing->SetParent(Chance(0.5F) ? carriers[random.Int(0, static_cast<int>(carriers.size()))].Get()

@@ -132,6 +132,27 @@ TEST_F(Lifecycle, EventsFireOverASnapshotAndSkipTheDead)
     EXPECT_EQ(Diary(), Lines{"b ping"});
 }
 
+TEST_F(Lifecycle, ADestroyedChildLeavesItsSiblingsInTheirOrder)
+{
+    const int before = Node::Count();
+    for (const int doomed : {0, 2, 4}) {
+        Node& parent = Node::Create("parent");
+        std::vector<Node*> kept;
+        for (int index = 0; index < 5; ++index) {
+            Node& child = Node::Create(std::to_string(index), &parent);
+            if (index != doomed) {
+                kept.push_back(&child);
+            }
+        }
+        parent.Children()[doomed]->Destroy();
+        Frames();
+        EXPECT_EQ(std::vector(parent.Children().begin(), parent.Children().end()), kept) << doomed;
+        parent.Destroy();
+        Frames();
+    }
+    EXPECT_EQ(Node::Count(), before);
+}
+
 TEST_F(Lifecycle, ScenesLoadWholeAndSpareMarkedNodes)
 {
     Boot({{"scenes/One.yaml",
