@@ -10,6 +10,7 @@
 #include "engine/text/text_style.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/horizontal_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/languages.h"
@@ -35,6 +36,7 @@
 #include "scenarios/run_screens.h"
 
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <utility>
@@ -50,6 +52,8 @@ constexpr float kBesideButton = 30;
 constexpr float kOpaque = 0.5F;
 /// The share of a picture's side that its round corners may leave empty.
 constexpr float kCornerShare = 0.15F;
+/// The least share of its neighbours' size that the label of a button in a row of like buttons is drawn at.
+constexpr float kRowShare = 0.75F;
 
 Rect Grown(const Rect& rect, float by)
 {
@@ -101,6 +105,8 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
 {
     std::vector<Lettering> shown;
     std::vector<std::string> faults;
+    // The labels of like buttons side by side in a row, with the size each is drawn at.
+    std::map<std::pair<const Node*, float>, std::vector<std::pair<const Text*, float>>> rows;
     const auto fault = [&](const Text& label, std::string_view what) {
         faults.push_back(fmt::format("{}: {} \"{}\" {}", where, label.GetNode().Path(), label.text, what));
     };
@@ -169,6 +175,11 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             fault(*label, "is covered in part by " + over->Path());
         }
         shown.push_back({label, box, ink});
+        if (const Node* parent = node.Parent(); parent != nullptr && parent->TryGet<Control>() != nullptr &&
+                                                parent->Parent() != nullptr &&
+                                                parent->Parent()->TryGet<HorizontalLayout>() != nullptr) {
+            rows[{parent->Parent(), label->style.fontSize}].emplace_back(label, drawnSize);
+        }
         if (!Inside(ink, CameraView::Interface().Visible())) {
             fault(*label, "runs off the screen");
         }
@@ -192,6 +203,16 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             if (sibling != &node && solid && (!Overlap(box, *picture) || runsUnder) &&
                 Overlap(Grown(ink, clear), *picture)) {
                 fault(*label, "touches " + sibling->Path());
+            }
+        }
+    }
+    // One button of a row shrinks its word so far below its neighbours' that it reads as another kind of button.
+    for (const auto& [row, labels] : rows) {
+        const auto largest = std::ranges::max_element(labels, {}, &std::pair<const Text*, float>::second);
+        for (const auto& [label, size] : labels) {
+            if (size < kRowShare * largest->second) {
+                fault(*label, fmt::format("is drawn at {:.1f} px beside \"{}\" at {:.1f} px", size,
+                                          largest->first->text, largest->second));
             }
         }
     }
@@ -268,10 +289,14 @@ private:
 
 struct TextsFit : InEveryLanguage<MenuScenario> {
     /// Looks at every screen that these presses (or the back key) lead to.
-    void LookAround(std::string_view script, std::initializer_list<const char*> presses)
+    void LookAround(std::string_view script, std::initializer_list<const char*> presses,
+                    const std::function<void()>& prepare = {})
     {
         Walk("SceneUIGame", [&] {
             Do(script);
+            if (prepare) {
+                prepare();
+            }
             Do("wait 0.7");
             Look("home");
             for (const std::string_view name : presses) {
@@ -304,6 +329,24 @@ TEST_F(TextsFit, InTheShopsAndWindows)
                {"SpecialsTab", "AddBooster", "Close",    "Skins",    "NextPage", "Close", "Parachutes",
                 "Close",       "Platforms",  "Close",    "Gift",     "Close",    "Store", "ViewMore",
                 "NextPage",    "BackHome",   "Settings", "Language", "back",     "Exit",  "back"});
+}
+
+/// A player who has consented, while the raffle for those who rescued their dog runs.
+struct TextsFitWhileTheRaffleRuns : TextsFit {
+    void SetUp() override
+    {
+        options.clock = DateTime(2020, 9, 1, 12);
+        TextsFit::SetUp();
+        SkipTutorials(/*consent=*/true);
+    }
+};
+
+TEST_F(TextsFitWhileTheRaffleRuns, InTheSettingsOfAPlayerWhoRescuedHisDog)
+{
+    // The sign-in, the code and the follow-us rows need consent, and the ticket's button stands in the row of ways
+    // out only for a player who rescued his dog. Signed in, the sign-in's button offers to sign out.
+    LookAround("set TobbinRescueByTimeDuration 90000", {"Settings", "Language", "back", "Ticket"},
+               [] { Services().games.SignIn([](bool) {}); });
 }
 
 TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
