@@ -30,11 +30,6 @@ constexpr std::string_view kNotice = "Your progress can't be saved right now.";
 constexpr std::string_view kNoticeInGerman = "Dein Fortschritt kann gerade nicht gespeichert werden.";
 constexpr int kGerman = 7;
 
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 bool IsWithin(const Node& node, const Node& ancestor)
 {
     for (const Node* above = &node; above != nullptr; above = above->Parent()) {
@@ -68,7 +63,7 @@ std::vector<std::string> CoveredByTheNotice()
             shape = node.WorldMatrix().Enclose({metrics.ink.min + center, metrics.ink.max + center});
         }
         const bool backdrop = shape && shape->Size().x * shape->Size().y > 0.5F * screen.Size().x * screen.Size().y;
-        if (shape && !backdrop && Overlap(*shape, covered)) {
+        if (shape && !backdrop && shape->Overlaps(covered)) {
             found.push_back(node.Path());
         }
     }

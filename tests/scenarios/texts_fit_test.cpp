@@ -60,11 +60,6 @@ Rect Grown(const Rect& rect, float by)
     return {rect.min - by, rect.max + by};
 }
 
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 bool Inside(const Rect& inner, const Rect& outer)
 {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
@@ -129,7 +124,7 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             const auto* image = dynamic_cast<const Image*>(*later);
             const std::optional<Rect> picture = image ? PictureOf(image->GetNode()) : std::nullopt;
             if (picture && image->color.a >= kOpaque &&
-                Overlap(ink, Grown(*picture, -kCornerShare * std::min(picture->Size().x, picture->Size().y)))) {
+                ink.Overlaps(Grown(*picture, -kCornerShare * std::min(picture->Size().x, picture->Size().y)))) {
                 return &image->GetNode();
             }
         }
@@ -199,9 +194,9 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
                                   ink.min.y < picture->max.y;
             const float clear = (isBeside ? kBesideButton : kGap) * canvas;
             // A box laid out under a button beside it lets the lettering of a longer language run into the button.
-            const bool runsUnder = isBeside && Overlap(box, *picture) && !Inside(box, *picture);
-            if (sibling != &node && solid && (!Overlap(box, *picture) || runsUnder) &&
-                Overlap(Grown(ink, clear), *picture)) {
+            const bool runsUnder = isBeside && box.Overlaps(*picture) && !Inside(box, *picture);
+            if (sibling != &node && solid && (!box.Overlaps(*picture) || runsUnder) &&
+                Grown(ink, clear).Overlaps(*picture)) {
                 fault(*label, "touches " + sibling->Path());
             }
         }
@@ -234,14 +229,14 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
     // its pieces are laid out box on box, and stand as close as the letters of a word.
     const auto piecesOfOneFigure = [](const Lettering& a, const Lettering& b) {
         const float height = std::min(a.ink.Size().y, b.ink.Size().y);
-        return a.label->GetNode().Parent() == b.label->GetNode().Parent() && Overlap(a.box, b.box) &&
+        return a.label->GetNode().Parent() == b.label->GetNode().Parent() && a.box.Overlaps(b.box) &&
                std::abs(a.ink.Center().y - b.ink.Center().y) < height / 4;
     };
     for (std::size_t first = 0; first < shown.size(); ++first) {
         for (std::size_t second = first + 1; second < shown.size(); ++second) {
             const float gap = kGap * CanvasScale(shown[first].label->GetNode());
             if (!piecesOfOneFigure(shown[first], shown[second]) &&
-                Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
+                Grown(shown[first].ink, gap).Overlaps(shown[second].ink)) {
                 fault(*shown[first].label, fmt::format("touches \"{}\" of {}", shown[second].label->text,
                                                        shown[second].label->GetNode().Path()));
             }

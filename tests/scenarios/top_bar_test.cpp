@@ -38,8 +38,7 @@ Rect OnScreen(const Node& part, float grow)
 
 bool Overlap(const nlohmann::json& box, const Rect& area)
 {
-    return box[0].get<float>() < area.max.x && area.min.x < box[2].get<float>() && box[1].get<float>() < area.max.y &&
-           area.min.y < box[3].get<float>();
+    return Rect{{box[0].get<float>(), box[1].get<float>()}, {box[2].get<float>(), box[3].get<float>()}}.Overlaps(area);
 }
 
 /// What a part shows of itself: all that is drawn of it goes together.

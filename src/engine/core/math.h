@@ -100,6 +100,11 @@ struct Rect {
     Vec2 Center() const { return (min + max) / 2.0F; }
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Rectangles that only touch do not overlap: a pixel on the line between them belongs to one side only.
+    bool Overlaps(const Rect& other) const
+    {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
 };
 
 /// A flat transform: two axes and an origin.

@@ -50,12 +50,6 @@ Rect BoundsOf(std::span<const Vertex> polygon)
     return bounds;
 }
 
-/// Boxes that only touch do not overlap: a pixel on the line between them belongs to one side only.
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// A polygon whose four corners are those of its bounds, with its colours and texture corners spread evenly.
 struct Rectangle {
     /// Top left, top right, bottom right and bottom left.
@@ -388,11 +382,11 @@ void DrawList::Cull()
 
 bool DrawList::Reaches(const Group& group, const Rect& bounds, std::size_t& budget) const
 {
-    if (!Overlap(group.bounds, bounds)) {
+    if (!group.bounds.Overlaps(bounds)) {
         return false;
     }
     for (std::size_t box = group.lastBox; box != kNoBox; box = boxes[box].previous) {
-        if (budget == 0 || Overlap(boxes[box].bounds, bounds)) {
+        if (budget == 0 || boxes[box].bounds.Overlaps(bounds)) {
             return true;
         }
         --budget;

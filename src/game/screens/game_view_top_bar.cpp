@@ -27,11 +27,6 @@ Rect OnScreen(const Rect& area, const CameraView& view)
     return {Vec2(view.WorldToScreen(Vec3(area.min, 0))), Vec2(view.WorldToScreen(Vec3(area.max, 0)))};
 }
 
-bool Overlap(const Rect& one, const Rect& other)
-{
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
-}
-
 /// Where the hero is drawn on the screen; none outside a run, or when nothing of him shows.
 std::optional<Rect> HeroOnScreen()
 {
@@ -64,7 +59,7 @@ void GameView::OnFrame()
             const Node* part = topBar[i].Get();
             const std::optional<Rect> area =
                 hero && part != nullptr && part->IsActive() ? PartOnScreen(*part) : std::nullopt;
-            topBarBehind[i] = static_cast<char>(area && Overlap(*hero, *area));
+            topBarBehind[i] = static_cast<char>(area && hero->Overlaps(*area));
         }
     }
     for (std::size_t i = 0; i < topBar.size(); ++i) {
