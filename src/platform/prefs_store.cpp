@@ -106,9 +106,7 @@ private:
             if (work.fault) {
                 std::rethrow_exception(work.fault);
             }
-            if (!work.keys.empty()) {
-                profile.Write(work.keys, work.values);
-            }
+            profile.Write(work.keys, work.values);
             done.wrote = true;
             if (work.checkpoint) {
                 profile.Checkpoint(work.refreshBackup);
@@ -215,10 +213,9 @@ bool PrefsStore::Commit()
         checkpointWanted = backupWanted = false;
         return true;
     }
-    const std::optional<bool> last = Settle(/*wait=*/true);
-    if (!HandOver()) {
-        return last.value_or(true);
-    }
+    Settle(/*wait=*/true);
+    // Handed over even with nothing new, so that a profile gone from its folder is put back before the game stops.
+    HandOver(/*evenIfNothingChanged=*/true);
     return Settle(/*wait=*/true).value_or(false);
 }
 
@@ -234,9 +231,9 @@ void PrefsStore::CommitInBackground()
     HandOver();
 }
 
-bool PrefsStore::HandOver()
+bool PrefsStore::HandOver(bool evenIfNothingChanged)
 {
-    if (changedKeys.empty() && !checkpointWanted && !injectedFault) {
+    if (changedKeys.empty() && !checkpointWanted && !injectedFault && !evenIfNothingChanged) {
         return false;
     }
     auto work = std::make_unique<Work>();

@@ -103,7 +103,7 @@ private:
     /// nothing when it is still being written. Returns whether it succeeded.
     std::optional<bool> Settle(bool wait);
     /// Hands the writer the writes and the checkpoint that are wanted, if any. Returns whether there were any.
-    bool HandOver();
+    bool HandOver(bool evenIfNothingChanged = false);
 
     PrefsValues values;
     std::set<std::string> changedKeys;

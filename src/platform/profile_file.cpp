@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,18 +63,33 @@ fs::path SetAside(const fs::path& file)
 ProfileFile::ProfileFile(const fs::path& path)
     : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored")
 {
+    ClaimFolder();
+}
+
+void ProfileFile::ClaimFolder()
+{
     const fs::path folder = file.parent_path();
+    struct stat held {};
+    struct stat found {};
+    if (lockedFolder >= 0 && fstat(lockedFolder, &held) == 0 && stat(folder.c_str(), &found) == 0 &&
+        held.st_dev == found.st_dev && held.st_ino == found.st_ino) {
+        return;
+    }
     std::error_code reportedByOpen;
     fs::create_directories(folder, reportedByOpen);
-    lockedFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lockedFolder < 0) {
+    const int claimed = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (claimed < 0) {
         const std::string cause = reportedByOpen ? reportedByOpen.message() : std::strerror(errno);
         throw ProfileError(fmt::format("The profile's folder {} cannot be used: {}", folder.string(), cause));
     }
-    if (flock(lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lockedFolder);
+    if (flock(claimed, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(claimed);
         throw ProfileError(fmt::format("The profile {} is in use by another running copy of the game.", file.string()));
     }
+    if (lockedFolder >= 0) {
+        close(lockedFolder);
+    }
+    lockedFolder = claimed;
 }
 
 ProfileFile::~ProfileFile()
@@ -124,11 +140,54 @@ PrefsValues ProfileFile::Connect()
         ReplaceFile(file, ProfileDatabase::Empty());
     }
     LetSideFilesFollow(file);
-    auto opened = std::make_unique<ProfileDatabase>(file);
-    PrefsValues values = opened->ReadAll();
-    opened->PrepareForWriting();
-    database = std::move(opened);
+    auto connection = std::make_unique<ProfileDatabase>(file);
+    PrefsValues values = connection->ReadAll();
+    connection->PrepareForWriting();
+    database = std::move(connection);
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) {
+        opened = {status.st_dev, status.st_ino};
+    }
     return values;
+}
+
+void ProfileFile::Write(const std::set<std::string>& keys, const PrefsValues& values)
+{
+    KeepInPlace();
+    if (!keys.empty()) {
+        database->Write(keys, values);
+    }
+}
+
+void ProfileFile::KeepInPlace()
+{
+    struct stat status {};
+    const bool found = stat(file.c_str(), &status) == 0;
+    if (!gone && found && std::pair(status.st_dev, status.st_ino) == opened) {
+        return;
+    }
+    if (!gone) {
+        gone = database->Snapshot();
+        // Closed before anything takes its place: the connection removes its log by name as it closes.
+        database.reset();
+        log::Warning("The profile {} was {} while the game ran; it is written again from the game's own copy.",
+                     file.string(), found ? "replaced" : "removed");
+    }
+    ClaimFolder();
+    try {
+        if (fs::exists(file)) {
+            log::Warning("What took the profile's place was kept as {}.", SetAside(file).string());
+        }
+        ReplaceFile(file, *gone);
+        Connect();
+    } catch (const ProfileError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw ProfileError(fmt::format("The profile cannot be written again: {}", error.what()));
+    }
+    gone.reset();
+    RefreshBackup();
+    log::Note("The profile is back in its place.");
 }
 
 ProfileStart ProfileFile::Recover(const DamagedProfile& damage)
@@ -176,6 +235,7 @@ std::optional<std::string> ProfileFile::SoundBackup() const
 
 void ProfileFile::Checkpoint(bool refreshBackup)
 {
+    KeepInPlace();
     database->Checkpoint();
     if (!refreshBackup) {
         return;
