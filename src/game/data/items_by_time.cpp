@@ -69,7 +69,8 @@ int ItemsByTime::getTimeForItem(std::string_view itemName)
         PrefsCodec::SetLong(StartKey(itemName), now);
         return 0;
     }
-    return ToInt(static_cast<double>((now - start) / kTicksPerSecond));
+    const std::int64_t seconds = (now - start) / kTicksPerSecond;
+    return ToInt(static_cast<double>(seconds));
 }
 
 int ItemsByTime::getRamainingTimeForItem(std::string_view itemName)
