@@ -136,6 +136,13 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
          },
          {{kLostSave, "profile.db: "}},
          0},
+        // The open profile would take the writes with it, and the next start would find nothing.
+        {"the data folder removed in play",
+         [](Application& application, std::optional<FullDisk>&) {
+             std::filesystem::remove_all(application.GetPlatform().GetFolders().data);
+         },
+         {},
+         5},
         {"a full disk at the last save",
          [](Application&, std::optional<FullDisk>& disk) { disk.emplace(); },
          {{kLostSave, "profile.db: "}},
