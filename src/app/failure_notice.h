@@ -14,6 +14,8 @@ enum class Failure {
     Settings,
     /// The profile could not be opened or made as the game started.
     Profile,
+    /// There is no home folder to keep the profile in.
+    NoHomeFolder,
     /// The window or its renderer.
     Window,
     /// The last of the progress could not be written as the game stopped.

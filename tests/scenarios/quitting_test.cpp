@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hk {
@@ -197,6 +200,29 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
         EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
         EXPECT_EQ(PrefsStore(folder.Path() / "profile.db").GetInt("coins"), ending.coins);
     }
+}
+
+// With nowhere to keep the profile, the remedy is a folder, not room on the disk or another copy closed.
+TEST(Quitting, WithoutAHomeFolderThePlayerIsToldHowToGiveTheGameOne)
+{
+    constexpr std::array<const char*, 4> kVariables{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : kVariables) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(name);
+    }
+    const std::vector<std::string> told =
+        PlayToTheEnd({.platform = {.offline = true}}, [](Application&) { FAIL() << "the game started"; });
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        }
+    }
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("The game cannot tell where to keep your profile")) << told[0];
+    EXPECT_NE(told[0].find("--data-dir"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("other copy"), std::string::npos) << told[0];
 }
 
 // Left to its destructor, the end of the game cannot throw, so that an error on the way out cannot stop the process.
