@@ -61,7 +61,8 @@ fs::path SetAside(const fs::path& file)
 } // namespace
 
 ProfileFile::ProfileFile(const fs::path& path)
-    : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored")
+    : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored"),
+      restoredMissing(file.string() + ".restored-missing")
 {
     ClaimFolder();
 }
@@ -103,10 +104,14 @@ PrefsValues ProfileFile::Open()
     try {
         // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
         // profile that has gone while its backup stayed.
-        // The backup's copy is left only by a start that took it and was stopped before the player could hear of it.
+        // The backup's copy is left only by a start that took it and was stopped before the player could hear of it,
+        // under a name that says why it was taken.
         if (!fs::exists(file) && fs::exists(restored)) {
             fs::rename(restored, file);
             howItStarted = ProfileStart::DamagedFromBackup;
+        } else if (!fs::exists(file) && fs::exists(restoredMissing)) {
+            fs::rename(restoredMissing, file);
+            howItStarted = ProfileStart::MissingFromBackup;
         } else if (!fs::exists(file) && fs::exists(backup)) {
             howItStarted = RestoreMissing();
         }
@@ -210,8 +215,8 @@ ProfileStart ProfileFile::RestoreMissing()
 {
     const std::optional<std::string> content = SoundBackup();
     if (content) {
-        ReplaceFile(restored, *content);
-        fs::rename(restored, file);
+        ReplaceFile(restoredMissing, *content);
+        fs::rename(restoredMissing, file);
     }
     log::Warning("The profile is missing{}.", content ? "; the game goes on from the backup"
                                                       : ", and there is no sound backup, so the game starts afresh");

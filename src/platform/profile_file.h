@@ -45,6 +45,8 @@ private:
     std::filesystem::path backup;
     /// The backup's copy on its way to replacing a damaged profile.
     std::filesystem::path restored;
+    /// The same for a profile that has gone.
+    std::filesystem::path restoredMissing;
     int lockedFolder = -1;
     /// The file that was opened, by its device and number, to tell when another or none has taken its place.
     std::pair<dev_t, ino_t> opened{};

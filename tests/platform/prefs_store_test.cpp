@@ -279,6 +279,12 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
              fs::rename(file, file.string() + ".damaged-1");
          },
          ProfileStart::DamagedFromBackup, 10},
+        {"a restoration of a missing one cut short",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::copy_file(backup, file.string() + ".restored-missing");
+             fs::remove(file);
+         },
+         ProfileStart::MissingFromBackup, 10},
         {"damaged, the backup too",
          [](const fs::path& file, const fs::path& backup) {
              ReplaceFile(file, "junk");
