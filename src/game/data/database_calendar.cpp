@@ -68,12 +68,6 @@ bool DataBase::IsNewDayDailyReward()
         return true;
     }
     const DateTime today = WallClock().Today();
-    if (today < *claimed) {
-        // The clock was set back past the last claim. It counts as today's, so that no new day comes by setting the
-        // clock back, nor is the reward kept away until the clock has caught up with a date that it once showed
-        // wrongly.
-        UpdateDateDailyClaim();
-    }
     const bool isNewDay = today > *claimed;
     log::Note("{},{}", ClaimDateText(today), ClaimDateText(*claimed));
     log::Note("{}", isNewDay);

@@ -61,16 +61,8 @@ void ItemsByTime::decelerateTimeForItem(std::string_view itemName, int secondsTo
 
 int ItemsByTime::getTimeForItem(std::string_view itemName)
 {
-    const std::int64_t now = WallClock().Ticks();
-    const std::int64_t start = getRegistrationTimeForItem(itemName);
-    if (start > now) {
-        // The clock was set back past the start. Left there, the countdown would not move until the clock caught up,
-        // which may be years when it had been set wrong before; so it goes on from now, and nothing ends sooner.
-        PrefsCodec::SetLong(StartKey(itemName), now);
-        return 0;
-    }
-    const std::int64_t seconds = (now - start) / kTicksPerSecond;
-    return ToInt(static_cast<double>(seconds));
+    const std::int64_t seconds = (WallClock().Ticks() - getRegistrationTimeForItem(itemName)) / kTicksPerSecond;
+    return std::max(0, ToInt(static_cast<double>(seconds)));
 }
 
 int ItemsByTime::getRamainingTimeForItem(std::string_view itemName)

@@ -165,9 +165,6 @@ TEST_F(DataBaseTest, ANewDayBeginsAtMidnightAndNeverBySettingTheClockBack)
     EXPECT_TRUE(DataBase::IsNewDayDailyReward());
     clock->Set({2020, 12, 31});
     EXPECT_FALSE(DataBase::IsNewDayDailyReward());
-    // The claim of a clock that was wrong ahead keeps the reward away no longer than a day.
-    clock->Set({2021, 1, 1});
-    EXPECT_TRUE(DataBase::IsNewDayDailyReward());
 
     for (const char* damaged : {"soon", "//", "13/45/2021"}) {
         Prefs().SetString("DailyDateClaim", damaged);

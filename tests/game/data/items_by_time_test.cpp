@@ -16,30 +16,13 @@ TEST_F(ItemsByTimeTest, RunsFromItsFirstWholeSecondToItsLast)
     EXPECT_EQ(PrefsCodec::GetLong("storePackByTimeStart"), start.Ticks());
     EXPECT_EQ(Prefs().GetInt("storePackByTimeDuration"), 600);
 
-    const std::tuple<double, int, bool> cases[] = {{0.5, 600, false}, {1, 599, true}, {600, 0, true}, {601, -1, false}};
+    const std::tuple<double, int, bool> cases[] = {
+        {-3600, 600, false}, {0.5, 600, false}, {1, 599, true}, {600, 0, true}, {601, -1, false}};
     for (const auto& [later, remaining, running] : cases) {
         clock->Set(start.AddSeconds(later));
         EXPECT_EQ(ItemsByTime::getRamainingTimeForItem("storePack"), remaining) << later;
         EXPECT_EQ(ItemsByTime::isItemAvailable("storePack"), running) << later;
     }
-}
-
-// A clock that was wrong ahead when the countdown began, and is then put right, must not hold it still until the clock
-// has caught up; and setting the clock back ends nothing sooner.
-TEST_F(ItemsByTimeTest, AClockSetBackPastTheStartLetsTheCountdownGoOnFromThen)
-{
-    const DateTime wrong{2030, 1, 1};
-    clock->Set(wrong);
-    ItemsByTime::registerTimeForItem("idleGenerator", 600);
-    const DateTime putRight{2026, 12, 30};
-    clock->Set(putRight);
-    EXPECT_EQ(ItemsByTime::getTimeForItem("idleGenerator"), 0);
-    EXPECT_FALSE(ItemsByTime::isItemAvailable("idleGenerator"));
-    clock->Set(putRight.AddSeconds(1));
-    EXPECT_TRUE(ItemsByTime::isItemAvailable("idleGenerator"));
-    clock->Set(putRight.AddSeconds(550));
-    EXPECT_EQ(ItemsByTime::getRamainingTimeForItem("idleGenerator"), 50);
-    EXPECT_EQ(ItemsByTime::getCompletitionTimeForItem("idleGenerator"), putRight.AddSeconds(600).Ticks());
 }
 
 TEST_F(ItemsByTimeTest, MovesItsStartAndItsEnd)
