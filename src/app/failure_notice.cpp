@@ -40,6 +40,10 @@ Notice NoticeOf(Failure failure)
         return {"Your latest progress could not be saved.",
                 "What was saved before is kept. Make room on the disk,\nor let the profile's folder be written, "
                 "before you play again."};
+    case Failure::SavingProfileGone:
+        return {"Your profile was removed while the game ran, and it could not be written again.",
+                "Only what its backup holds, if it is left, is kept. Make room on the disk,\nor let the profile's "
+                "folder be made and written, before you play again."};
     case Failure::SavingFault:
         return {"Saving your progress went wrong.",
                 "What was saved before is kept. If it happens again,\nplease report it with the reason below."};

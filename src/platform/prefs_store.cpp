@@ -25,6 +25,8 @@ struct Outcome {
     bool checkpointed = false;
     /// Why the profile could not be written, for the log.
     std::optional<std::string> error;
+    /// The profile was removed from its folder and is not back in its place.
+    bool profileGone = false;
     /// Anything else, thrown again where the commit was asked for.
     std::exception_ptr fault;
 };
@@ -117,6 +119,7 @@ private:
         } catch (...) {
             done.fault = std::current_exception();
         }
+        done.profileGone = profile.IsGone();
         return done;
     }
 
@@ -261,6 +264,7 @@ std::optional<bool> PrefsStore::Settle(bool wait)
         return std::nullopt;
     }
     const std::unique_ptr<Work> work = std::move(handed);
+    profileGone = outcome->profileGone;
     // What failed is tried again with the values of now, which are the newest; a checkpoint waits its turn.
     if (!outcome->wrote) {
         changedKeys.merge(work->keys);

@@ -29,6 +29,8 @@ public:
     /// Folds the log into the profile, then, when asked and the profile proves sound, copies it to the backup.
     /// Throws `ProfileError` when the log cannot be folded; a backup that cannot be refreshed is only logged.
     void Checkpoint(bool refreshBackup);
+    /// It was removed from its folder and could not be written there again yet.
+    bool IsGone() const { return gone.has_value(); }
 
 private:
     void ClaimFolder();

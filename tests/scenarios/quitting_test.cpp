@@ -74,6 +74,7 @@ struct Ending {
 constexpr const char* kBrokenAsset = "A file of the game is damaged or missing";
 constexpr const char* kLostSave = "Your latest progress could not be saved.";
 constexpr const char* kSaveFault = "Saving your progress went wrong.";
+constexpr const char* kProfileGone = "Your profile was removed while the game ran, and it could not be written again.";
 
 // However the game ends, the player is told everything that went wrong, what ended it first, and what could still
 // be stored is; a goodbye writes too, and is stored with the rest.
@@ -146,6 +147,22 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
          },
          {},
          5},
+        // Nor can the folder be made again: nothing was kept, and the player must not be told that it was.
+        {"the data folder removed in play, and a file in its way",
+         [](Application& application, std::optional<FullDisk>&) {
+             const std::filesystem::path data = application.GetPlatform().GetFolders().data;
+             std::filesystem::remove_all(data);
+             std::ofstream(data) << "not a folder";
+         },
+         {{kProfileGone, "cannot be used"}},
+         0,
+         [](const std::filesystem::path& folder) {
+             return std::shared_ptr<void>(nullptr, [folder](void*) {
+                 if (std::filesystem::is_regular_file(folder)) {
+                     std::filesystem::remove(folder);
+                 }
+             });
+         }},
         {"a full disk at the last save",
          [](Application&, std::optional<FullDisk>& disk) { disk.emplace(); },
          {{kLostSave, "profile.db: "}},
