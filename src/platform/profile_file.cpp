@@ -168,7 +168,10 @@ void ProfileFile::KeepInPlace()
 {
     struct stat status {};
     const bool found = stat(file.c_str(), &status) == 0;
-    if (!gone && found && std::pair(status.st_dev, status.st_ino) == opened) {
+    // Only a profile that is not there, or a folder that is no longer one, is gone: a folder that cannot be looked
+    // into for a while says nothing of the profile, and the write itself tells whether it failed.
+    const bool cannotTell = !found && errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+    if (!gone && (cannotTell || (found && std::pair(status.st_dev, status.st_ino) == opened))) {
         return;
     }
     if (!gone) {
