@@ -59,7 +59,8 @@ std::vector<std::string> Application::End()
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
                 if (!platform.Save()) {
-                    problems.push_back(TellThePlayer(Failure::Saving, Prefs().WhyCannotSave()));
+                    const Failure failure = Prefs().ProfileIsGone() ? Failure::SavingProfileGone : Failure::Saving;
+                    problems.push_back(TellThePlayer(failure, Prefs().WhyCannotSave()));
                 }
                 return;
             } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/render/window_error.h"
+#include "platform/folders.h"
 #include "platform/prefs_store.h"
 #include "platform/settings.h"
 
@@ -28,6 +29,9 @@ Notice NoticeOf(Failure failure)
         return {"Your profile could not be opened, so the game cannot start.",
                 "Close any other copy of the game, make sure that the disk has room\nand that the profile's folder "
                 "can be written, then start the game again.\nNothing saved before has been lost."};
+    case Failure::NoHomeFolder:
+        return {"The game cannot tell where to keep your profile, so it cannot start.",
+                "Set HOME to your home folder, or start the game with --data-dir\nand a folder of your choice."};
     case Failure::Window:
         return {"The game could not open its window or draw in it.",
                 "Make sure that a display is at hand and that its graphics driver\nsupports OpenGL; updating the "
@@ -36,6 +40,10 @@ Notice NoticeOf(Failure failure)
         return {"Your latest progress could not be saved.",
                 "What was saved before is kept. Make room on the disk,\nor let the profile's folder be written, "
                 "before you play again."};
+    case Failure::SavingProfileGone:
+        return {"Your profile was removed while the game ran, and it could not be written again.",
+                "Only what its backup holds, if it is left, is kept. Make room on the disk,\nor let the profile's "
+                "folder be made and written, before you play again."};
     case Failure::SavingFault:
         return {"Saving your progress went wrong.",
                 "What was saved before is kept. If it happens again,\nplease report it with the reason below."};
@@ -67,6 +75,8 @@ std::string TellThePlayer(const std::exception_ptr& error)
         return TellThePlayer(Failure::Settings, settings.what());
     } catch (const SaveFault& fault) {
         return TellThePlayer(Failure::SavingFault, fault.what());
+    } catch (const NoHomeFolder& noHome) {
+        return TellThePlayer(Failure::NoHomeFolder, noHome.what());
     } catch (const ProfileError& profile) {
         return TellThePlayer(Failure::Profile, profile.what());
     } catch (const WindowError& window) {

@@ -14,8 +14,12 @@ enum class Failure {
     Settings,
     /// The profile could not be opened or made as the game started.
     Profile,
+    /// There is no home folder to keep the profile in.
+    NoHomeFolder,
     /// The window or its renderer.
     Window,
+    /// The profile was removed while the game ran, and could not be written again as the game stopped.
+    SavingProfileGone,
     /// The last of the progress could not be written as the game stopped.
     Saving,
     /// Saving failed in a way that nothing foresaw.

@@ -20,7 +20,7 @@ fs::path XdgFolder(const char* variable, const char* underHome)
     }
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
-        throw ProfileError("HOME is not set, so there is nowhere to keep the profile. Use --data-dir.");
+        throw NoHomeFolder("HOME is not set, so there is nowhere to keep the profile. Use --data-dir.");
     }
     return fs::path(home) / underHome / kGameFolder;
 }

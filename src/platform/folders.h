@@ -1,8 +1,16 @@
 #pragma once
 
+#include "platform/prefs_store.h"
+
 #include <filesystem>
 
 namespace hk {
+
+/// There is no home folder to keep the profile in, and no other folder was given. Nothing was touched.
+class NoHomeFolder : public ProfileError {
+public:
+    using ProfileError::ProfileError;
+};
 
 /// Where the game's files are. Only `assets` is certain to exist.
 struct Folders {
@@ -11,7 +19,7 @@ struct Folders {
     std::filesystem::path config;
     std::filesystem::path shareCache;
 
-    /// Everything under `dataDir`, or in the user's XDG folders when that is empty.
+    /// Everything under `dataDir`, or in the user's XDG folders when that is empty. Throws `NoHomeFolder`.
     static Folders Locate(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir);
 
     std::filesystem::path Services() const { return data / "services"; }

@@ -25,6 +25,8 @@ struct Outcome {
     bool checkpointed = false;
     /// Why the profile could not be written, for the log.
     std::optional<std::string> error;
+    /// The profile was removed from its folder and is not back in its place.
+    bool profileGone = false;
     /// Anything else, thrown again where the commit was asked for.
     std::exception_ptr fault;
 };
@@ -106,9 +108,7 @@ private:
             if (work.fault) {
                 std::rethrow_exception(work.fault);
             }
-            if (!work.keys.empty()) {
-                profile.Write(work.keys, work.values);
-            }
+            profile.Write(work.keys, work.values);
             done.wrote = true;
             if (work.checkpoint) {
                 profile.Checkpoint(work.refreshBackup);
@@ -119,6 +119,7 @@ private:
         } catch (...) {
             done.fault = std::current_exception();
         }
+        done.profileGone = profile.IsGone();
         return done;
     }
 
@@ -215,10 +216,9 @@ bool PrefsStore::Commit()
         checkpointWanted = backupWanted = false;
         return true;
     }
-    const std::optional<bool> last = Settle(/*wait=*/true);
-    if (!HandOver()) {
-        return last.value_or(true);
-    }
+    Settle(/*wait=*/true);
+    // Handed over even with nothing new, so that a profile gone from its folder is put back before the game stops.
+    HandOver(/*evenIfNothingChanged=*/true);
     return Settle(/*wait=*/true).value_or(false);
 }
 
@@ -234,9 +234,9 @@ void PrefsStore::CommitInBackground()
     HandOver();
 }
 
-bool PrefsStore::HandOver()
+bool PrefsStore::HandOver(bool evenIfNothingChanged)
 {
-    if (changedKeys.empty() && !checkpointWanted && !injectedFault) {
+    if (changedKeys.empty() && !checkpointWanted && !injectedFault && !evenIfNothingChanged) {
         return false;
     }
     auto work = std::make_unique<Work>();
@@ -264,6 +264,7 @@ std::optional<bool> PrefsStore::Settle(bool wait)
         return std::nullopt;
     }
     const std::unique_ptr<Work> work = std::move(handed);
+    profileGone = outcome->profileGone;
     // What failed is tried again with the values of now, which are the newest; a checkpoint waits its turn.
     if (!outcome->wrote) {
         changedKeys.merge(work->keys);

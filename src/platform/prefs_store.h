@@ -86,6 +86,9 @@ public:
     bool CannotSave() const { return whyCannotSave.has_value(); }
     /// Why the last commit failed, for the player; empty when it did not.
     std::string WhyCannotSave() const { return whyCannotSave.value_or(""); }
+    /// The last commit found the profile removed from its folder and could not write it there again, so nothing of
+    /// what it held is on the disk but what its backup may still hold.
+    bool ProfileIsGone() const { return profileGone; }
 
     /// How the start found the profile. The player is told of anything but `AsSaved` once: the first to ask is
     /// answered and later ones are told `AsSaved`.
@@ -103,12 +106,13 @@ private:
     /// nothing when it is still being written. Returns whether it succeeded.
     std::optional<bool> Settle(bool wait);
     /// Hands the writer the writes and the checkpoint that are wanted, if any. Returns whether there were any.
-    bool HandOver();
+    bool HandOver(bool evenIfNothingChanged = false);
 
     PrefsValues values;
     std::set<std::string> changedKeys;
     std::unique_ptr<ProfileFile> profile;
     std::optional<std::string> whyCannotSave;
+    bool profileGone = false;
     ProfileStart howItStarted = ProfileStart::AsSaved;
     std::exception_ptr injectedFault;
     bool checkpointWanted = false;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,20 +61,36 @@ fs::path SetAside(const fs::path& file)
 } // namespace
 
 ProfileFile::ProfileFile(const fs::path& path)
-    : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored")
+    : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored"),
+      restoredMissing(file.string() + ".restored-missing")
+{
+    ClaimFolder();
+}
+
+void ProfileFile::ClaimFolder()
 {
     const fs::path folder = file.parent_path();
+    struct stat held {};
+    struct stat found {};
+    if (lockedFolder >= 0 && fstat(lockedFolder, &held) == 0 && stat(folder.c_str(), &found) == 0 &&
+        held.st_dev == found.st_dev && held.st_ino == found.st_ino) {
+        return;
+    }
     std::error_code reportedByOpen;
     fs::create_directories(folder, reportedByOpen);
-    lockedFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lockedFolder < 0) {
+    const int claimed = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (claimed < 0) {
         const std::string cause = reportedByOpen ? reportedByOpen.message() : std::strerror(errno);
         throw ProfileError(fmt::format("The profile's folder {} cannot be used: {}", folder.string(), cause));
     }
-    if (flock(lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lockedFolder);
+    if (flock(claimed, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(claimed);
         throw ProfileError(fmt::format("The profile {} is in use by another running copy of the game.", file.string()));
     }
+    if (lockedFolder >= 0) {
+        close(lockedFolder);
+    }
+    lockedFolder = claimed;
 }
 
 ProfileFile::~ProfileFile()
@@ -87,10 +104,14 @@ PrefsValues ProfileFile::Open()
     try {
         // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
         // profile that has gone while its backup stayed.
-        // The backup's copy is left only by a start that took it and was stopped before the player could hear of it.
+        // The backup's copy is left only by a start that took it and was stopped before the player could hear of it,
+        // under a name that says why it was taken.
         if (!fs::exists(file) && fs::exists(restored)) {
             fs::rename(restored, file);
             howItStarted = ProfileStart::DamagedFromBackup;
+        } else if (!fs::exists(file) && fs::exists(restoredMissing)) {
+            fs::rename(restoredMissing, file);
+            howItStarted = ProfileStart::MissingFromBackup;
         } else if (!fs::exists(file) && fs::exists(backup)) {
             howItStarted = RestoreMissing();
         }
@@ -124,11 +145,57 @@ PrefsValues ProfileFile::Connect()
         ReplaceFile(file, ProfileDatabase::Empty());
     }
     LetSideFilesFollow(file);
-    auto opened = std::make_unique<ProfileDatabase>(file);
-    PrefsValues values = opened->ReadAll();
-    opened->PrepareForWriting();
-    database = std::move(opened);
+    auto connection = std::make_unique<ProfileDatabase>(file);
+    PrefsValues values = connection->ReadAll();
+    connection->PrepareForWriting();
+    database = std::move(connection);
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) {
+        opened = {status.st_dev, status.st_ino};
+    }
     return values;
+}
+
+void ProfileFile::Write(const std::set<std::string>& keys, const PrefsValues& values)
+{
+    KeepInPlace();
+    if (!keys.empty()) {
+        database->Write(keys, values);
+    }
+}
+
+void ProfileFile::KeepInPlace()
+{
+    struct stat status {};
+    const bool found = stat(file.c_str(), &status) == 0;
+    // Only a profile that is not there, or a folder that is no longer one, is gone: a folder that cannot be looked
+    // into for a while says nothing of the profile, and the write itself tells whether it failed.
+    const bool cannotTell = !found && errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+    if (!gone && (cannotTell || (found && std::pair(status.st_dev, status.st_ino) == opened))) {
+        return;
+    }
+    if (!gone) {
+        gone = database->Snapshot();
+        // Closed before anything takes its place: the connection removes its log by name as it closes.
+        database.reset();
+        log::Warning("The profile {} was {} while the game ran; it is written again from the game's own copy.",
+                     file.string(), found ? "replaced" : "removed");
+    }
+    ClaimFolder();
+    try {
+        if (fs::exists(file)) {
+            log::Warning("What took the profile's place was kept as {}.", SetAside(file).string());
+        }
+        ReplaceFile(file, *gone);
+        Connect();
+    } catch (const ProfileError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw ProfileError(fmt::format("The profile cannot be written again: {}", error.what()));
+    }
+    gone.reset();
+    RefreshBackup();
+    log::Note("The profile is back in its place.");
 }
 
 ProfileStart ProfileFile::Recover(const DamagedProfile& damage)
@@ -151,8 +218,8 @@ ProfileStart ProfileFile::RestoreMissing()
 {
     const std::optional<std::string> content = SoundBackup();
     if (content) {
-        ReplaceFile(restored, *content);
-        fs::rename(restored, file);
+        ReplaceFile(restoredMissing, *content);
+        fs::rename(restoredMissing, file);
     }
     log::Warning("The profile is missing{}.", content ? "; the game goes on from the backup"
                                                       : ", and there is no sound backup, so the game starts afresh");
@@ -176,6 +243,7 @@ std::optional<std::string> ProfileFile::SoundBackup() const
 
 void ProfileFile::Checkpoint(bool refreshBackup)
 {
+    KeepInPlace();
     database->Checkpoint();
     if (!refreshBackup) {
         return;

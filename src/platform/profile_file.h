@@ -2,6 +2,12 @@
 
 #include "platform/profile_database.h"
 
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace hk {
 
 /// The profile on disk: keeps other copies of the game out, keeps the backup fresh, and falls back on it when the
@@ -18,13 +24,20 @@ public:
     PrefsValues Open();
     /// How `Open` found the profile.
     ProfileStart HowItStarted() const { return howItStarted; }
-    void Write(const std::set<std::string>& keys, const PrefsValues& values) { database->Write(keys, values); }
+    /// Throws `ProfileError`. Even with no keys, it puts the profile back first if it has gone from its folder.
+    void Write(const std::set<std::string>& keys, const PrefsValues& values);
     /// Folds the log into the profile, then, when asked and the profile proves sound, copies it to the backup.
     /// Throws `ProfileError` when the log cannot be folded; a backup that cannot be refreshed is only logged.
     void Checkpoint(bool refreshBackup);
+    /// It was removed from its folder and could not be written there again yet.
+    bool IsGone() const { return gone.has_value(); }
 
 private:
+    void ClaimFolder();
     PrefsValues Connect();
+    /// A profile removed while the game runs, alone or with its folder, would take every later write with it, unseen:
+    /// the open file still takes them. So it is written out again, whole, from the open one, and the backup with it.
+    void KeepInPlace();
     ProfileStart Recover(const DamagedProfile& damage);
     ProfileStart RestoreMissing();
     std::optional<std::string> SoundBackup() const;
@@ -34,7 +47,13 @@ private:
     std::filesystem::path backup;
     /// The backup's copy on its way to replacing a damaged profile.
     std::filesystem::path restored;
+    /// The same for a profile that has gone.
+    std::filesystem::path restoredMissing;
     int lockedFolder = -1;
+    /// The file that was opened, by its device and number, to tell when another or none has taken its place.
+    std::pair<dev_t, ino_t> opened{};
+    /// What the profile held when it was found gone, until it is back in its place.
+    std::optional<std::string> gone;
     ProfileStart howItStarted = ProfileStart::AsSaved;
     std::unique_ptr<ProfileDatabase> database;
 };

@@ -279,6 +279,12 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
              fs::rename(file, file.string() + ".damaged-1");
          },
          ProfileStart::DamagedFromBackup, 10},
+        {"a restoration of a missing one cut short",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::copy_file(backup, file.string() + ".restored-missing");
+             fs::remove(file);
+         },
+         ProfileStart::MissingFromBackup, 10},
         {"damaged, the backup too",
          [](const fs::path& file, const fs::path& backup) {
              ReplaceFile(file, "junk");
@@ -650,6 +656,92 @@ TEST_F(ProfileTest, AFailedWriteInTheBackgroundShowsOnTheNextFramesAndIsTriedAga
     const PrefsStore prefs(file);
     EXPECT_EQ(prefs.GetInt("coins"), 7);
     EXPECT_EQ(prefs.GetInt("gems"), 2);
+}
+
+// The open file would take every later write with it, unseen, and the next start would find nothing, or only what had
+// taken its place. Quitting with nothing new to write puts it back as well.
+TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
+{
+    const TemporaryFolder elsewhere;
+    const fs::path other = elsewhere.Path() / "profile.db";
+    const auto removeProfileAndBackup = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(file.string() + suffix);
+        }
+        fs::remove(backup);
+    };
+    const auto moveAnotherInItsPlace = [&] {
+        {
+            PrefsStore another(other);
+            another.SetInt("coins", 1);
+            ASSERT_TRUE(another.Commit());
+        }
+        fs::rename(other, file);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> remove;
+        std::optional<int> coinsAfter;
+        std::set<std::string> left;
+    } cases[] = {
+        {"the profile alone", [&] { fs::remove(file); }, 8, {}},
+        {"the profile, its log and its backup, quitting at once", removeProfileAndBackup, std::nullopt, {}},
+        {"the whole folder", [&] { fs::remove_all(folder.Path()); }, 8, {}},
+        {"the whole folder, quitting at once", [&] { fs::remove_all(folder.Path()); }, std::nullopt, {}},
+        {"another profile moved in its place", moveAnotherInItsPlace, 8, {"profile.db.damaged-1"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(folder.Path());
+        {
+            PrefsStore prefs(file);
+            prefs.SetInt("coins", 7);
+            prefs.SetString("name", "Dovrik");
+            ASSERT_TRUE(prefs.Commit());
+            each.remove();
+            if (each.coinsAfter) {
+                prefs.SetInt("coins", *each.coinsAfter);
+            }
+            EXPECT_TRUE(prefs.Commit());
+            EXPECT_FALSE(prefs.CannotSave());
+        }
+        // The backup is what was stored when it went, as at a start.
+        EXPECT_EQ(Outsider(backup).Run("SELECT value FROM prefs WHERE key = 'coins'"), "7");
+        const std::string coins = std::to_string(each.coinsAfter.value_or(7));
+        PrefsStore next(file);
+        EXPECT_EQ(next.TakeHowItStarted(), ProfileStart::AsSaved);
+        EXPECT_EQ(std::to_string(next.GetInt("coins")), coins);
+        EXPECT_EQ(next.GetString("name"), "Dovrik");
+        std::set<std::string> expected = each.left;
+        expected.insert({"profile.db", "profile.bak"});
+        std::set<std::string> found = Entries(folder.Path());
+        std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// A second copy that started meanwhile made its own profile in the folder that was removed, and holds it.
+TEST_F(ProfileTest, AProfileRemovedWhileAnotherCopyMakesItsOwnIsLeftToThatCopy)
+{
+    PrefsStore first(file);
+    first.SetInt("coins", 7);
+    ASSERT_TRUE(first.Commit());
+    fs::remove_all(folder.Path());
+    {
+        PrefsStore second(file);
+        second.SetInt("coins", 3);
+        ASSERT_TRUE(second.Commit());
+        first.SetInt("coins", 8);
+        EXPECT_FALSE(first.Commit());
+        EXPECT_TRUE(first.CannotSave());
+        EXPECT_NE(first.WhyCannotSave().find("in use by another running copy"), std::string::npos)
+            << first.WhyCannotSave();
+        EXPECT_EQ(Outsider(file).Run("SELECT value FROM prefs WHERE key = 'coins'"), "3");
+    }
+    // Once it has gone, the first takes the folder back, and keeps what the second left.
+    EXPECT_TRUE(first.Commit());
+    EXPECT_EQ(Outsider(file).Run("SELECT value FROM prefs WHERE key = 'coins'"), "8");
+    EXPECT_EQ(Outsider(folder.Path() / "profile.db.damaged-1").Run("SELECT value FROM prefs WHERE key = 'coins'"), "3");
 }
 
 // A frame's commit does not wait for the disk, so quitting must: both what is still being written and what came after.

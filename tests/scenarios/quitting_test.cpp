@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hk {
@@ -71,6 +74,7 @@ struct Ending {
 constexpr const char* kBrokenAsset = "A file of the game is damaged or missing";
 constexpr const char* kLostSave = "Your latest progress could not be saved.";
 constexpr const char* kSaveFault = "Saving your progress went wrong.";
+constexpr const char* kProfileGone = "Your profile was removed while the game ran, and it could not be written again.";
 
 // However the game ends, the player is told everything that went wrong, what ended it first, and what could still
 // be stored is; a goodbye writes too, and is stored with the rest.
@@ -136,6 +140,29 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
          },
          {{kLostSave, "profile.db: "}},
          0},
+        // The open profile would take the writes with it, and the next start would find nothing.
+        {"the data folder removed in play",
+         [](Application& application, std::optional<FullDisk>&) {
+             std::filesystem::remove_all(application.GetPlatform().GetFolders().data);
+         },
+         {},
+         5},
+        // Nor can the folder be made again: nothing was kept, and the player must not be told that it was.
+        {"the data folder removed in play, and a file in its way",
+         [](Application& application, std::optional<FullDisk>&) {
+             const std::filesystem::path data = application.GetPlatform().GetFolders().data;
+             std::filesystem::remove_all(data);
+             std::ofstream(data) << "not a folder";
+         },
+         {{kProfileGone, "cannot be used"}},
+         0,
+         [](const std::filesystem::path& folder) {
+             return std::shared_ptr<void>(nullptr, [folder](void*) {
+                 if (std::filesystem::is_regular_file(folder)) {
+                     std::filesystem::remove(folder);
+                 }
+             });
+         }},
         {"a full disk at the last save",
          [](Application&, std::optional<FullDisk>& disk) { disk.emplace(); },
          {{kLostSave, "profile.db: "}},
@@ -190,6 +217,29 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
         EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
         EXPECT_EQ(PrefsStore(folder.Path() / "profile.db").GetInt("coins"), ending.coins);
     }
+}
+
+// With nowhere to keep the profile, the remedy is a folder, not room on the disk or another copy closed.
+TEST(Quitting, WithoutAHomeFolderThePlayerIsToldHowToGiveTheGameOne)
+{
+    constexpr std::array<const char*, 4> kVariables{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : kVariables) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(name);
+    }
+    const std::vector<std::string> told =
+        PlayToTheEnd({.platform = {.offline = true}}, [](Application&) { FAIL() << "the game started"; });
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        }
+    }
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_TRUE(told[0].starts_with("The game cannot tell where to keep your profile")) << told[0];
+    EXPECT_NE(told[0].find("--data-dir"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("other copy"), std::string::npos) << told[0];
 }
 
 // Left to its destructor, the end of the game cannot throw, so that an error on the way out cannot stop the process.
