@@ -2,7 +2,8 @@
 
 A header saved while a file that includes it compiles (a branch switched, or an edit, under a running build) must not
 leave an object of one version filed under the other: every later build with that header, even in a fresh build
-folder, would link it, and two objects that disagree on a type's layout crash far from the change.
+folder, would link it, and two objects that disagree on a type's layout crash far from the change. A build that nothing
+changed under must still come from the cache.
 
 Usage: cache_test.py LAUNCHER... COMPILER
 """
@@ -77,7 +78,18 @@ def run(launcher: list[str], compiler: str, case: tuple[str, str, str]) -> str |
             got, want = size_of_node(folder, compiler, obj), size_of_node_now(folder, compiler, source)
             if got != want:
                 return f"{name}: a later build with {want}-byte Nodes linked a {got}-byte one"
+        # A launcher that caches nothing passes all of that: the same build again must come from the cache.
+        hits = cache_hits(launcher, environment)
+        build(folder / "unchanged.o")
+        if cache_hits(launcher, environment) == hits:
+            return f"{name}: a build with nothing changed since the last was compiled afresh"
     return None
+
+
+def cache_hits(launcher: list[str], environment: dict[str, str]) -> int:
+    stats = subprocess.run([*launcher, "--print-stats"], env=environment, capture_output=True, text=True, check=True)
+    counts = dict(line.split("\t") for line in stats.stdout.splitlines())
+    return int(counts["direct_cache_hit"]) + int(counts["preprocessed_cache_hit"])
 
 
 def size_of_node_now(folder: Path, compiler: str, source: Path) -> int:
