@@ -29,12 +29,14 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/full_disk.h"
+#include "platform/local/local_services.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
 #include "scenarios/menu_scenario.h"
 #include "scenarios/run_screens.h"
 
 #include <functional>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <utility>
@@ -376,6 +378,85 @@ TEST_F(TextsFit, OnTheGamesServicesBoardAndAchievements)
         Look("achievements");
         Do("back\nwait 0.7");
     });
+}
+
+TEST_F(TextsFit, OnTheGamesServicesPopUpAndItsListOfBoards)
+{
+    Walk("SceneUIGame", [&] {
+        Services().games.SignIn([](bool) {});
+        Do("wait 0.7");
+        Services().games.ReportProgress("bombed_rainbow", AchievementProgress::kComplete, {});
+        Do("wait 0.5");
+        Look("pop-up");
+        Services().games.ShowAllLeaderboards();
+        Do("wait 1");
+        Look("boards");
+        Do("back\nwait 0.7");
+    });
+}
+
+/// A text of a copy of a template, found by its path of names, and measured as its widget would lay it out.
+struct Box {
+    Box(std::string_view templatePath, std::string_view widgetPath)
+    {
+        Node* node = &Template::Find(templatePath).Instantiate();
+        for (const auto part : std::views::split(widgetPath, '/')) {
+            node = node->FindChild(std::string_view(part.begin(), part.end()));
+        }
+        label = node->Get<Text>();
+    }
+
+    void ExpectToFit(const std::string& text, std::string_view what) const
+    {
+        const TextMetrics metrics = MeasureText(text, label->style, label->GetNode().LocalRect().Size());
+        EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= std::min(label->style.fontSize, kSmallestFontSize))
+            << what << " \"" << text << "\" at " << metrics.fontSize;
+    }
+
+    Ref<Text> label;
+};
+
+/// A walk shows one page of a list, in the languages that it walks through. Here every name and description of the
+/// games service, in every language, is measured in the box that a card of the list and of the pop-up gives it, and
+/// the names of the boards and the service's own words in the boxes of the lists.
+TEST_F(TextsFit, EveryAchievementAndBoardOfTheGamesServiceInItsBox)
+{
+    Play().Start();
+    Scenes::Load("SceneUIGame");
+    Do("wait 0.1");
+    const Box name("services/screens/achievement_card", "Name");
+    const Box description("services/screens/achievement_card", "Description");
+    const Box title("services/screens/achievements", "Window/Ribbon/Title");
+    const Box boardTitle("services/screens/leaderboard", "Window/Ribbon/Title");
+    const Box boardLine("services/screens/leaderboard_line", "Player");
+    const Box empty("services/screens/leaderboard", "Window/Empty");
+    LocalGamesService& games = Play().App().GetPlatform().Bundled().games;
+    for (const Language& language : kLanguages) {
+        SetTextLanguage(std::string(language.tag));
+        games.SetLanguage(std::string(language.tag));
+        // Without a file of its own, a language would be shown the English names.
+        EXPECT_TRUE(language.tag == "en" ||
+                    exists(Platform::Current().GetFolders().assets / "services" / "games" /
+                           fmt::format("{}.yaml", language.tag)))
+            << language.tag;
+        const GamesCatalogue& catalogue = games.Catalogue();
+        const auto where = [&](std::string_view what) { return fmt::format("{} {}", language.tag, what); };
+        for (const GamesCatalogue::Entry& achievement : catalogue.achievements) {
+            name.ExpectToFit(achievement.name, where(achievement.id));
+            description.ExpectToFit(achievement.description, where(achievement.id));
+        }
+        for (const GamesCatalogue::Entry& board : catalogue.leaderboards) {
+            boardTitle.ExpectToFit(board.name, where(board.id));
+            boardLine.ExpectToFit(board.name, where(board.id));
+        }
+        const std::size_t all = catalogue.achievements.size();
+        title.ExpectToFit(fmt::format(fmt::runtime(catalogue.words.achievements), fmt::arg("unlocked", all),
+                                      fmt::arg("total", all)),
+                          where("achievements"));
+        boardTitle.ExpectToFit(catalogue.words.leaderboards, where("leaderboards"));
+        empty.ExpectToFit(catalogue.words.noScores, where("no scores"));
+    }
+    SetTextLanguage(std::string(kLanguages.front().tag));
 }
 
 TEST_F(TextsFit, OnTheOpeningsQuestionOfConsent)

@@ -2,6 +2,8 @@
 
 #include "platform/settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace hk {
@@ -14,9 +16,22 @@ constexpr const char* kLocalUserId = "local";
 const GamesCatalogue& LocalGamesService::Catalogue()
 {
     if (!catalogue) {
-        catalogue = GamesCatalogue::Load(host.folders.assets / "services" / "games.yaml");
+        const std::filesystem::path folder = host.folders.assets / "services";
+        GamesCatalogue loaded = GamesCatalogue::Load(folder / "games.yaml");
+        if (const std::filesystem::path texts = folder / "games" / (language + ".yaml"); exists(texts)) {
+            loaded.Translate(texts);
+        }
+        catalogue = std::move(loaded);
     }
     return *catalogue;
+}
+
+void LocalGamesService::SetLanguage(const std::string& tag)
+{
+    if (tag != language) {
+        language = tag;
+        catalogue.reset();
+    }
 }
 
 void LocalGamesService::SignIn(Done done)
@@ -84,7 +99,12 @@ void LocalGamesService::ShowAchievements()
         }
     }
     std::ranges::stable_partition(rows, &AchievementRow::unlocked);
-    host.screens->ShowAchievements(std::move(rows));
+    const GamesCatalogue::Words& words = Catalogue().words;
+    const auto unlocked = std::ranges::count(rows, true, &AchievementRow::unlocked);
+    host.screens->ShowAchievements(
+        {fmt::format(fmt::runtime(words.achievements), fmt::arg("unlocked", unlocked), fmt::arg("total", rows.size())),
+         words.noScores},
+        std::move(rows));
 }
 
 void LocalGamesService::ShowLeaderboard(const std::string& board)
@@ -98,7 +118,7 @@ void LocalGamesService::ShowLeaderboard(const std::string& board)
     for (const LeaderboardScore& score : records->Ranking(board)) {
         rows.push_back({score.rank, ProfileOf(score.userId).name, score.value, score.userId == kLocalUserId});
     }
-    host.screens->ShowLeaderboard(entry->name, std::move(rows));
+    host.screens->ShowLeaderboard({entry->name, Catalogue().words.noScores}, std::move(rows));
 }
 
 /// One row for each board: the player's own place on it.
@@ -115,7 +135,8 @@ void LocalGamesService::ShowAllLeaderboards()
         const LeaderboardScore place = own == ranking.end() ? LeaderboardScore() : *own;
         rows.push_back({place.rank, board.name, place.value});
     }
-    host.screens->ShowLeaderboard("Leaderboards", std::move(rows));
+    const GamesCatalogue::Words& words = Catalogue().words;
+    host.screens->ShowLeaderboard({words.leaderboards, words.noScores}, std::move(rows));
 }
 
 std::optional<GamesRecords> LocalGamesService::Records(Service service) const
