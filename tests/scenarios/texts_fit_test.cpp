@@ -120,9 +120,17 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
     };
     // A picture drawn over a part of the lettering, as a lock or a bar may be. Round badges and rings leave their
     // corners empty, so only what lies well inside a picture's frame counts.
+    // An achievement's pop-up slides over whatever screen is open, for a moment; its own texts keep clear all the same.
+    const auto apart = [](const Node& a, const Node& b) {
+        const auto inPopUp = [](const Node& node) { return node.Path().starts_with("AchievementPopUp/"); };
+        return inPopUp(a) != inPopUp(b);
+    };
     const auto coveredInPart = [&](const Text& label, const Rect& ink) -> const Node* {
         for (auto later = std::find(drawn.begin(), drawn.end(), &label); later != drawn.end(); ++later) {
             const auto* image = dynamic_cast<const Image*>(*later);
+            if (image != nullptr && apart(image->GetNode(), label.GetNode())) {
+                continue;
+            }
             const std::optional<Rect> picture = image ? PictureOf(image->GetNode()) : std::nullopt;
             if (picture && image->color.a >= kOpaque &&
                 Overlap(ink, Grown(*picture, -kCornerShare * std::min(picture->Size().x, picture->Size().y)))) {
@@ -222,6 +230,7 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         for (std::size_t second = first + 1; second < shown.size(); ++second) {
             const float gap = kGap * CanvasScale(shown[first].label->GetNode());
             if (!piecesOfOneFigure(shown[first], shown[second]) &&
+                !apart(shown[first].label->GetNode(), shown[second].label->GetNode()) &&
                 Overlap(Grown(shown[first].ink, gap), shown[second].ink)) {
                 fault(*shown[first].label, fmt::format("touches \"{}\" of {}", shown[second].label->text,
                                                        shown[second].label->GetNode().Path()));
@@ -383,6 +392,8 @@ TEST_F(TextsFit, OnTheGamesServicesBoardAndAchievements)
 TEST_F(TextsFit, OnTheGamesServicesPopUpAndItsListOfBoards)
 {
     Walk("SceneUIGame", [&] {
+        // The walk's languages share one profile: each unlocks the achievement afresh, so that each is told of it.
+        ReplaceFile(Platform::Current().GetFolders().Services() / "games.json", "{}");
         Services().games.SignIn([](bool) {});
         Do("wait 0.7");
         Services().games.ReportProgress("bombed_rainbow", AchievementProgress::kComplete, {});
@@ -435,9 +446,8 @@ TEST_F(TextsFit, EveryAchievementAndBoardOfTheGamesServiceInItsBox)
         SetTextLanguage(std::string(language.tag));
         games.SetLanguage(std::string(language.tag));
         // Without a file of its own, a language would be shown the English names.
-        EXPECT_TRUE(language.tag == "en" ||
-                    exists(Platform::Current().GetFolders().assets / "services" / "games" /
-                           fmt::format("{}.yaml", language.tag)))
+        EXPECT_TRUE(language.tag == "en" || exists(Platform::Current().GetFolders().assets / "services" / "games" /
+                                                   fmt::format("{}.yaml", language.tag)))
             << language.tag;
         const GamesCatalogue& catalogue = games.Catalogue();
         const auto where = [&](std::string_view what) { return fmt::format("{} {}", language.tag, what); };
@@ -450,9 +460,9 @@ TEST_F(TextsFit, EveryAchievementAndBoardOfTheGamesServiceInItsBox)
             boardLine.ExpectToFit(board.name, where(board.id));
         }
         const std::size_t all = catalogue.achievements.size();
-        title.ExpectToFit(fmt::format(fmt::runtime(catalogue.words.achievements), fmt::arg("unlocked", all),
-                                      fmt::arg("total", all)),
-                          where("achievements"));
+        title.ExpectToFit(
+            fmt::format(fmt::runtime(catalogue.words.achievements), fmt::arg("unlocked", all), fmt::arg("total", all)),
+            where("achievements"));
         boardTitle.ExpectToFit(catalogue.words.leaderboards, where("leaderboards"));
         empty.ExpectToFit(catalogue.words.noScores, where("no scores"));
     }

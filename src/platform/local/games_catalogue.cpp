@@ -29,8 +29,7 @@ std::string RequiredText(const YAML::Node& map, const char* key)
 GamesCatalogue::Words WordsOf(const YAML::Node& root)
 {
     const YAML::Node words = Required(root, "words");
-    return {RequiredText(words, "achievements"), RequiredText(words, "leaderboards"),
-            RequiredText(words, "no_scores")};
+    return {RequiredText(words, "achievements"), RequiredText(words, "leaderboards"), RequiredText(words, "no_scores")};
 }
 
 /// Each id of `entries` in the map `node`, and nothing else: a language that lacks a text would show another's.

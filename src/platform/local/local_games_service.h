@@ -7,7 +7,8 @@
 namespace hk {
 
 /// A games service for the one player at this machine. It knows the achievements and boards of
-/// assets/services/games.yaml, in each language of assets/services/games/, and keeps the player's records in games.json; a damaged one is left as it is.
+/// assets/services/games.yaml, in each language of assets/services/games/, and keeps the player's records in
+/// games.json; a damaged one is left as it is.
 ///
 /// The boards are this machine's, and whoever plays on it may read them: a sign-in is needed to add to them, and for
 /// the player to be told which entry is his own.
