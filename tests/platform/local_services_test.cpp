@@ -107,6 +107,9 @@ TEST_F(LocalServicesTest, ATranslationOfTheGamesCatalogueLacksNothingAndAddsNoth
         {words + "leaderboards: {}\nachievements: {a: [Á, DÁ], b: [B́, DB́]}\n", ":2: 'x' is missing"},
         {"words: {achievements: Ä, leaderboards: Ł}\n" + boards + "achievements: {a: [Á, DÁ], b: [B́, DB́]}\n",
          ":1: 'no_scores' is missing"},
+        {"words: {achievements: \"Ä {unlocked\", leaderboards: Ł, no_scores: Ñ}\n" + boards +
+             "achievements: {a: [Á, DÁ], b: [B́, DB́]}\n",
+         ":1: 'achievements' takes {unlocked} and {total}"},
     };
     const std::filesystem::path file = folder.Path() / "xx.yaml";
     for (const auto& [text, complaint] : translations) {

@@ -29,7 +29,15 @@ std::string RequiredText(const YAML::Node& map, const char* key)
 GamesCatalogue::Words WordsOf(const YAML::Node& root)
 {
     const YAML::Node words = Required(root, "words");
-    return {RequiredText(words, "achievements"), RequiredText(words, "leaderboards"), RequiredText(words, "no_scores")};
+    GamesCatalogue::Words taken{RequiredText(words, "achievements"), RequiredText(words, "leaderboards"),
+                                RequiredText(words, "no_scores")};
+    try {
+        (void)fmt::format(fmt::runtime(taken.achievements), fmt::arg("unlocked", 0), fmt::arg("total", 0));
+    } catch (const fmt::format_error& error) {
+        throw YAML::Exception(words["achievements"].Mark(),
+                              fmt::format("'achievements' takes {{unlocked}} and {{total}}: {}", error.what()));
+    }
+    return taken;
 }
 
 /// Each id of `entries` in the map `node`, and nothing else: a language that lacks a text would show another's.

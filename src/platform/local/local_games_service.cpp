@@ -101,10 +101,10 @@ void LocalGamesService::ShowAchievements()
     std::ranges::stable_partition(rows, &AchievementRow::unlocked);
     const GamesCatalogue::Words& words = Catalogue().words;
     const auto unlocked = std::ranges::count(rows, true, &AchievementRow::unlocked);
-    host.screens->ShowAchievements(
-        {fmt::format(fmt::runtime(words.achievements), fmt::arg("unlocked", unlocked), fmt::arg("total", rows.size())),
-         words.noScores},
-        std::move(rows));
+    const ListWords list{
+        fmt::format(fmt::runtime(words.achievements), fmt::arg("unlocked", unlocked), fmt::arg("total", rows.size())),
+        words.noScores};
+    host.screens->ShowAchievements(list, std::move(rows));
 }
 
 void LocalGamesService::ShowLeaderboard(const std::string& board)
