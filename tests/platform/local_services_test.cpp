@@ -153,12 +153,15 @@ TEST_F(LocalServicesTest, TheGamesServiceSpeaksThePlayersLanguageAndKeepsHisReco
     EXPECT_EQ((std::pair{screens->listWords.title, screens->listWords.empty}),
               (std::pair<std::string, std::string>{"Süßigkeiten-Turnier", "Noch keine Punkte. Sei der Erste!"}));
 
-    // A language that the service does not know is English; the records are the same in every language.
-    games.SetLanguage("xx");
-    games.ShowAchievements();
-    EXPECT_EQ(screens->listWords.title, "Achievements  1 / 93");
-    EXPECT_EQ((std::pair{screens->achievements.front().name, screens->achievements.front().unlocked}),
-              (std::pair<std::string, bool>{"Grape Stomper", true}));
+    // A language that the service does not know is English, and so is what is no tag but a path to another file;
+    // the records are the same in every language.
+    for (const std::string unknown : {"xx", "../games"}) {
+        games.SetLanguage(unknown);
+        games.ShowAchievements();
+        EXPECT_EQ(screens->listWords.title, "Achievements  1 / 93") << unknown;
+        EXPECT_EQ((std::pair{screens->achievements.front().name, screens->achievements.front().unlocked}),
+                  (std::pair<std::string, bool>{"Grape Stomper", true}));
+    }
     games.SetLanguage("ja");
     games.ShowAchievements();
     EXPECT_EQ(screens->listWords.title, "実績  1 / 93");

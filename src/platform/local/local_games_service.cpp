@@ -5,11 +5,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace hk {
 namespace {
 
 constexpr const char* kLocalUserId = "local";
+
+/// A tag of letters and digits in parts joined by '-', such as "de" or "zh-TW". Anything else names no file.
+bool IsLanguageTag(std::string_view tag)
+{
+    const auto isPart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return !tag.empty() && isPart(tag.front()) && isPart(tag.back()) &&
+           std::ranges::all_of(tag, [&](char c) { return isPart(c) || c == '-'; });
+}
 
 } // namespace
 
@@ -28,8 +38,10 @@ const GamesCatalogue& LocalGamesService::Catalogue()
 
 void LocalGamesService::SetLanguage(const std::string& tag)
 {
-    if (tag != language) {
-        language = tag;
+    // A tag is looked up as a file name, so one that is not a tag is English rather than a path.
+    const std::string taken = IsLanguageTag(tag) ? tag : "en";
+    if (taken != language) {
+        language = taken;
         catalogue.reset();
     }
 }
