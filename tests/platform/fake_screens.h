@@ -18,11 +18,20 @@ struct FakeScreens : ServiceScreens {
         closeAd = std::move(onClosed);
         return true;
     }
-    void ShowAchievements(std::vector<AchievementRow> rows) override { achievements = std::move(rows); }
-    void ShowLeaderboard(const std::string&, std::vector<LeaderboardRow> rows) override { board = std::move(rows); }
+    void ShowAchievements(const ListWords& words, std::vector<AchievementRow> rows) override
+    {
+        listWords = words;
+        achievements = std::move(rows);
+    }
+    void ShowLeaderboard(const ListWords& words, std::vector<LeaderboardRow> rows) override
+    {
+        listWords = words;
+        board = std::move(rows);
+    }
     void ShowPopUp(const AchievementRow& content, PopUpPosition) override { popUps.push_back(content.name); }
 
     std::function<void(bool watched)> closeAd;
+    ListWords listWords;
     std::vector<AchievementRow> achievements;
     std::vector<LeaderboardRow> board;
     std::vector<std::string> popUps;

@@ -89,6 +89,88 @@ TEST_F(LocalServicesTest, ADamagedGamesCatalogueIsAContentErrorWithItsLine)
     }
 }
 
+TEST_F(LocalServicesTest, ATranslationOfTheGamesCatalogueLacksNothingAndAddsNothing)
+{
+    const std::filesystem::path english = folder.Path() / "games.yaml";
+    std::ofstream(english) << "words: {achievements: \"A {unlocked}/{total}\", leaderboards: L, no_scores: N}\n"
+                              "achievements:\n"
+                              "  - {id: a, name: A, description: DA, icon: i}\n"
+                              "  - {id: b, name: B, description: DB, icon: i, secret: true}\n"
+                              "leaderboards:\n"
+                              "  - {id: x, name: X}\n";
+    const std::string words = "words: {achievements: \"Ä {unlocked}/{total}\", leaderboards: Ł, no_scores: Ñ}\n";
+    const std::string boards = "leaderboards: {x: Ξ}\n";
+    const std::vector<std::pair<std::string, std::string>> translations{
+        {words + boards + "achievements: {a: [Á, DÁ]}\n", ":3: 'b' is missing"},
+        {words + boards + "achievements: {a: [Á, DÁ], b: [B́, DB́], c: [C, DC]}\n", ":3: 'c' is not in the catalogue"},
+        {words + boards + "achievements: {a: [Á, DÁ], b: [B́]}\n", ":3: 'b' takes a name and a description"},
+        {words + "leaderboards: {}\nachievements: {a: [Á, DÁ], b: [B́, DB́]}\n", ":2: 'x' is missing"},
+        {"words: {achievements: Ä, leaderboards: Ł}\n" + boards + "achievements: {a: [Á, DÁ], b: [B́, DB́]}\n",
+         ":1: 'no_scores' is missing"},
+        {"words: {achievements: \"Ä {unlocked\", leaderboards: Ł, no_scores: Ñ}\n" + boards +
+             "achievements: {a: [Á, DÁ], b: [B́, DB́]}\n",
+         ":1: 'achievements' takes {unlocked} and {total}"},
+    };
+    const std::filesystem::path file = folder.Path() / "xx.yaml";
+    for (const auto& [text, complaint] : translations) {
+        std::ofstream(file) << text;
+        GamesCatalogue catalogue = GamesCatalogue::Load(english);
+        try {
+            catalogue.Translate(file);
+            ADD_FAILURE() << complaint;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string_view(error.what()).find("xx.yaml" + complaint), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(catalogue.achievements.at(0).name, "A") << "a failed translation leaves the catalogue as it was";
+    }
+
+    std::ofstream(file) << words + boards + "achievements: {b: [B́, DB́], a: [Á, DÁ]}\n";
+    GamesCatalogue catalogue = GamesCatalogue::Load(english);
+    catalogue.Translate(file);
+    ASSERT_EQ(catalogue.achievements.size(), 2U);
+    const GamesCatalogue::Entry& second = catalogue.achievements[1];
+    EXPECT_EQ(catalogue.achievements[0].name, "Á") << "the order stays the catalogue's";
+    EXPECT_EQ((std::tuple{second.id, second.name, second.description, second.icon, second.secret}),
+              (std::tuple{"b", "B́", "DB́", "i", true}));
+    EXPECT_EQ(catalogue.leaderboards.at(0).name, "Ξ");
+    EXPECT_EQ((std::tuple{catalogue.words.achievements, catalogue.words.leaderboards, catalogue.words.noScores}),
+              (std::tuple{"Ä {unlocked}/{total}", "Ł", "Ñ"}));
+}
+
+TEST_F(LocalServicesTest, TheGamesServiceSpeaksThePlayersLanguageAndKeepsHisRecordsInAny)
+{
+    GamesService& games = Services().games;
+    ASSERT_TRUE(SignIn());
+    games.SetLanguage("de");
+    EXPECT_TRUE(Ask<bool>([&](auto done) { games.ReportProgress("purple_1", AchievementProgress::kComplete, done); }));
+    EXPECT_TRUE(Ask<bool>([&](auto done) { games.ReportScore("candy", 70, done); }));
+    EXPECT_EQ(screens->popUps, std::vector<std::string>{"Traubentreter"});
+
+    games.ShowAllLeaderboards();
+    EXPECT_EQ(screens->listWords.title, "Bestenlisten");
+    EXPECT_EQ(screens->board.at(1).name, "Süßigkeiten-Turnier");
+    games.ShowLeaderboard("candy");
+    EXPECT_EQ((std::pair{screens->listWords.title, screens->listWords.empty}),
+              (std::pair<std::string, std::string>{"Süßigkeiten-Turnier", "Noch keine Punkte. Sei der Erste!"}));
+
+    // A language that the service does not know is English, and so is what is no tag but a path to another file;
+    // the records are the same in every language.
+    for (const std::string unknown : {"xx", "../games"}) {
+        games.SetLanguage(unknown);
+        games.ShowAchievements();
+        EXPECT_EQ(screens->listWords.title, "Achievements  1 / 93") << unknown;
+        EXPECT_EQ((std::pair{screens->achievements.front().name, screens->achievements.front().unlocked}),
+                  (std::pair<std::string, bool>{"Grape Stomper", true}));
+    }
+    games.SetLanguage("ja");
+    games.ShowAchievements();
+    EXPECT_EQ(screens->listWords.title, "実績  1 / 93");
+    EXPECT_EQ(screens->achievements.front().name, "ブドウふみ");
+    games.ShowAllLeaderboards();
+    EXPECT_EQ((std::pair{screens->board.at(1).name, screens->board.at(1).score}),
+              (std::pair<std::string, std::int64_t>{"キャンディ大会", 70}));
+}
+
 TEST_F(LocalServicesTest, EventLogsKeepOrderAndKindsAndStayWithinTheirCap)
 {
     Services().analytics.CustomEvent("Hit", {{"Z", 5}, {"A", true}, {"Name", std::string("a\"\n")}});

@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/full_disk.h"
+#include "platform/local/local_services.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
 #include "scenarios/menu_scenario.h"
@@ -37,6 +38,7 @@
 
 #include <functional>
 #include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <utility>
@@ -119,9 +121,17 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
     };
     // A picture drawn over a part of the lettering, as a lock or a bar may be. Round badges and rings leave their
     // corners empty, so only what lies well inside a picture's frame counts.
+    // An achievement's pop-up slides over whatever screen is open, for a moment; its own texts keep clear all the same.
+    const auto apart = [](const Node& a, const Node& b) {
+        const auto inPopUp = [](const Node& node) { return node.Path().starts_with("AchievementPopUp/"); };
+        return inPopUp(a) != inPopUp(b);
+    };
     const auto coveredInPart = [&](const Text& label, const Rect& ink) -> const Node* {
         for (auto later = std::find(drawn.begin(), drawn.end(), &label); later != drawn.end(); ++later) {
             const auto* image = dynamic_cast<const Image*>(*later);
+            if (image != nullptr && apart(image->GetNode(), label.GetNode())) {
+                continue;
+            }
             const std::optional<Rect> picture = image ? PictureOf(image->GetNode()) : std::nullopt;
             if (picture && image->color.a >= kOpaque &&
                 ink.Overlaps(Grown(*picture, -kCornerShare * std::min(picture->Size().x, picture->Size().y)))) {
@@ -236,6 +246,7 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         for (std::size_t second = first + 1; second < shown.size(); ++second) {
             const float gap = kGap * CanvasScale(shown[first].label->GetNode());
             if (!piecesOfOneFigure(shown[first], shown[second]) &&
+                !apart(shown[first].label->GetNode(), shown[second].label->GetNode()) &&
                 Grown(shown[first].ink, gap).Overlaps(shown[second].ink)) {
                 fault(*shown[first].label, fmt::format("touches \"{}\" of {}", shown[second].label->text,
                                                        shown[second].label->GetNode().Path()));
@@ -414,6 +425,86 @@ TEST_F(TextsFit, OnTheGamesServicesBoardAndAchievements)
         Look("achievements");
         Do("back\nwait 0.7");
     });
+}
+
+TEST_F(TextsFit, OnTheGamesServicesPopUpAndItsListOfBoards)
+{
+    Walk("SceneUIGame", [&] {
+        // The walk's languages share one profile: each unlocks the achievement afresh, so that each is told of it.
+        ReplaceFile(Platform::Current().GetFolders().Services() / "games.json", "{}");
+        Services().games.SignIn([](bool) {});
+        Do("wait 0.7");
+        Services().games.ReportProgress("bombed_rainbow", AchievementProgress::kComplete, {});
+        Do("wait 0.5");
+        Look("pop-up");
+        Services().games.ShowAllLeaderboards();
+        Do("wait 1");
+        Look("boards");
+        Do("back\nwait 0.7");
+    });
+}
+
+/// A text of a copy of a template, found by its path of names, and measured as its widget would lay it out.
+struct Box {
+    Box(std::string_view templatePath, std::string_view widgetPath)
+    {
+        Node* node = &Template::Find(templatePath).Instantiate();
+        for (const auto part : std::views::split(widgetPath, '/')) {
+            node = node->FindChild(std::string_view(part.begin(), part.end()));
+        }
+        label = node->Get<Text>();
+    }
+
+    void ExpectToFit(const std::string& text, std::string_view what) const
+    {
+        const TextMetrics metrics = MeasureText(text, label->style, label->GetNode().LocalRect().Size());
+        EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= std::min(label->style.fontSize, kSmallestFontSize))
+            << what << " \"" << text << "\" at " << metrics.fontSize;
+    }
+
+    Ref<Text> label;
+};
+
+/// A walk shows one page of a list, in the languages that it walks through. Here every name and description of the
+/// games service, in every language, is measured in the box that a card of the list and of the pop-up gives it, and
+/// the names of the boards and the service's own words in the boxes of the lists.
+TEST_F(TextsFit, EveryAchievementAndBoardOfTheGamesServiceInItsBox)
+{
+    Play().Start();
+    Scenes::Load("SceneUIGame");
+    Do("wait 0.1");
+    const Box name("services/screens/achievement_card", "Name");
+    const Box description("services/screens/achievement_card", "Description");
+    const Box title("services/screens/achievements", "Window/Ribbon/Title");
+    const Box boardTitle("services/screens/leaderboard", "Window/Ribbon/Title");
+    const Box boardLine("services/screens/leaderboard_line", "Player");
+    const Box empty("services/screens/leaderboard", "Window/Empty");
+    LocalGamesService& games = Play().App().GetPlatform().Bundled().games;
+    for (const Language& language : kLanguages) {
+        SetTextLanguage(std::string(language.tag));
+        games.SetLanguage(std::string(language.tag));
+        // Without a file of its own, a language would be shown the English names.
+        EXPECT_TRUE(language.tag == "en" || exists(Platform::Current().GetFolders().assets / "services" / "games" /
+                                                   fmt::format("{}.yaml", language.tag)))
+            << language.tag;
+        const GamesCatalogue& catalogue = games.Catalogue();
+        const auto where = [&](std::string_view what) { return fmt::format("{} {}", language.tag, what); };
+        for (const GamesCatalogue::Entry& achievement : catalogue.achievements) {
+            name.ExpectToFit(achievement.name, where(achievement.id));
+            description.ExpectToFit(achievement.description, where(achievement.id));
+        }
+        for (const GamesCatalogue::Entry& board : catalogue.leaderboards) {
+            boardTitle.ExpectToFit(board.name, where(board.id));
+            boardLine.ExpectToFit(board.name, where(board.id));
+        }
+        const std::size_t all = catalogue.achievements.size();
+        title.ExpectToFit(
+            fmt::format(fmt::runtime(catalogue.words.achievements), fmt::arg("unlocked", all), fmt::arg("total", all)),
+            where("achievements"));
+        boardTitle.ExpectToFit(catalogue.words.leaderboards, where("leaderboards"));
+        empty.ExpectToFit(catalogue.words.noScores, where("no scores"));
+    }
+    SetTextLanguage(std::string(kLanguages.front().tag));
 }
 
 TEST_F(TextsFit, OnTheOpeningsQuestionOfConsent)

@@ -4,6 +4,7 @@
 #include "game/data/database.h"
 #include "game/data/languages.h"
 #include "platform/platform.h"
+#include "platform/services/hosted_services.h"
 
 namespace hk {
 
@@ -45,6 +46,9 @@ void DataBase::updateLang()
     const Language& language = LanguageFor(osLang);
     inGameTextBase = &language.Texts();
     SetTextLanguage(std::string(language.tag));
+    // The games service names its achievements and boards in the language of the game, as the player's platform
+    // would be told it.
+    Services().games.SetLanguage(std::string(language.tag));
 }
 
 } // namespace hk

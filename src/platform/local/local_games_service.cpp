@@ -2,21 +2,48 @@
 
 #include "platform/settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace hk {
 namespace {
 
 constexpr const char* kLocalUserId = "local";
 
+/// A tag of letters and digits in parts joined by '-', such as "de" or "zh-TW". Anything else names no file.
+bool IsLanguageTag(std::string_view tag)
+{
+    const auto isPart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return !tag.empty() && isPart(tag.front()) && isPart(tag.back()) &&
+           std::ranges::all_of(tag, [&](char c) { return isPart(c) || c == '-'; });
+}
+
 } // namespace
 
 const GamesCatalogue& LocalGamesService::Catalogue()
 {
     if (!catalogue) {
-        catalogue = GamesCatalogue::Load(host.folders.assets / "services" / "games.yaml");
+        const std::filesystem::path folder = host.folders.assets / "services";
+        GamesCatalogue loaded = GamesCatalogue::Load(folder / "games.yaml");
+        if (const std::filesystem::path texts = folder / "games" / (language + ".yaml"); exists(texts)) {
+            loaded.Translate(texts);
+        }
+        catalogue = std::move(loaded);
     }
     return *catalogue;
+}
+
+void LocalGamesService::SetLanguage(const std::string& tag)
+{
+    // A tag is looked up as a file name, so one that is not a tag is English rather than a path.
+    const std::string taken = IsLanguageTag(tag) ? tag : "en";
+    if (taken != language) {
+        language = taken;
+        catalogue.reset();
+    }
 }
 
 void LocalGamesService::SignIn(Done done)
@@ -84,7 +111,12 @@ void LocalGamesService::ShowAchievements()
         }
     }
     std::ranges::stable_partition(rows, &AchievementRow::unlocked);
-    host.screens->ShowAchievements(std::move(rows));
+    const GamesCatalogue::Words& words = Catalogue().words;
+    const auto unlocked = std::ranges::count(rows, true, &AchievementRow::unlocked);
+    const ListWords list{
+        fmt::format(fmt::runtime(words.achievements), fmt::arg("unlocked", unlocked), fmt::arg("total", rows.size())),
+        words.noScores};
+    host.screens->ShowAchievements(list, std::move(rows));
 }
 
 void LocalGamesService::ShowLeaderboard(const std::string& board)
@@ -98,7 +130,7 @@ void LocalGamesService::ShowLeaderboard(const std::string& board)
     for (const LeaderboardScore& score : records->Ranking(board)) {
         rows.push_back({score.rank, ProfileOf(score.userId).name, score.value, score.userId == kLocalUserId});
     }
-    host.screens->ShowLeaderboard(entry->name, std::move(rows));
+    host.screens->ShowLeaderboard({entry->name, Catalogue().words.noScores}, std::move(rows));
 }
 
 /// One row for each board: the player's own place on it.
@@ -115,7 +147,8 @@ void LocalGamesService::ShowAllLeaderboards()
         const LeaderboardScore place = own == ranking.end() ? LeaderboardScore() : *own;
         rows.push_back({place.rank, board.name, place.value});
     }
-    host.screens->ShowLeaderboard("Leaderboards", std::move(rows));
+    const GamesCatalogue::Words& words = Catalogue().words;
+    host.screens->ShowLeaderboard({words.leaderboards, words.noScores}, std::move(rows));
 }
 
 std::optional<GamesRecords> LocalGamesService::Records(Service service) const

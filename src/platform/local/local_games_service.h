@@ -7,7 +7,8 @@
 namespace hk {
 
 /// A games service for the one player at this machine. It knows the achievements and boards of
-/// assets/services/games.yaml and keeps the player's records in games.json; a damaged one is left as it is.
+/// assets/services/games.yaml, in each language of assets/services/games/, and keeps the player's records in
+/// games.json; a damaged one is left as it is.
 ///
 /// The boards are this machine's, and whoever plays on it may read them: a sign-in is needed to add to them, and for
 /// the player to be told which entry is his own.
@@ -28,6 +29,7 @@ public:
     void ReportScore(const std::string& board, std::int64_t score, Done done) override;
     void LoadScores(const std::string& board, int count, std::function<void(LeaderboardPage)> done) override;
 
+    void SetLanguage(const std::string& tag) override;
     void SetPopUpPosition(PopUpPosition position) override { popUpPosition = position; }
     void ShowAchievements() override;
     void ShowLeaderboard(const std::string& board) override;
@@ -47,6 +49,7 @@ private:
 
     ServiceHost& host;
     std::filesystem::path file;
+    std::string language = "en";
     std::optional<GamesCatalogue> catalogue;
     bool signedIn = false;
     PopUpPosition popUpPosition = PopUpPosition::Bottom;

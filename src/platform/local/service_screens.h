@@ -23,6 +23,13 @@ struct LeaderboardRow {
     bool isLocalUser = false;
 };
 
+/// The words over and in a list, in the player's language.
+struct ListWords {
+    std::string title;
+    /// Stands in a list with nothing in it.
+    std::string empty;
+};
+
 /// What the bundled services put in front of the player.
 class ServiceScreens {
 public:
@@ -30,8 +37,8 @@ public:
 
     /// False when the ad cannot be shown; otherwise `onClosed` is called once, with whether it ran to its end.
     virtual bool ShowAd(AdKind kind, std::function<void(bool watched)> onClosed) = 0;
-    virtual void ShowAchievements(std::vector<AchievementRow> rows) = 0;
-    virtual void ShowLeaderboard(const std::string& title, std::vector<LeaderboardRow> rows) = 0;
+    virtual void ShowAchievements(const ListWords& words, std::vector<AchievementRow> rows) = 0;
+    virtual void ShowLeaderboard(const ListWords& words, std::vector<LeaderboardRow> rows) = 0;
     virtual void ShowPopUp(const AchievementRow& content, PopUpPosition position) = 0;
 };
 

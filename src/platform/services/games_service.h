@@ -63,6 +63,9 @@ public:
     /// Loads ranks 1 to `count`, and the local user's own entry wherever it stands.
     virtual void LoadScores(const std::string& board, int count, std::function<void(LeaderboardPage)> done) = 0;
 
+    /// The language of the player, as a tag such as "de" or "zh-TW", in which the service names the achievements and
+    /// boards and speaks on its screens and pop-ups. One that it does not know is English.
+    virtual void SetLanguage(const std::string& tag) = 0;
     virtual void SetPopUpPosition(PopUpPosition position) = 0;
     virtual void ShowAchievements() = 0;
     virtual void ShowLeaderboard(const std::string& board) = 0;

@@ -14,12 +14,13 @@ void ListScreen::Describe(Fields& fields)
     HK_ACTIONS(fields, TurnPage);
 }
 
-void ListScreen::Show(const std::string& heading, std::size_t count, FillCell fillCell)
+void ListScreen::Show(const ListWords& words, std::size_t count, FillCell fillCell)
 {
-    title->text = heading;
+    title->text = words.title;
+    emptyNote->text = words.empty;
     itemCount = count;
     fill = std::move(fillCell);
-    emptyNote->SetActive(count == 0);
+    emptyNote->GetNode().SetActive(count == 0);
 
     const Rect area = grid->LocalRect();
     for (int column = 0; column < columns; ++column) {

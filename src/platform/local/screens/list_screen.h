@@ -2,6 +2,7 @@
 
 #include "engine/content/template.h"
 #include "platform/local/screens/service_screen.h"
+#include "platform/local/service_screens.h"
 
 namespace hk {
 
@@ -12,7 +13,7 @@ class ListScreen : public ServiceScreen {
 public:
     using FillCell = std::function<void(Node& cell, std::size_t item)>;
 
-    void Show(const std::string& heading, std::size_t count, FillCell fillCell);
+    void Show(const ListWords& words, std::size_t count, FillCell fillCell);
     /// Wraps around at both ends.
     void TurnPage(int step);
 
@@ -27,7 +28,7 @@ private:
     int rows = 1;
     Ref<Node> pager;
     Ref<Text> pageLabel;
-    Ref<Node> emptyNote;
+    Ref<Text> emptyNote;
 
     FillCell fill;
     std::size_t itemCount = 0;

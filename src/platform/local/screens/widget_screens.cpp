@@ -23,17 +23,16 @@ bool WidgetScreens::ShowAd(AdKind kind, std::function<void(bool watched)> onClos
     return true;
 }
 
-void WidgetScreens::ShowAchievements(std::vector<AchievementRow> rows)
+void WidgetScreens::ShowAchievements(const ListWords& words, std::vector<AchievementRow> rows)
 {
-    const auto unlocked = std::ranges::count(rows, true, &AchievementRow::unlocked);
-    OpenList("achievements")
-        .Show(fmt::format("Achievements  {} / {}", unlocked, rows.size()), rows.size(),
-              [rows](Node& cell, std::size_t item) { cell.Get<AchievementCard>().Show(rows[item]); });
+    OpenList("achievements").Show(words, rows.size(), [rows](Node& cell, std::size_t item) {
+        cell.Get<AchievementCard>().Show(rows[item]);
+    });
 }
 
-void WidgetScreens::ShowLeaderboard(const std::string& title, std::vector<LeaderboardRow> rows)
+void WidgetScreens::ShowLeaderboard(const ListWords& words, std::vector<LeaderboardRow> rows)
 {
-    OpenList("leaderboard").Show(title, rows.size(), [rows](Node& cell, std::size_t item) {
+    OpenList("leaderboard").Show(words, rows.size(), [rows](Node& cell, std::size_t item) {
         cell.Get<LeaderboardLine>().Show(rows[item]);
     });
 }

@@ -12,8 +12,8 @@ class PopUp;
 class WidgetScreens final : public ServiceScreens {
 public:
     bool ShowAd(AdKind kind, std::function<void(bool watched)> onClosed) override;
-    void ShowAchievements(std::vector<AchievementRow> rows) override;
-    void ShowLeaderboard(const std::string& title, std::vector<LeaderboardRow> rows) override;
+    void ShowAchievements(const ListWords& words, std::vector<AchievementRow> rows) override;
+    void ShowLeaderboard(const ListWords& words, std::vector<LeaderboardRow> rows) override;
     void ShowPopUp(const AchievementRow& content, PopUpPosition position) override;
 
 private:
