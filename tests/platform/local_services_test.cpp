@@ -6,6 +6,7 @@
 #include "platform/local/games_catalogue.h"
 #include "platform/local/json_file.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -92,13 +93,15 @@ TEST_F(LocalServicesTest, ADamagedGamesCatalogueIsAContentErrorWithItsLine)
 TEST_F(LocalServicesTest, ATranslationOfTheGamesCatalogueLacksNothingAndAddsNothing)
 {
     const std::filesystem::path english = folder.Path() / "games.yaml";
-    std::ofstream(english) << "words: {achievements: \"A {unlocked}/{total}\", leaderboards: L, no_scores: N}\n"
-                              "achievements:\n"
-                              "  - {id: a, name: A, description: DA, icon: i}\n"
-                              "  - {id: b, name: B, description: DB, icon: i, secret: true}\n"
-                              "leaderboards:\n"
-                              "  - {id: x, name: X}\n";
-    const std::string words = "words: {achievements: \"Ä {unlocked}/{total}\", leaderboards: Ł, no_scores: Ñ}\n";
+    std::ofstream(english)
+        << "words: {achievements: \"A {unlocked}/{total}\", leaderboards: L, no_scores: N, player: P}\n"
+           "achievements:\n"
+           "  - {id: a, name: A, description: DA, icon: i}\n"
+           "  - {id: b, name: B, description: DB, icon: i, secret: true}\n"
+           "leaderboards:\n"
+           "  - {id: x, name: X}\n";
+    const std::string words =
+        "words: {achievements: \"Ä {unlocked}/{total}\", leaderboards: Ł, no_scores: Ñ, player: Þ}\n";
     const std::string boards = "leaderboards: {x: Ξ}\n";
     const std::vector<std::pair<std::string, std::string>> translations{
         {words + boards + "achievements: {a: [Á, DÁ]}\n", ":3: 'b' is missing"},
@@ -107,7 +110,10 @@ TEST_F(LocalServicesTest, ATranslationOfTheGamesCatalogueLacksNothingAndAddsNoth
         {words + "leaderboards: {}\nachievements: {a: [Á, DÁ], b: [B́, DB́]}\n", ":2: 'x' is missing"},
         {"words: {achievements: Ä, leaderboards: Ł}\n" + boards + "achievements: {a: [Á, DÁ], b: [B́, DB́]}\n",
          ":1: 'no_scores' is missing"},
-        {"words: {achievements: \"Ä {unlocked\", leaderboards: Ł, no_scores: Ñ}\n" + boards +
+        {"words: {achievements: Ä, leaderboards: Ł, no_scores: Ñ}\n" + boards +
+             "achievements: {a: [Á, DÁ], b: [B́, DB́]}\n",
+         ":1: 'player' is missing"},
+        {"words: {achievements: \"Ä {unlocked\", leaderboards: Ł, no_scores: Ñ, player: Þ}\n" + boards +
              "achievements: {a: [Á, DÁ], b: [B́, DB́]}\n",
          ":1: 'achievements' takes {unlocked} and {total}"},
     };
@@ -133,8 +139,9 @@ TEST_F(LocalServicesTest, ATranslationOfTheGamesCatalogueLacksNothingAndAddsNoth
     EXPECT_EQ((std::tuple{second.id, second.name, second.description, second.icon, second.secret}),
               (std::tuple{"b", "B́", "DB́", "i", true}));
     EXPECT_EQ(catalogue.leaderboards.at(0).name, "Ξ");
-    EXPECT_EQ((std::tuple{catalogue.words.achievements, catalogue.words.leaderboards, catalogue.words.noScores}),
-              (std::tuple{"Ä {unlocked}/{total}", "Ł", "Ñ"}));
+    EXPECT_EQ((std::tuple{catalogue.words.achievements, catalogue.words.leaderboards, catalogue.words.noScores,
+                          catalogue.words.player}),
+              (std::tuple{"Ä {unlocked}/{total}", "Ł", "Ñ", "Þ"}));
 }
 
 TEST_F(LocalServicesTest, TheGamesServiceSpeaksThePlayersLanguageAndKeepsHisRecordsInAny)
@@ -323,6 +330,48 @@ TEST_F(LocalServicesTest, ABoardIsReadWithoutASignInButOnlyASignedInPlayerAddsTo
     });
     ASSERT_EQ(users.size(), 2U);
     EXPECT_EQ(users[0].name, "Ada");
+}
+
+TEST_F(LocalServicesTest, ThePlayerIsCalledByTheNameHeGaveOrByTheServicesWordInHisLanguage)
+{
+    struct Case {
+        std::optional<std::string> setting;
+        const char* language;
+        const char* name;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, "en", "Player"},
+        {std::nullopt, "ru", "Игрок"},
+        {std::nullopt, "ja", "プレイヤー"},
+        {std::nullopt, "th", "ผู้เล่น"},
+        {"\"\"", "de", "Spieler"},
+        // What he wrote stays as he wrote it, in every language, and so does the English word.
+        {"Dovrik", "de", "Dovrik"},
+        {"Ада", "th", "Ада"},
+        {"Player", "ru", "Player"},
+    };
+    for (const auto& [setting, language, name] : cases) {
+        const std::string where = fmt::format("{} {}", setting.value_or("(none)"), language);
+        std::filesystem::remove(folder.Path() / "settings.yaml");
+        if (setting) {
+            std::ofstream(folder.Path() / "settings.yaml") << "player_name: " << *setting << "\n";
+        }
+        Restart();
+        ReplaceFile(File("games.json"), R"({"leaderboards": {"candy": {"Ada": 50, "local": 40}}})");
+        ASSERT_TRUE(SignIn()) << where;
+        Services().games.SetLanguage(language);
+
+        EXPECT_EQ(Services().games.LocalUser().name, name) << where;
+        const auto users =
+            Ask<std::vector<UserProfile>>([](auto done) { Services().games.LoadUsers({"local"}, done); });
+        EXPECT_EQ(users.at(0).name, name) << where;
+        Services().games.ShowLeaderboard("candy");
+        ASSERT_EQ(screens->board.size(), 2U) << where;
+        EXPECT_EQ((std::pair{screens->board[1].name, screens->board[1].isLocalUser}),
+                  (std::pair<std::string, bool>{name, true}))
+            << where;
+        EXPECT_EQ(screens->board[0].name, "Ada") << where << ": a rival keeps his own name";
+    }
 }
 
 TEST_F(LocalServicesTest, OfflineEveryRequestIsStillAnswered)

@@ -377,6 +377,24 @@ TEST_F(Tournament, AnEmptyBoardShowsItsEmptyPlacesAndThePlayersOwnRow)
     EXPECT_TRUE(Shows("Player"));
 }
 
+// A player who gave no name is called by the word of the language he plays in, and one who changes it mid-game is
+// still known on the ranking: he has his one row there.
+TEST_F(Tournament, ThePlayerAmongTheFirstTenHasOneRowAlsoAfterALanguageChange)
+{
+    std::ofstream(ServiceFile("games.json")) << R"({"leaderboards": {"st_patrick": {"Ada": 900, "local": 65}}})";
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    Do("press Settings\nwait 1\npress Language\nwait 0.5\npress German\nuntil scene SplashScreen 1");
+    AwaitMenu();
+    Do("press Tournament\nwait 3");
+    ASSERT_EQ(State("view"), "TournamentView");
+    ASSERT_FALSE(Shows("Lädt")) << "the ranking has come in";
+    const Node& ranks = *Node::Find("Rank1")->Parent();
+    EXPECT_EQ(ranks.FindChild("Rank2")->FindChild("Name")->Get<Text>().text, "Spieler");
+    EXPECT_FALSE(ranks.FindChild("OwnRank")->IsActive()) << "a second row of his own, under the ten";
+}
+
 TEST_F(Tournament, TheNoticeOpenedFromTheWindowTakesItsPlaceUntilBack)
 {
     const auto closeButtonsShown = [] {

@@ -503,6 +503,7 @@ TEST_F(TextsFit, EveryAchievementAndBoardOfTheGamesServiceInItsBox)
             where("achievements"));
         boardTitle.ExpectToFit(catalogue.words.leaderboards, where("leaderboards"));
         empty.ExpectToFit(catalogue.words.noScores, where("no scores"));
+        boardLine.ExpectToFit(catalogue.words.player, where("the player"));
     }
     SetTextLanguage(std::string(kLanguages.front().tag));
 }

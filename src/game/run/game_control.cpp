@@ -132,6 +132,10 @@ void GameControl::UpdateActualReferences()
     }
     CreateAdsObject();
     CreateSocialServices();
+    // The tournament knows the player's own row by his name, which may be in the language just picked.
+    if (_socialManager) {
+        _socialManager->TakeLocalUserName();
+    }
 }
 
 void GameControl::CreateAdsObject()

@@ -30,7 +30,7 @@ GamesCatalogue::Words WordsOf(const YAML::Node& root)
 {
     const YAML::Node words = Required(root, "words");
     GamesCatalogue::Words taken{RequiredText(words, "achievements"), RequiredText(words, "leaderboards"),
-                                RequiredText(words, "no_scores")};
+                                RequiredText(words, "no_scores"), RequiredText(words, "player")};
     try {
         (void)fmt::format(fmt::runtime(taken.achievements), fmt::arg("unlocked", 0), fmt::arg("total", 0));
     } catch (const fmt::format_error& error) {

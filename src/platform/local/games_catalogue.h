@@ -23,6 +23,8 @@ struct GamesCatalogue {
         std::string leaderboards;
         /// Stands in an empty list.
         std::string noScores;
+        /// What the player is called on the boards while he has given no name of his own.
+        std::string player;
     };
 
     std::vector<Entry> achievements;

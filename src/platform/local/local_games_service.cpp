@@ -23,7 +23,7 @@ bool IsLanguageTag(std::string_view tag)
 
 } // namespace
 
-const GamesCatalogue& LocalGamesService::Catalogue()
+const GamesCatalogue& LocalGamesService::Catalogue() const
 {
     if (!catalogue) {
         const std::filesystem::path folder = host.folders.assets / "services";
@@ -161,9 +161,15 @@ std::optional<GamesRecords> LocalGamesService::Boards() const
     return host.CanReach(Service::Leaderboards) ? GamesRecords::Load(file) : std::nullopt;
 }
 
+/// The player is called by the name he gave in the settings, as he wrote it, and otherwise by the service's own word
+/// for a player, in his language.
 UserProfile LocalGamesService::ProfileOf(const std::string& userId) const
 {
-    return {.id = userId, .name = userId == kLocalUserId ? host.settings.playerName : userId};
+    if (userId != kLocalUserId) {
+        return {.id = userId, .name = userId};
+    }
+    const std::string& own = host.settings.playerName;
+    return {.id = userId, .name = own.empty() ? Catalogue().words.player : own};
 }
 
 bool LocalGamesService::StoreProgress(const std::string& achievement, double percent)

@@ -35,7 +35,7 @@ public:
     void ShowLeaderboard(const std::string& board) override;
     void ShowAllLeaderboards() override;
 
-    const GamesCatalogue& Catalogue();
+    const GamesCatalogue& Catalogue() const;
 
 private:
     /// Nothing when the player is signed out or the service cannot be reached.
@@ -50,7 +50,8 @@ private:
     ServiceHost& host;
     std::filesystem::path file;
     std::string language = "en";
-    std::optional<GamesCatalogue> catalogue;
+    /// Read on first use, in the language of that moment.
+    mutable std::optional<GamesCatalogue> catalogue;
     bool signedIn = false;
     PopUpPosition popUpPosition = PopUpPosition::Bottom;
 };

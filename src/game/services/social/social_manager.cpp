@@ -134,6 +134,13 @@ void SocialManager::WelcomeUser()
     }
 }
 
+void SocialManager::TakeLocalUserName()
+{
+    if (IsSignedIn()) {
+        currentLocalUser.username = Services().games.LocalUser().name;
+    }
+}
+
 Routine SocialManager::GameLoadRoutine()
 {
     return LoadSceneAfterHold(scenes::kMenu);

@@ -36,6 +36,9 @@ public:
     void ShowleaderboardsAll();
     /// Returns a listing of them.
     std::string ProcessLoadedAchievements(const std::vector<AchievementProgress>& achievements);
+    /// Asks the games service again what the signed-in player is called. Until he gives a name of his own, that is
+    /// the service's word for a player, so it changes with the game's language.
+    void TakeLocalUserName();
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
