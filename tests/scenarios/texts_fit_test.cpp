@@ -20,6 +20,7 @@
 #include "game/run/game_control.h"
 #include "game/screens/effects/vfx_manager.h"
 #include "game/screens/game_over_view.h"
+#include "game/screens/game_view.h"
 #include "game/screens/launch_view.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/notifications_view.h"
@@ -565,6 +566,15 @@ TEST_F(TextsFitInARun, OnTheDisplayThePauseAndTheResults)
         Launch();
         Do("wait 1");
         Look("display");
+        // The lucky-blast offer drops in over the display, and answers in its own hint when there is no video.
+        Game().InitAds();
+        ASSERT_TRUE(Ui().gameView->CanActiveButtonView());
+        Do("wait 0.8");
+        Look("lucky blast");
+        Ui().gameView->MissLuckVideo();
+        Do("wait 0.5");
+        Look("lucky blast without a video");
+        Do("wait 3");
         Do("back\nwait 1");
         Look("pause");
         Do("back\nwait 1");
