@@ -20,6 +20,7 @@
 #include "game/run/game_control.h"
 #include "game/screens/effects/vfx_manager.h"
 #include "game/screens/game_over_view.h"
+#include "game/screens/game_view.h"
 #include "game/screens/launch_view.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/notifications_view.h"
@@ -52,6 +53,8 @@ constexpr float kGap = 12;
 /// A text beside a button, to its left or right, keeps more, so that the two read apart in every language.
 constexpr float kBesideButton = 30;
 constexpr float kOpaque = 0.5F;
+/// Below this opacity a picture lets what lies under it be read.
+constexpr float kSeeThrough = 0.95F;
 /// The share of a picture's side that its round corners may leave empty.
 constexpr float kCornerShare = 0.15F;
 /// The least share of its neighbours' size that the label of a button in a row of like buttons is drawn at.
@@ -221,6 +224,38 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
             }
         }
     }
+    // A plate that lets what lies under it show faintly through, as a loader over a list, takes no text across the
+    // lettering beneath it: the two would read as one smudge.
+    for (const Lettering& written : shown) {
+        const Image* plate = written.label->GetNode().FindInParents<Image>();
+        const std::optional<Rect> picture = plate != nullptr ? PictureOf(plate->GetNode()) : std::nullopt;
+        if (!picture || plate->color.a >= kSeeThrough) {
+            continue;
+        }
+        for (auto under = drawn.begin(); under != drawn.end() && *under != plate; ++under) {
+            const auto* beneath = dynamic_cast<const Text*>(*under);
+            if (beneath == nullptr || beneath->text.empty()) {
+                continue;
+            }
+            const Node& node = beneath->GetNode();
+            const Vec2 center = node.LocalRect().Center();
+            const TextMetrics metrics = beneath->Measure();
+            const Rect ink = node.WorldMatrix().Enclose({metrics.ink.min + center, metrics.ink.max + center});
+            // Lettering that something solid hides before the plate does not show through it.
+            const auto hidden = [&] {
+                return std::any_of(std::next(under), std::find(under, drawn.end(), plate), [&](const Drawable* over) {
+                    const auto* image = dynamic_cast<const Image*>(over);
+                    const std::optional<Rect> face = image ? PictureOf(image->GetNode()) : std::nullopt;
+                    return face && image->color.a >= kSeeThrough && Inside(ink, *face);
+                });
+            };
+            if (metrics.ink.Size().x > 0 && Inside(ink, *picture) &&
+                Grown(written.ink, kGap * CanvasScale(written.label->GetNode())).Overlaps(ink) && !hidden()) {
+                fault(*written.label, fmt::format("is written over \"{}\" of {}, which shows through {}", beneath->text,
+                                                  node.Path(), plate->GetNode().Path()));
+            }
+        }
+    }
     // A text that pops up over the interface has no widget to keep it in, but keeps to the screen all the same.
     for (TextMesh* mesh : Node::AllOfType<TextMesh>()) {
         const Node& node = mesh->GetNode();
@@ -353,6 +388,17 @@ TEST_F(TextsFitWhileTheRaffleRuns, InTheSettingsOfAPlayerWhoRescuedHisDog)
     // out only for a player who rescued his dog. Signed in, the sign-in's button offers to sign out.
     LookAround("set TobbinRescueByTimeDuration 90000", {"Settings", "Language", "back", "Ticket"},
                [] { Services().games.SignIn([](bool) {}); });
+}
+
+TEST_F(TextsFitWhileTheRaffleRuns, OnTheTournamentsBoardWithoutAConnection)
+{
+    Walk("SceneUIGame", [&] {
+        Do("offline\nwait 0.7");
+        Ui().OpenView(*Ui().tournamentView);
+        Do("wait 1");
+        Look("tournament offline");
+        Do("online");
+    });
 }
 
 TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
@@ -566,6 +612,15 @@ TEST_F(TextsFitInARun, OnTheDisplayThePauseAndTheResults)
         Launch();
         Do("wait 1");
         Look("display");
+        // The lucky-blast offer drops in over the display, and answers in its own hint when there is no video.
+        Game().InitAds();
+        ASSERT_TRUE(Ui().gameView->CanActiveButtonView());
+        Do("wait 0.8");
+        Look("lucky blast");
+        Ui().gameView->MissLuckVideo();
+        Do("wait 0.5");
+        Look("lucky blast without a video");
+        Do("wait 3");
         Do("back\nwait 1");
         Look("pause");
         Do("back\nwait 1");
