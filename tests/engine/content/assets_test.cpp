@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,6 +99,50 @@ TEST_F(ReadingAhead, StopsOnceAsked)
     assets.ReadYamlAhead("scenes/Menu.yaml", stop.get_token());
     ChangeEveryFile();
     EXPECT_EQ(NameIn(assets, "templates/hud.yaml"), "Changed");
+}
+
+/// A folder of the install that cannot be read is told as a broken install, named, and not as something unforeseen.
+TEST(AssetFolders, OneThatCannotBeReadIsNamed)
+{
+    const std::filesystem::path top =
+        std::filesystem::path(testing::TempDir()) / fmt::format("hollowkite-unreadable-{}", getpid());
+    const std::filesystem::path folder = top / "assets";
+    const struct {
+        std::filesystem::path locked;
+        std::filesystem::path named;
+    } cases[] = {{folder / "art/title", folder / "art/title"}, {folder, folder}, {top, folder}};
+    for (const auto& [locked, named] : cases) {
+        SCOPED_TRACE(locked);
+        std::filesystem::remove_all(top);
+        std::filesystem::create_directories(folder / "art/title");
+        std::ofstream(folder / "art/title/emblem.svg") << "<svg/>";
+        std::ofstream(folder / "art/sky.svg") << "<svg/>";
+        // A link to nothing names no asset, and does not stop the walk.
+        std::filesystem::create_symlink(folder / "art/gone.svg", folder / "art/link.svg");
+        EXPECT_TRUE(Assets({folder}).Has("art/title/emblem.svg"));
+        EXPECT_FALSE(Assets({folder}).Has("art/link.svg"));
+
+        chmod(locked.c_str(), 0);
+        // Root reads any folder, so the walk is made by nobody.
+        EXPECT_EXIT(
+            {
+                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                    std::_Exit(4);
+                }
+                try {
+                    const Assets assets({folder});
+                } catch (const ContentError& error) {
+                    std::_Exit(std::string_view(error.what()).starts_with(named.string() + ": cannot be read:") ? 0
+                                                                                                                : 2);
+                } catch (...) {
+                    std::_Exit(3);
+                }
+                std::_Exit(1);
+            },
+            testing::ExitedWithCode(0), "");
+        chmod(locked.c_str(), 0755);
+    }
+    std::filesystem::remove_all(top);
 }
 
 } // namespace
