@@ -30,7 +30,12 @@ fs::path ShippedAssets()
 {
     std::error_code unknown;
     const fs::path installed = fs::read_symlink("/proc/self/exe", unknown).parent_path() / HOLLOWKITE_INSTALLED_ASSETS;
-    return !unknown && fs::is_directory(installed / "scenes") ? installed.lexically_normal() : HOLLOWKITE_SOURCE_ASSETS;
+    // An install that cannot be looked into is still the one to use: reading it tells the player what is wrong.
+    std::error_code unread;
+    const fs::file_type scenes = fs::status(installed / "scenes", unread).type();
+    return !unknown && (scenes == fs::file_type::directory || scenes == fs::file_type::none)
+               ? installed.lexically_normal()
+               : HOLLOWKITE_SOURCE_ASSETS;
 }
 
 } // namespace

@@ -82,8 +82,11 @@ bool Overlay(const std::filesystem::path& file, NewRows newRows, Settings& setti
     try {
         content = ReadWholeFile(file);
     } catch (const std::system_error& error) {
-        // A file that is there but cannot be read is as much the file's fault as a mistake in it.
-        throw Error(error.what());
+        // A path that runs through a file names no file at all, like one that is not there. One that is there but
+        // cannot be read is as much the file's fault as a mistake in it.
+        if (error.code() != std::errc::not_a_directory) {
+            throw Error(error.what());
+        }
     }
     try {
         ReadSettings(LoadYaml(content.value_or("")), newRows, settings);

@@ -78,6 +78,12 @@ TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
         EXPECT_NE(std::string(error.what()).find("settings.yaml: Is a directory"), std::string::npos) << error.what();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "profile.db"));
+
+    // Where the player's folder for them is a file, there is no such file to mend or remove: the game's own hold.
+    ReplaceFile(folder.Path() / "notes", "kept");
+    const Folders through = {.assets = HOLLOWKITE_ASSETS, .config = folder.Path() / "notes" / "hollowkite"};
+    EXPECT_NO_THROW(Settings::Load(through));
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "notes"), "kept");
 }
 
 TEST(Device, EveryPageShipsUnlessTheSettingsReplaceIt)

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -717,6 +718,67 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
         std::set<std::string> found = Entries(folder.Path());
         std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
         EXPECT_EQ(found, expected);
+    }
+}
+
+// Only a folder that is not there or is no longer one takes the profile with it. One that cannot be looked into for a
+// while still holds the open profile, which takes the writes: it is neither set aside nor told as unsaved.
+TEST_F(ProfileTest, AFolderThatCannotBeLookedIntoForAWhileIsNotTakenForAGoneOne)
+{
+    const fs::path data = folder.Path() / "data";
+    const fs::path profile = data / "profile.db";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::function<void()> undo;
+        bool savesMeanwhile;
+    } cases[] = {
+        {"cannot be looked into", [&] { fs::permissions(folder.Path(), fs::perms::none); },
+         [&] { fs::permissions(folder.Path(), fs::perms::owner_all); }, true},
+        {"replaced by a file",
+         [&] {
+             fs::remove_all(data);
+             std::ofstream(data) << "not a folder";
+         },
+         [&] { fs::remove(data); }, false},
+        {"replaced by a link to itself",
+         [&] {
+             fs::remove_all(data);
+             fs::create_symlink(data, data);
+         },
+         [&] { fs::remove(data); }, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(data);
+        const int failedStep = RunWhereFileModesApply(folder.Path(), [&] {
+            PrefsStore prefs(profile);
+            prefs.SetInt("coins", 7);
+            if (!prefs.Commit()) {
+                return 1;
+            }
+            each.change();
+            prefs.SetInt("coins", 8);
+            if (prefs.Commit() != each.savesMeanwhile || prefs.CannotSave() == each.savesMeanwhile) {
+                return 2;
+            }
+            each.undo();
+            prefs.SetInt("coins", 9);
+            return prefs.Commit() && !prefs.CannotSave() ? 0 : 3;
+        });
+        if (failedStep < 0) {
+            GTEST_SKIP() << "file modes cannot be made to apply here";
+        }
+        EXPECT_EQ(failedStep, 0);
+        if (failedStep != 0) {
+            continue;
+        }
+        std::set<std::string> found = Entries(data);
+        std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
+        EXPECT_EQ(found, (std::set<std::string>{"profile.db", "profile.bak"}));
+        PrefsStore next(profile);
+        EXPECT_EQ(next.TakeHowItStarted(), ProfileStart::AsSaved);
+        EXPECT_EQ(next.GetInt("coins"), 9);
     }
 }
 

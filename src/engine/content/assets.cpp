@@ -28,14 +28,38 @@ void ForEachScalar(const Data& data, const std::function<void(const std::string&
 
 Assets::Assets(const std::vector<std::filesystem::path>& folders)
 {
-    for (const std::filesystem::path& folder : folders) {
-        if (!std::filesystem::is_directory(folder)) {
-            throw ContentError(folder.string() + ": no such asset folder");
+    namespace fs = std::filesystem;
+    for (const fs::path& folder : folders) {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            throw ContentError(error && error != std::errc::no_such_file_or_directory
+                                   ? fmt::format("{}: cannot be read: {}", folder.string(), error.message())
+                                   : folder.string() + ": no such asset folder");
         }
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
-                files[entry.path().lexically_relative(folder).generic_string()].path = entry.path();
+        // A folder of them that cannot be read is as broken an install as one that is missing. The walk stops at the
+        // first, which is the last folder it went into, or the one that holds the last file it saw.
+        fs::path reached = folder;
+        for (fs::recursive_directory_iterator entry(folder, error);
+             !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+            // The kind that the walk read with the name, where it could; the file's own status otherwise.
+            const bool isFolder = entry->is_directory(error);
+            const bool isFile = !error && entry->is_regular_file(error);
+            if (error == std::errc::no_such_file_or_directory) {
+                // A link to nothing, or a file that went as the walk passed, names no asset.
+                error.clear();
+                continue;
             }
+            if (error) {
+                reached = entry->path();
+                break;
+            }
+            reached = isFolder ? entry->path() : entry->path().parent_path();
+            if (isFile) {
+                files[entry->path().lexically_relative(folder).generic_string()].path = entry->path();
+            }
+        }
+        if (error) {
+            throw ContentError(fmt::format("{}: cannot be read: {}", reached.string(), error.message()));
         }
     }
 }

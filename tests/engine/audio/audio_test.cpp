@@ -1,11 +1,14 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_event.h"
+#include "engine/audio/sound_file.h"
 #include "engine/content/assets.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <numeric>
 
 namespace hk {
@@ -241,6 +244,29 @@ TEST_F(AudioTest, NamesThatDoNotResolveAreReportedWithTheirLine)
             EXPECT_TRUE(std::string_view(error.what()).starts_with("b.yaml:4")) << error.what();
         }
     }
+}
+
+/// A sound that cannot be read says why, apart from one that is read and is no sound.
+TEST(SoundFiles, OneThatCannotBeReadSaysWhy)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / fmt::format("hk-sound-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "text.ogg") << "not a sound";
+    const struct {
+        std::filesystem::path file;
+        std::string told;
+    } cases[] = {{folder / "gone.ogg", ": cannot be read: No such file or directory"},
+                 {folder / "text.ogg", " is not a mono or stereo sound"}};
+    for (const auto& [file, told] : cases) {
+        try {
+            const SoundFile sound(file);
+            ADD_FAILURE() << file;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), file.string() + told);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "engine/content/assets.h"
 
 #include <fmt/format.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace hk {
 namespace {
@@ -98,6 +102,89 @@ TEST_F(ReadingAhead, StopsOnceAsked)
     assets.ReadYamlAhead("scenes/Menu.yaml", stop.get_token());
     ChangeEveryFile();
     EXPECT_EQ(NameIn(assets, "templates/hud.yaml"), "Changed");
+}
+
+/// What a walk of `folder` told ("" for nothing), made in a child process that file modes apply to: as root, which
+/// reads any folder, the child becomes user and group 65534 and is given all of `top`. Nothing where it cannot.
+std::optional<std::string> WalkAsNobody(const std::filesystem::path& top, const std::filesystem::path& folder)
+{
+    constexpr int kCannotChangeUser = 99;
+    std::array<int, 2> told{};
+    if (pipe(told.data()) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(told[0]);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0) {
+            int refused = lchown(top.c_str(), kNobody, kNobody);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+                refused |= lchown(entry.path().c_str(), kNobody, kNobody);
+            }
+            if (refused != 0 || setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+                _exit(kCannotChangeUser);
+            }
+        }
+        std::string message;
+        try {
+            const Assets assets({folder});
+        } catch (const ContentError& error) {
+            message = error.what();
+        } catch (const std::exception& error) {
+            message = std::string("unforeseen: ") + error.what();
+        }
+        const bool written = write(told[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+        _exit(written ? 0 : 1);
+    }
+    close(told[1]);
+    std::string message;
+    std::array<char, 512> chunk{};
+    for (ssize_t size = 0; (size = read(told[0], chunk.data(), chunk.size())) > 0;) {
+        message.append(chunk.data(), static_cast<std::size_t>(size));
+    }
+    close(told[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotChangeUser) {
+        return std::nullopt;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return message;
+}
+
+/// A folder of the install that cannot be read is told as a broken install, named, and not as something unforeseen.
+TEST(AssetFolders, OneThatCannotBeReadIsNamed)
+{
+    const std::filesystem::path top =
+        std::filesystem::path(testing::TempDir()) / fmt::format("hollowkite-unreadable-{}", getpid());
+    const std::filesystem::path folder = top / "assets";
+    const struct {
+        std::filesystem::path locked;
+        std::filesystem::path named;
+    } cases[] = {{folder / "art/title", folder / "art/title"}, {folder, folder}, {top, folder}};
+    for (const auto& [locked, named] : cases) {
+        SCOPED_TRACE(locked);
+        std::filesystem::remove_all(top);
+        std::filesystem::create_directories(folder / "art/title");
+        std::ofstream(folder / "art/title/emblem.svg") << "<svg/>";
+        std::ofstream(folder / "art/sky.svg") << "<svg/>";
+        // A link to nothing names no asset, and does not stop the walk.
+        std::filesystem::create_symlink(folder / "art/gone.svg", folder / "art/link.svg");
+        EXPECT_TRUE(Assets({folder}).Has("art/title/emblem.svg"));
+        EXPECT_FALSE(Assets({folder}).Has("art/link.svg"));
+        const std::optional<std::string> unlocked = WalkAsNobody(top, folder);
+        if (!unlocked || !unlocked->empty()) {
+            std::filesystem::remove_all(top);
+            GTEST_SKIP() << "file modes cannot be made to apply here: " << unlocked.value_or("no other user");
+        }
+
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        const std::string told = WalkAsNobody(top, folder).value_or("");
+        EXPECT_TRUE(told.starts_with(named.string() + ": cannot be read: ")) << told;
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    }
+    std::filesystem::remove_all(top);
 }
 
 } // namespace
