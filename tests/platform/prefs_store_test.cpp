@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,12 @@ public:
 private:
     sqlite3* connection = nullptr;
 };
+
+ino_t Inode(const fs::path& file)
+{
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 /// The names in a folder and all below it.
 std::set<std::string> Entries(const fs::path& folder)
@@ -659,7 +666,8 @@ TEST_F(ProfileTest, AFailedWriteInTheBackgroundShowsOnTheNextFramesAndIsTriedAga
 }
 
 // The open file would take every later write with it, unseen, and the next start would find nothing, or only what had
-// taken its place. Quitting with nothing new to write puts it back as well.
+// taken its place. One copied over it would have the game's writes mixed into it. Quitting with nothing new to write
+// puts it back as well.
 TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
 {
     const TemporaryFolder elsewhere;
@@ -670,13 +678,25 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
         }
         fs::remove(backup);
     };
-    const auto moveAnotherInItsPlace = [&] {
-        {
-            PrefsStore another(other);
-            another.SetInt("coins", 1);
-            ASSERT_TRUE(another.Commit());
+    // Larger than the game's, so that its pages cannot pass for the game's.
+    constexpr int kOtherKeys = 300;
+    const auto makeAnother = [&] {
+        PrefsStore another(other);
+        another.SetInt("coins", 1);
+        for (int key = 0; key < kOtherKeys; ++key) {
+            another.SetString(std::to_string(key), std::string(50, '.'));
         }
+        ASSERT_TRUE(another.Commit());
+    };
+    const auto moveAnotherInItsPlace = [&] {
+        makeAnother();
         fs::rename(other, file);
+    };
+    const auto copyAnotherOverIt = [&] {
+        makeAnother();
+        const ino_t before = Inode(file);
+        fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+        ASSERT_EQ(Inode(file), before) << "copied in place";
     };
     const struct {
         const char* name;
@@ -689,6 +709,8 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
         {"the whole folder", [&] { fs::remove_all(folder.Path()); }, 8, {}},
         {"the whole folder, quitting at once", [&] { fs::remove_all(folder.Path()); }, std::nullopt, {}},
         {"another profile moved in its place", moveAnotherInItsPlace, 8, {"profile.db.damaged-1"}},
+        {"another profile copied over it", copyAnotherOverIt, 8, {"profile.db.damaged-1"}},
+        {"another profile copied over it, quitting at once", copyAnotherOverIt, std::nullopt, {"profile.db.damaged-1"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -717,6 +739,13 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
         std::set<std::string> found = Entries(folder.Path());
         std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
         EXPECT_EQ(found, expected);
+        // What took its place is kept as it was.
+        if (expected.contains("profile.db.damaged-1")) {
+            Outsider kept(folder.Path() / "profile.db.damaged-1");
+            EXPECT_EQ(kept.Run("PRAGMA integrity_check"), "ok");
+            EXPECT_EQ(kept.Run("SELECT count(*) || ' ' || sum(key = 'coins' AND value = 1) FROM prefs"),
+                      std::to_string(kOtherKeys + 1) + " 1");
+        }
     }
 }
 
