@@ -7,7 +7,10 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +92,54 @@ int RunWhereFileModesApply(const fs::path& folder, const std::function<int()>& s
     waitpid(child, &status, 0);
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 100;
     return code == kCannotChangeUser ? -1 : code;
+}
+
+/// Runs `steps` in a child process that is killed as it is about to rename a file for the `renames`th time. Returns
+/// whether it got that far; nothing when the test cannot watch a child's system calls.
+std::optional<bool> KilledAtRename(int renames, const std::function<void()>& steps)
+{
+#if defined(__x86_64__)
+    const pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        steps();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status) ||
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return std::nullopt;
+    }
+    // Each call stops the child twice, as it enters and as it leaves.
+    bool entering = true;
+    int signal = 0;
+    for (;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            return false;
+        }
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        if (signal != 0) {
+            continue;
+        }
+        user_regs_struct registers{};
+        ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+        const auto call = static_cast<long>(registers.orig_rax);
+        if (entering && (call == SYS_rename || call == SYS_renameat || call == SYS_renameat2) && --renames == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return true;
+        }
+        entering = !entering;
+    }
+#else
+    return std::nullopt;
+#endif
 }
 
 class ProfileTest : public testing::Test {
@@ -263,6 +314,30 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
         EXPECT_NE(afresh.find(said), std::string::npos) << afresh;
     }
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
+}
+
+// The backup is copied beside the profile's place, then moved into it. Killed at either step, the game still finds the
+// profile missing at its next start, and says so, and leaves nothing of the copy behind.
+TEST_F(ProfileTest, ARestorationOfAMissingProfileThatAKillCutShortIsFinishedAsOne)
+{
+    for (const int renames : {1, 2}) {
+        SCOPED_TRACE(renames);
+        fs::remove_all(folder.Path());
+        PlaySession(10);
+        PlaySession(20);
+        fs::remove(file);
+        const std::optional<bool> killed = KilledAtRename(renames, [&] { const PrefsStore prefs(file); });
+        if (!killed) {
+            GTEST_SKIP() << "cannot watch a child's system calls";
+        }
+        ASSERT_TRUE(*killed) << "it ran to its end";
+        PrefsStore prefs(file);
+        EXPECT_EQ(prefs.TakeHowItStarted(), ProfileStart::MissingFromBackup);
+        EXPECT_EQ(prefs.GetInt("coins"), 10);
+        std::set<std::string> found = Entries(folder.Path());
+        std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
+        EXPECT_EQ(found, (std::set<std::string>{"profile.db", "profile.bak"}));
+    }
 }
 
 // The store says how the start found the profile, for the player to be told, and says it to the first who asks.
