@@ -101,7 +101,10 @@ std::optional<bool> KilledAtRename(int renames, const std::function<void()>& ste
 #if defined(__x86_64__)
     const pid_t child = fork();
     if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        // Untraced, the stop below would never be seen, and the test would wait for it for ever.
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(1);
+        }
         raise(SIGSTOP);
         steps();
         _exit(0);
