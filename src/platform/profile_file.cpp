@@ -171,6 +171,13 @@ void ProfileFile::NoteWritten()
     if (stat(file.c_str(), &status) == 0 && std::pair(status.st_dev, status.st_ino) == opened) {
         written = SizeAndLastChange(status);
     }
+    // Once another program has written over the file, the connection reads what it wrote: its own pages are only
+    // whole while they are all in its cache, and the file's length is no longer its own.
+    try {
+        copy = database->Snapshot();
+    } catch (const std::exception&) {
+        copy.reset();
+    }
     // The log is made by the first write.
     for (std::size_t side = 0; side < kLogAndIndex.size(); ++side) {
         logAndIndex[side] = stat((file.string() + kLogAndIndex[side]).c_str(), &status) == 0
@@ -204,8 +211,7 @@ void ProfileFile::KeepInPlace()
         return;
     }
     if (!gone) {
-        // The connection's pages are still those it wrote, whatever the file now holds.
-        gone = database->Snapshot();
+        gone = overwritten && copy ? copy : database->Snapshot();
         // What stands in its place may be the file that was opened, written over: the log is not folded into it.
         database->LeaveLogAtClose();
         database.reset();

@@ -68,6 +68,8 @@ private:
     /// Its size and the time of its last change when this connection last wrote it, to tell when another program has
     /// written over it in place.
     std::tuple<off_t, time_t, long> written{};
+    /// What the connection held when it last wrote the file.
+    std::optional<std::string> copy;
     /// The connection's own log and the log's index, by their device and number.
     std::array<std::pair<dev_t, ino_t>, 2> logAndIndex{};
     /// What the profile held when it was found gone, until it is back in its place.

@@ -870,4 +870,36 @@ TEST_F(ProfileTest, QuittingStoresEverythingBeforeThePlatformGoes)
 }
 
 } // namespace
+// Until a session writes, the open profile takes its length from the file, and one smaller copied over it would cut
+// the game's own copy short.
+TEST_F(ProfileTest, ASmallerProfileCopiedOverOneNotYetWrittenThisSessionIsWrittenAgainWhole)
+{
+    constexpr int kKeys = 300;
+    {
+        PrefsStore prefs(file);
+        for (int key = 0; key < kKeys; ++key) {
+            prefs.SetString(std::to_string(key), "kept");
+        }
+        ASSERT_TRUE(prefs.Commit());
+    }
+    const TemporaryFolder elsewhere;
+    const fs::path other = elsewhere.Path() / "profile.db";
+    {
+        PrefsStore another(other);
+        another.SetInt("coins", 1);
+        ASSERT_TRUE(another.Commit());
+    }
+    {
+        PrefsStore prefs(file);
+        fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+        prefs.SetInt("coins", 8);
+        EXPECT_TRUE(prefs.Commit());
+        EXPECT_FALSE(prefs.CannotSave());
+    }
+    PrefsStore next(file);
+    EXPECT_EQ(next.GetInt("coins"), 8);
+    EXPECT_EQ(next.GetString(std::to_string(kKeys - 1)), "kept");
+    EXPECT_EQ(Outsider(folder.Path() / "profile.db.damaged-1").Run("SELECT value FROM prefs WHERE key = 'coins'"), "1");
+}
+
 } // namespace hk
