@@ -149,6 +149,11 @@ std::string ProfileDatabase::Snapshot()
     return copy;
 }
 
+void ProfileDatabase::LeaveLogAtClose()
+{
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 ProfileDatabase::Statement ProfileDatabase::Prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;

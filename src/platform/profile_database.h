@@ -33,6 +33,9 @@ public:
     void Checkpoint();
     /// The bytes of a self-contained copy.
     std::string Snapshot();
+    /// Closing will leave the file and its log as they are, for a file that no longer holds what the log was written
+    /// over.
+    void LeaveLogAtClose();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

@@ -37,6 +37,14 @@ void LetSideFilesFollow(const fs::path& file)
     }
 }
 
+/// The suffixes of a database's log and of the log's index.
+constexpr std::array<const char*, 2> kLogAndIndex{"-wal", "-shm"};
+
+std::tuple<off_t, time_t, long> SizeAndLastChange(const struct stat& status)
+{
+    return {status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
 /// Renames a database and its log, and returns the new name.
 fs::path SetAside(const fs::path& file)
 {
@@ -153,13 +161,37 @@ PrefsValues ProfileFile::Connect()
     if (stat(file.c_str(), &status) == 0) {
         opened = {status.st_dev, status.st_ino};
     }
+    NoteWritten();
     return values;
+}
+
+void ProfileFile::NoteWritten()
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0 && std::pair(status.st_dev, status.st_ino) == opened) {
+        written = SizeAndLastChange(status);
+    }
+    // Once another program has written over the file, the connection reads what it wrote: its own pages are only
+    // whole while they are all in its cache, and the file's length is no longer its own.
+    try {
+        copy = database->Snapshot();
+    } catch (const std::exception&) {
+        copy.reset();
+    }
+    // The log is made by the first write.
+    for (std::size_t side = 0; side < kLogAndIndex.size(); ++side) {
+        logAndIndex[side] = stat((file.string() + kLogAndIndex[side]).c_str(), &status) == 0
+                                ? std::pair(status.st_dev, status.st_ino)
+                                : std::pair<dev_t, ino_t>{};
+    }
 }
 
 void ProfileFile::Write(const std::set<std::string>& keys, const PrefsValues& values)
 {
     KeepInPlace();
     if (!keys.empty()) {
+        // A write may fold the log into the file by itself.
+        const NoteWrittenWhenDone noted(*this);
         database->Write(keys, values);
     }
 }
@@ -171,15 +203,30 @@ void ProfileFile::KeepInPlace()
     // Only a profile that is not there, or a folder that is no longer one, is gone: a folder that cannot be looked
     // into for a while says nothing of the profile, and the write itself tells whether it failed.
     const bool cannotTell = !found && errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
-    if (!gone && (cannotTell || (found && std::pair(status.st_dev, status.st_ino) == opened))) {
+    const bool sameFile = found && std::pair(status.st_dev, status.st_ino) == opened;
+    // Another profile copied over it keeps the file and changes what is in it. Only this connection writes the file
+    // itself, the log aside, so anything else that changed it is another program.
+    const bool overwritten = sameFile && SizeAndLastChange(status) != written;
+    if (!gone && (cannotTell || (sameFile && !overwritten))) {
         return;
     }
     if (!gone) {
-        gone = database->Snapshot();
-        // Closed before anything takes its place: the connection removes its log by name as it closes.
+        gone = overwritten && copy ? copy : database->Snapshot();
+        // What stands in its place may be the file that was opened, written over: the log is not folded into it.
+        database->LeaveLogAtClose();
         database.reset();
+        // The log and its index stay behind under the profile's name, and set aside with what took its place, they
+        // would be laid over it at its next opening. All that they hold is in the game's own copy.
+        for (std::size_t side = 0; side < kLogAndIndex.size(); ++side) {
+            if (const fs::path path = file.string() + kLogAndIndex[side];
+                stat(path.c_str(), &status) == 0 && std::pair(status.st_dev, status.st_ino) == logAndIndex[side]) {
+                std::error_code ignored;
+                fs::remove(path, ignored);
+            }
+        }
+        const char* how = found ? (overwritten ? "written over" : "replaced") : "removed";
         log::Warning("The profile {} was {} while the game ran; it is written again from the game's own copy.",
-                     file.string(), found ? "replaced" : "removed");
+                     file.string(), how);
     }
     ClaimFolder();
     try {
@@ -244,7 +291,11 @@ std::optional<std::string> ProfileFile::SoundBackup() const
 void ProfileFile::Checkpoint(bool refreshBackup)
 {
     KeepInPlace();
-    database->Checkpoint();
+    {
+        // Even one that fails may have written part of the log into the file.
+        const NoteWrittenWhenDone noted(*this);
+        database->Checkpoint();
+    }
     if (!refreshBackup) {
         return;
     }

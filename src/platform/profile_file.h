@@ -4,8 +4,10 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace hk {
@@ -36,8 +38,19 @@ private:
     void ClaimFolder();
     PrefsValues Connect();
     /// A profile removed while the game runs, alone or with its folder, would take every later write with it, unseen:
-    /// the open file still takes them. So it is written out again, whole, from the open one, and the backup with it.
+    /// the open file still takes them. Another copied over it would have them mixed into what was copied in. So it is
+    /// written out again, whole, from the open one, and the backup with it.
     void KeepInPlace();
+    /// Takes note of the file as this connection left it.
+    void NoteWritten();
+    /// Does so when it goes, whether what was done with the file succeeded or not.
+    struct NoteWrittenWhenDone {
+        ProfileFile& profile;
+        explicit NoteWrittenWhenDone(ProfileFile& profile) : profile(profile) {}
+        ~NoteWrittenWhenDone() { profile.NoteWritten(); }
+        NoteWrittenWhenDone(const NoteWrittenWhenDone&) = delete;
+        NoteWrittenWhenDone& operator=(const NoteWrittenWhenDone&) = delete;
+    };
     ProfileStart Recover(const DamagedProfile& damage);
     ProfileStart RestoreMissing();
     std::optional<std::string> SoundBackup() const;
@@ -52,6 +65,13 @@ private:
     int lockedFolder = -1;
     /// The file that was opened, by its device and number, to tell when another or none has taken its place.
     std::pair<dev_t, ino_t> opened{};
+    /// Its size and the time of its last change when this connection last wrote it, to tell when another program has
+    /// written over it in place.
+    std::tuple<off_t, time_t, long> written{};
+    /// What the connection held when it last wrote the file.
+    std::optional<std::string> copy;
+    /// The connection's own log and the log's index, by their device and number.
+    std::array<std::pair<dev_t, ino_t>, 2> logAndIndex{};
     /// What the profile held when it was found gone, until it is back in its place.
     std::optional<std::string> gone;
     ProfileStart howItStarted = ProfileStart::AsSaved;

@@ -7,6 +7,10 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +52,12 @@ private:
     sqlite3* connection = nullptr;
 };
 
+ino_t Inode(const fs::path& file)
+{
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
 /// The names in a folder and all below it.
 std::set<std::string> Entries(const fs::path& folder)
 {
@@ -83,6 +93,57 @@ int RunWhereFileModesApply(const fs::path& folder, const std::function<int()>& s
     waitpid(child, &status, 0);
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 100;
     return code == kCannotChangeUser ? -1 : code;
+}
+
+/// Runs `steps` in a child process that is killed as it is about to rename a file for the `renames`th time. Returns
+/// whether it got that far; nothing when the test cannot watch a child's system calls.
+std::optional<bool> KilledAtRename(int renames, const std::function<void()>& steps)
+{
+#if defined(__x86_64__)
+    const pid_t child = fork();
+    if (child == 0) {
+        // Untraced, the stop below would never be seen, and the test would wait for it for ever.
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(1);
+        }
+        raise(SIGSTOP);
+        steps();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status) ||
+        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return std::nullopt;
+    }
+    // Each call stops the child twice, as it enters and as it leaves.
+    bool entering = true;
+    int signal = 0;
+    for (;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            return false;
+        }
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        if (signal != 0) {
+            continue;
+        }
+        user_regs_struct registers{};
+        ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+        const auto call = static_cast<long>(registers.orig_rax);
+        if (entering && (call == SYS_rename || call == SYS_renameat || call == SYS_renameat2) && --renames == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return true;
+        }
+        entering = !entering;
+    }
+#else
+    return std::nullopt;
+#endif
 }
 
 class ProfileTest : public testing::Test {
@@ -257,6 +318,30 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
         EXPECT_NE(afresh.find(said), std::string::npos) << afresh;
     }
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
+}
+
+// The backup is copied beside the profile's place, then moved into it. Killed at either step, the game still finds the
+// profile missing at its next start, and says so, and leaves nothing of the copy behind.
+TEST_F(ProfileTest, ARestorationOfAMissingProfileThatAKillCutShortIsFinishedAsOne)
+{
+    for (const int renames : {1, 2}) {
+        SCOPED_TRACE(renames);
+        fs::remove_all(folder.Path());
+        PlaySession(10);
+        PlaySession(20);
+        fs::remove(file);
+        const std::optional<bool> killed = KilledAtRename(renames, [&] { const PrefsStore prefs(file); });
+        if (!killed) {
+            GTEST_SKIP() << "cannot watch a child's system calls";
+        }
+        ASSERT_TRUE(*killed) << "it ran to its end";
+        PrefsStore prefs(file);
+        EXPECT_EQ(prefs.TakeHowItStarted(), ProfileStart::MissingFromBackup);
+        EXPECT_EQ(prefs.GetInt("coins"), 10);
+        std::set<std::string> found = Entries(folder.Path());
+        std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
+        EXPECT_EQ(found, (std::set<std::string>{"profile.db", "profile.bak"}));
+    }
 }
 
 // The store says how the start found the profile, for the player to be told, and says it to the first who asks.
@@ -660,7 +745,8 @@ TEST_F(ProfileTest, AFailedWriteInTheBackgroundShowsOnTheNextFramesAndIsTriedAga
 }
 
 // The open file would take every later write with it, unseen, and the next start would find nothing, or only what had
-// taken its place. Quitting with nothing new to write puts it back as well.
+// taken its place. One copied over it would have the game's writes mixed into it. Quitting with nothing new to write
+// puts it back as well.
 TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
 {
     const TemporaryFolder elsewhere;
@@ -671,13 +757,25 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
         }
         fs::remove(backup);
     };
-    const auto moveAnotherInItsPlace = [&] {
-        {
-            PrefsStore another(other);
-            another.SetInt("coins", 1);
-            ASSERT_TRUE(another.Commit());
+    // Larger than the game's, so that its pages cannot pass for the game's.
+    constexpr int kOtherKeys = 300;
+    const auto makeAnother = [&] {
+        PrefsStore another(other);
+        another.SetInt("coins", 1);
+        for (int key = 0; key < kOtherKeys; ++key) {
+            another.SetString(std::to_string(key), std::string(50, '.'));
         }
+        ASSERT_TRUE(another.Commit());
+    };
+    const auto moveAnotherInItsPlace = [&] {
+        makeAnother();
         fs::rename(other, file);
+    };
+    const auto copyAnotherOverIt = [&] {
+        makeAnother();
+        const ino_t before = Inode(file);
+        fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+        ASSERT_EQ(Inode(file), before) << "copied in place";
     };
     const struct {
         const char* name;
@@ -690,6 +788,8 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
         {"the whole folder", [&] { fs::remove_all(folder.Path()); }, 8, {}},
         {"the whole folder, quitting at once", [&] { fs::remove_all(folder.Path()); }, std::nullopt, {}},
         {"another profile moved in its place", moveAnotherInItsPlace, 8, {"profile.db.damaged-1"}},
+        {"another profile copied over it", copyAnotherOverIt, 8, {"profile.db.damaged-1"}},
+        {"another profile copied over it, quitting at once", copyAnotherOverIt, std::nullopt, {"profile.db.damaged-1"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -718,6 +818,13 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
         std::set<std::string> found = Entries(folder.Path());
         std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
         EXPECT_EQ(found, expected);
+        // What took its place is kept as it was.
+        if (expected.contains("profile.db.damaged-1")) {
+            Outsider kept(folder.Path() / "profile.db.damaged-1");
+            EXPECT_EQ(kept.Run("PRAGMA integrity_check"), "ok");
+            EXPECT_EQ(kept.Run("SELECT count(*) || ' ' || sum(key = 'coins' AND value = 1) FROM prefs"),
+                      std::to_string(kOtherKeys + 1) + " 1");
+        }
     }
 }
 
@@ -825,4 +932,36 @@ TEST_F(ProfileTest, QuittingStoresEverythingBeforeThePlatformGoes)
 }
 
 } // namespace
+// Until a session writes, the open profile takes its length from the file, and one smaller copied over it would cut
+// the game's own copy short.
+TEST_F(ProfileTest, ASmallerProfileCopiedOverOneNotYetWrittenThisSessionIsWrittenAgainWhole)
+{
+    constexpr int kKeys = 300;
+    {
+        PrefsStore prefs(file);
+        for (int key = 0; key < kKeys; ++key) {
+            prefs.SetString(std::to_string(key), "kept");
+        }
+        ASSERT_TRUE(prefs.Commit());
+    }
+    const TemporaryFolder elsewhere;
+    const fs::path other = elsewhere.Path() / "profile.db";
+    {
+        PrefsStore another(other);
+        another.SetInt("coins", 1);
+        ASSERT_TRUE(another.Commit());
+    }
+    {
+        PrefsStore prefs(file);
+        fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+        prefs.SetInt("coins", 8);
+        EXPECT_TRUE(prefs.Commit());
+        EXPECT_FALSE(prefs.CannotSave());
+    }
+    PrefsStore next(file);
+    EXPECT_EQ(next.GetInt("coins"), 8);
+    EXPECT_EQ(next.GetString(std::to_string(kKeys - 1)), "kept");
+    EXPECT_EQ(Outsider(folder.Path() / "profile.db.damaged-1").Run("SELECT value FROM prefs WHERE key = 'coins'"), "1");
+}
+
 } // namespace hk
