@@ -73,6 +73,8 @@ public:
     bool isBossTesting = false;
     bool isFinalStageBossFight = false;
     bool isFullyGameOver = false;
+    /// What the run earned is in the profile.
+    bool isRunStored = false;
     bool isLevelStarted = false;
     bool forceCrossingPortalShield = false;
     float gameTime_Start = 0;
@@ -123,7 +125,8 @@ public:
     void AddAlienCoins(int coinsToAdd);
     void AddCandies(int candiesToAdd);
     void CalculateFinalCoinsOnSession();
-    void SaveStatsDataForAchievements();
+    /// The death too, unless the run ended without one.
+    void SaveStatsDataForAchievements(bool countDeath);
     /// Unlocks a hold mechanic by the world reached, and picks the next run's.
     void SaveNextCharacterMechanic() const;
 
