@@ -1,4 +1,5 @@
 #include "engine/core/content_error.h"
+#include "game/run/game_control.h"
 #include "platform/prefs_store.h"
 #include "scenarios/journey.h"
 
@@ -17,6 +18,17 @@ public:
     {
         if (Hero().GetCharacterTypeDie() != TypeNPCDie::None) {
             throw ContentError("art/effects/dust.svg: not a picture");
+        }
+    }
+};
+
+/// Stands for a damaged file met while the screen fades out of a run that the player has left.
+class DamagedAsHeLeaves : public Component {
+public:
+    void OnFrame() override
+    {
+        if (Game().isLoadingScene) {
+            throw ContentError("art/ui/fade.svg: not a picture");
         }
     }
 };
@@ -48,6 +60,14 @@ public:
     {
         Play().Start();
         Node::Create("damage").Add<DamagedOnceHeDies>();
+    }
+
+    void LeaveFromThePauseWindowIntoADamagedFile()
+    {
+        PressWhenReady("Pause");
+        PressWhenReady("Restart");
+        Node::Create("damage").Add<DamagedAsHeLeaves>();
+        EXPECT_THROW(Play().WaitUntil([] { return false; }, 5), ContentError);
     }
 
     using Journey::FlyUntil;
@@ -115,7 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_THROW(test.FlyUntilTheGameEnds(), SaveFault);
                         },
                         true, false},
-                    Cut{"ThePlayerLeaves", [](CutShortRun& test) { test.FlyUntil("world", 2); }, false, false}),
+                    Cut{"ThePlayerLeaves", [](CutShortRun& test) { test.FlyUntil("world", 2); }, false, false},
+                    Cut{"ThePlayerLeftFromThePauseWindow",
+                        [](CutShortRun& test) {
+                            test.FlyUntil("world", 2);
+                            test.LeaveFromThePauseWindowIntoADamagedFile();
+                        },
+                        false, false}),
     [](const auto& cut) { return cut.param.name; });
 
 } // namespace

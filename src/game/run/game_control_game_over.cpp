@@ -61,8 +61,11 @@ void GameControl::GameOver(float gameOverViewDelay)
 void GameControl::OnApplicationCutShort()
 {
     // A broken file of the install, say, ends the game in mid-run: the player did nothing wrong, so he keeps what the
-    // run earned as if it had ended here. A death is counted only if he died, and is not on his way back.
-    if (instance.Get() != this || typeScene != TypeScene::Gameplay || !levelManager || !levelManager->isLevelStarted) {
+    // run earned as if it had ended here. A death is counted only if he died, and is not on his way back. A run that he
+    // has left from the pause window, behind its advert or its fade, keeps nothing, as it would have once the scene was
+    // gone.
+    if (instance.Get() != this || typeScene != TypeScene::Gameplay || !levelManager || !levelManager->isLevelStarted ||
+        levelManager->isRunLeft || isLoadingScene) {
         return;
     }
     const bool isReviving = levelManager->isRaquetBoosterUsed || levelManager->isReviveRacquetUsed;

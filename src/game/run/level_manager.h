@@ -75,6 +75,8 @@ public:
     bool isFullyGameOver = false;
     /// What the run earned is in the profile.
     bool isRunStored = false;
+    /// The player has left the run for another scene: nothing of it is to be kept.
+    bool isRunLeft = false;
     bool isLevelStarted = false;
     bool forceCrossingPortalShield = false;
     float gameTime_Start = 0;
