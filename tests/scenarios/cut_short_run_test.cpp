@@ -73,6 +73,7 @@ public:
     using Journey::FlyUntil;
     using Journey::options;
     using Journey::PackRacquet;
+    using Journey::Play;
     using Journey::Quit;
     using Journey::WriteAsset;
 };
@@ -114,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
                             test.Fall();
                             test.DamageWhatHeMeetsAsHeDies();
                             EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
+                        },
+                        true, true},
+                    // Paid by its game over already, and not again.
+                    Cut{"AFileMetOnTheWayToTheResultsIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Fall();
+                            test.FlyUntil([] { return Level().isFullyGameOver; });
+                            Node::Create("damage").Add<DamagedOnceHeDies>();
+                            EXPECT_THROW(test.Play().WaitUntil([] { return false; }, 5), ContentError);
                         },
                         true, true},
                     Cut{"AFileMetAsARacquetIsToBringHimBackIsDamaged",
