@@ -49,6 +49,9 @@ std::vector<std::string> Application::End()
             problems.push_back(TellThePlayer(std::current_exception()));
         }
     };
+    if (cutShort) {
+        step([this] { engine.AnnounceCutShort(); });
+    }
     step([this] { engine.AnnounceQuit(); });
     step([this] { engine.Stop(); });
     step([this, &problems] {
@@ -75,10 +78,15 @@ std::vector<std::string> Application::End()
 
 void Application::RunFrame(float seconds)
 {
-    Guarded(nullptr, [this] { platform.Update(); });
-    engine.RunFrame(seconds);
-    platform.SetInBackground(engine.IsInBackground());
-    platform.Commit();
+    try {
+        Guarded(nullptr, [this] { platform.Update(); });
+        engine.RunFrame(seconds);
+        platform.SetInBackground(engine.IsInBackground());
+        platform.Commit();
+    } catch (...) {
+        cutShort = true;
+        throw;
+    }
 }
 
 std::vector<std::string> PlayToTheEnd(const Application::Options& options,

@@ -26,19 +26,22 @@ public:
     Application& operator=(const Application&) = delete;
 
     /// Ends the game: lets it say goodbye, takes its scene down and closes the window, then stores what it wrote. Each
-    /// step is taken whatever went wrong in the one before. Returns, for the player and in the order they were met,
-    /// what went wrong; nothing the second time.
+    /// step is taken whatever went wrong in the one before. After a frame that threw, the game is told first that it
+    /// was cut short, so that it can keep what the player would lose by no choice of his. Returns, for the player and
+    /// in the order they were met, what went wrong; nothing the second time.
     std::vector<std::string> End();
 
     Engine& GetEngine() { return engine; }
     Platform& GetPlatform() { return platform; }
 
+    /// What it throws ends the game.
     void RunFrame(float seconds);
 
 private:
     Platform platform;
     Engine engine;
     bool ended = false;
+    bool cutShort = false;
 };
 
 /// Makes the game, has `play` play it and ends it, however that goes. Returns what to tell the player: what ended the

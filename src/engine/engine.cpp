@@ -180,6 +180,12 @@ bool Engine::TakeQuitRequest()
     return std::exchange(systems->quitRequested, false);
 }
 
+void Engine::AnnounceCutShort()
+{
+    systems->scene.Broadcast([](Component& component) { component.OnApplicationCutShort(); });
+    detail::ThrowKeptContentError();
+}
+
 void Engine::AnnounceQuit()
 {
     systems->scene.Broadcast([](Component& component) { component.OnApplicationQuit(); });

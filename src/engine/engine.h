@@ -52,6 +52,8 @@ public:
     void RequestQuit();
     /// Answers a request only once.
     bool TakeQuitRequest();
+    /// Runs every `OnApplicationCutShort` hook, for a game that an error ends. Throws the `ContentError` that one met.
+    void AnnounceCutShort();
     /// Runs every `OnApplicationQuit` hook. Throws the `ContentError` that one met.
     void AnnounceQuit();
     /// Destroys every node, with its hooks, and closes the window, as the game ends. Throws the `ContentError` that

@@ -68,6 +68,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    /// The game is about to end on an error that the player did not choose, such as a broken asset: the last chance to
+    /// keep what he would otherwise lose. Before `OnApplicationQuit`.
+    virtual void OnApplicationCutShort() {}
     virtual void OnApplicationQuit() {}
 
     /// True to be created before everything else in a scene that loads.

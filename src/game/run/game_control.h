@@ -109,6 +109,7 @@ public:
     void OnFrame() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationCutShort() override;
 
 private:
     void UpdateActualReferences();
@@ -132,8 +133,10 @@ private:
     Routine LoadScene(std::string sceneName);
 
     bool OfferRevive();
+    /// Pays the run into the profile, once.
+    void StoreRun(bool heroDied);
     void PayOutRun();
-    void StoreRunRecords();
+    void StoreRunRecords(bool heroDied);
 
     SoundEvent music_on;
     SoundEvent music_off;

@@ -1,4 +1,5 @@
-// The end of a run: a revive, the offer of one, or the pay-out and the results.
+// The end of a run: a revive, the offer of one, or the pay-out and the results; and the pay-out of a run that an
+// error ends before its time.
 #include "engine/prelude.h"
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
@@ -53,13 +54,35 @@ void GameControl::GameOver(float gameOverViewDelay)
     cameraControl->Zoom(kResultsCameraSize, kResultsZoomRate, true);
     levelManager->isFullyGameOver = true;
     uIController->gameView->ValidateStreamingBooster();
+    StoreRun(/*heroDied=*/true);
+    StartRoutine(ShowResults(uIController->gameView, gameOverViewDelay));
+}
+
+void GameControl::OnApplicationCutShort()
+{
+    // A broken file of the install, say, ends the game in mid-run: the player did nothing wrong, so he keeps what the
+    // run earned as if it had ended here. A death is counted only if he died, and is not on his way back. A run that he
+    // has left from the pause window, behind its advert or its fade, keeps nothing, as it would have once the scene was
+    // gone.
+    if (instance.Get() != this || typeScene != TypeScene::Gameplay || !levelManager || !levelManager->isLevelStarted ||
+        levelManager->isRunLeft || isLoadingScene) {
+        return;
+    }
+    const bool isReviving = levelManager->isRaquetBoosterUsed || levelManager->isReviveRacquetUsed;
+    StoreRun(/*heroDied=*/Hero().GetCharacterTypeDie() != TypeNPCDie::None && !isReviving);
+}
+
+void GameControl::StoreRun(bool heroDied)
+{
+    if (std::exchange(levelManager->isRunStored, true)) {
+        return;
+    }
     PayOutRun();
     if (!levelManager->isChallengeModeEnable) {
-        StoreRunRecords();
+        StoreRunRecords(heroDied);
     }
     // A kill later on, and damage to what was written since, can then cost no more than the next run.
     Prefs().CheckpointAtNextCommit(/*refreshBackup=*/true);
-    StartRoutine(ShowResults(uIController->gameView, gameOverViewDelay));
 }
 
 bool GameControl::OfferRevive()
@@ -91,7 +114,7 @@ void GameControl::PayOutRun()
     }
 }
 
-void GameControl::StoreRunRecords()
+void GameControl::StoreRunRecords(bool heroDied)
 {
     DataBase::SetMaxDistance(ToInt(levelManager->GetCharacterDistance()));
     DataBase::SetMaxMapUnlocked(levelManager->level);
@@ -100,7 +123,7 @@ void GameControl::StoreRunRecords()
     spawnManager->CancelPartyMode();
     // The analytics tell this run's counts from the stored totals, so they go first.
     SendGameOverAnalytics();
-    levelManager->SaveStatsDataForAchievements();
+    levelManager->SaveStatsDataForAchievements(/*countDeath=*/heroDied);
 }
 
 } // namespace hk

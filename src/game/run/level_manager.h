@@ -73,6 +73,10 @@ public:
     bool isBossTesting = false;
     bool isFinalStageBossFight = false;
     bool isFullyGameOver = false;
+    /// What the run earned is in the profile.
+    bool isRunStored = false;
+    /// The player has left the run for another scene: nothing of it is to be kept.
+    bool isRunLeft = false;
     bool isLevelStarted = false;
     bool forceCrossingPortalShield = false;
     float gameTime_Start = 0;
@@ -123,7 +127,8 @@ public:
     void AddAlienCoins(int coinsToAdd);
     void AddCandies(int candiesToAdd);
     void CalculateFinalCoinsOnSession();
-    void SaveStatsDataForAchievements();
+    /// The death too, unless the run ended without one.
+    void SaveStatsDataForAchievements(bool countDeath);
     /// Unlocks a hold mechanic by the world reached, and picks the next run's.
     void SaveNextCharacterMechanic() const;
 

@@ -41,10 +41,13 @@ void LevelManager::CalculateFinalCoinsOnSession()
         isCameraBoosterUsed ? ToInt(static_cast<float>(normalCoins) * Tuning().cameraBoosterCoinsMulti) : normalCoins;
 }
 
-void LevelManager::SaveStatsDataForAchievements()
+void LevelManager::SaveStatsDataForAchievements(bool countDeath)
 {
     SaveTournamentCandies();
     SaveCounters();
+    if (!countDeath) {
+        return;
+    }
     DataBase::IncreaseWorldDeathsCounter(level);
     if (Game()._achievesManager) {
         ReportDeath();

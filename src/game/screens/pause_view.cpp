@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/run/game_control.h"
+#include "game/run/level_manager.h"
 #include "game/screens/launch_view.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/online.h"
@@ -83,6 +84,7 @@ void PauseView::OpenUpgradesView()
 void PauseView::PrepareToLeave(bool toMenu)
 {
     Ui().launchView->ResetBoostersAmount();
+    Level().isRunLeft = true;
     Sfx().buttonEvent.Post(GetNode());
     loadUpgradeScene = toMenu;
 }

@@ -1,0 +1,158 @@
+#include "engine/core/content_error.h"
+#include "game/run/game_control.h"
+#include "platform/prefs_store.h"
+#include "scenarios/journey.h"
+
+namespace hk {
+namespace {
+
+constexpr int kPurse = 100;
+constexpr int kOldRecord = 5;
+constexpr int kFinishedRuns = 20;
+
+/// Stands for a file of the game that is damaged and first met once the hero lies dead, such as a picture that is
+/// painted only then.
+class DamagedOnceHeDies : public Component {
+public:
+    void OnFrame() override
+    {
+        if (Hero().GetCharacterTypeDie() != TypeNPCDie::None) {
+            throw ContentError("art/effects/dust.svg: not a picture");
+        }
+    }
+};
+
+/// Stands for a damaged file met while the screen fades out of a run that the player has left.
+class DamagedAsHeLeaves : public Component {
+public:
+    void OnFrame() override
+    {
+        if (Game().isLoadingScene) {
+            throw ContentError("art/ui/fade.svg: not a picture");
+        }
+    }
+};
+
+class CutShortRun;
+
+/// How a run comes to its end before its time.
+struct Cut {
+    const char* name;
+    /// Plays until the game cannot go on, or until the player leaves.
+    std::function<void(CutShortRun&)> play;
+    /// The profile holds what the run earned afterwards.
+    bool keepsTheRun;
+    /// And a death in the world where it ended.
+    bool countsADeath;
+};
+
+class CutShortRun : public Journey, public testing::WithParamInterface<Cut> {
+public:
+    void FlyUntilTheGameEnds()
+    {
+        FlyUntil([] { return false; });
+        ADD_FAILURE() << "the game went on";
+    }
+
+    void Fall() { Tune("speedGroundPenalty", 80); }
+
+    void DamageWhatHeMeetsAsHeDies()
+    {
+        Play().Start();
+        Node::Create("damage").Add<DamagedOnceHeDies>();
+    }
+
+    void LeaveFromThePauseWindowIntoADamagedFile()
+    {
+        PressWhenReady("Pause");
+        PressWhenReady("Restart");
+        Node::Create("damage").Add<DamagedAsHeLeaves>();
+        EXPECT_THROW(Play().WaitUntil([] { return false; }, 5), ContentError);
+    }
+
+    using Journey::FlyUntil;
+    using Journey::options;
+    using Journey::PackRacquet;
+    using Journey::Play;
+    using Journey::Quit;
+    using Journey::WriteAsset;
+};
+
+// A broken install or a fault of the game is no doing of the player's: he keeps what the run had earned, as its game
+// over would have paid it, and a death only if he died and was not on his way back. One who leaves in mid-run keeps
+// nothing of it, as ever.
+TEST_P(CutShortRun, KeepsWhatTheRunEarnedUnlessThePlayerLeft)
+{
+    const Cut& cut = GetParam();
+    Do(fmt::format("set coins {}\nset MaxDistance {}", kPurse, kOldRecord));
+    cut.play(*this);
+    const LevelManager& run = Level();
+    const int coins = run.normalCoins;
+    const int distance = ToInt(run.GetCharacterDistance());
+    const int world = run.level;
+    ASSERT_GT(distance, kOldRecord);
+    Quit();
+
+    const bool keeps = cut.keepsTheRun;
+    EXPECT_EQ(Stored("coins"), kPurse + (keeps ? coins : 0));
+    EXPECT_EQ(Stored("MaxDistance"), keeps ? distance : kOldRecord);
+    EXPECT_EQ(Stored("MaxMapUnlocked"), keeps ? nlohmann::json(world) : nlohmann::json());
+    EXPECT_EQ(Stored("GamesSessionsFullyCompleted"), kFinishedRuns + (keeps ? 1 : 0));
+    EXPECT_EQ(Stored(fmt::format("Stats_DeathsCounter_World_{}", world)),
+              cut.countsADeath ? nlohmann::json(1) : nlohmann::json());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, CutShortRun,
+    testing::Values(Cut{"TheSceneryOfALaterWorldIsDamaged",
+                        [](CutShortRun& test) {
+                            test.WriteAsset("templates/Levels_BG/BG_Spawners_Level_3.yaml", "name: [\n");
+                            EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
+                        },
+                        true, false},
+                    Cut{"AFileMetAsHeLiesDeadIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Fall();
+                            test.DamageWhatHeMeetsAsHeDies();
+                            EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
+                        },
+                        true, true},
+                    // Paid by its game over already, and not again.
+                    Cut{"AFileMetOnTheWayToTheResultsIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Fall();
+                            test.FlyUntil([] { return Level().isFullyGameOver; });
+                            Node::Create("damage").Add<DamagedOnceHeDies>();
+                            EXPECT_THROW(test.Play().WaitUntil([] { return false; }, 5), ContentError);
+                        },
+                        true, true},
+                    Cut{"AFileMetAsARacquetIsToBringHimBackIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Fall();
+                            test.PackRacquet();
+                            test.DamageWhatHeMeetsAsHeDies();
+                            EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
+                        },
+                        true, false},
+                    // As the game's own loop does, the frames leave the writing to the writer, which meets an error
+                    // that nothing foresaw; the frame after that takes it back and ends the game.
+                    Cut{"TheProfilesWriterFails",
+                        [](CutShortRun& test) {
+                            test.Quit();
+                            test.options.waitForEachSave = false;
+                            test.FlyUntil("world", 2);
+                            Prefs().FailNextWrite(std::make_exception_ptr(std::runtime_error("the writer tripped")));
+                            EXPECT_THROW(test.FlyUntilTheGameEnds(), SaveFault);
+                        },
+                        true, false},
+                    Cut{"ThePlayerLeaves", [](CutShortRun& test) { test.FlyUntil("world", 2); }, false, false},
+                    Cut{"ThePlayerLeftFromThePauseWindow",
+                        [](CutShortRun& test) {
+                            test.FlyUntil("world", 2);
+                            test.LeaveFromThePauseWindowIntoADamagedFile();
+                        },
+                        false, false}),
+    [](const auto& cut) { return cut.param.name; });
+
+} // namespace
+} // namespace hk
