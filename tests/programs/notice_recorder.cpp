@@ -1,6 +1,7 @@
 // Usage: notice-recorder, on a session bus of the test's own.
 // Serves the desktop's notifications, and writes each notice that it is given on standard output, one a line in
-// GVariant's text form. Writes "ready" first, once it serves, and serves until it is ended.
+// GVariant's text form. Like most desktops, it reads their text as markup. Writes "ready" first, once it serves, and
+// serves until it is ended.
 #include <gio/gio.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@ constexpr const char* kInterface = R"(
       <arg type="a{sv}" direction="in"/><arg type="i" direction="in"/><arg type="u" direction="out"/>
     </method>
     <method name="CloseNotification"><arg type="u" direction="in"/></method>
+    <method name="GetCapabilities"><arg type="as" direction="out"/></method>
   </interface>
 </node>)";
 
@@ -31,6 +33,9 @@ void Answer(GDBusConnection* /*bus*/, const char* /*sender*/, const char* /*obje
         std::printf("%s\n", notice);
         std::fflush(stdout);
         g_dbus_method_invocation_return_value(call, g_variant_new("(u)", ++lastId));
+    } else if (g_str_equal(method, "GetCapabilities")) {
+        const char* const capabilities[] = {"body", "body-markup", nullptr};
+        g_dbus_method_invocation_return_value(call, g_variant_new("(^as)", capabilities));
     } else {
         g_dbus_method_invocation_return_value(call, nullptr);
     }
