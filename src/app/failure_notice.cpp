@@ -36,6 +36,8 @@ Notice NoticeOf(Failure failure)
         return {"The game could not open its window or draw in it.",
                 "Make sure that a display is at hand and that its graphics driver\nsupports OpenGL; updating the "
                 "driver may help."};
+    case Failure::DisplayLost:
+        return {"The game lost its display, so it cannot go on.", "Start it again once your desktop is back."};
     case Failure::Saving:
         return {"Your latest progress could not be saved.",
                 "What was saved before is kept. Make room on the disk,\nor let the profile's folder be written, "
@@ -79,6 +81,8 @@ std::string TellThePlayer(const std::exception_ptr& error)
         return TellThePlayer(Failure::NoHomeFolder, noHome.what());
     } catch (const ProfileError& profile) {
         return TellThePlayer(Failure::Profile, profile.what());
+    } catch (const DisplayLost& lost) {
+        return TellThePlayer(Failure::DisplayLost, lost.what());
     } catch (const WindowError& window) {
         return TellThePlayer(Failure::Window, window.what());
     } catch (const std::exception& other) {

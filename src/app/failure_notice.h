@@ -18,6 +18,8 @@ enum class Failure {
     NoHomeFolder,
     /// The window or its renderer.
     Window,
+    /// The display went away while the game ran.
+    DisplayLost,
     /// The profile was removed while the game ran, and could not be written again as the game stopped.
     SavingProfileGone,
     /// The last of the progress could not be written as the game stopped.

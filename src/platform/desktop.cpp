@@ -17,6 +17,8 @@ constexpr const char* kNotificationService = "org.freedesktop.Notifications";
 constexpr const char* kNotificationObject = "/org/freedesktop/Notifications";
 constexpr int kBusTimeoutMs = 500;
 constexpr int kDefaultExpiry = -1;
+constexpr int kNeverExpires = 0;
+constexpr std::uint8_t kCritical = 2;
 
 /// Takes over `arguments`. Returns the number that the service answered with, or 0.
 std::uint32_t CallNotificationService(const char* method, GVariant* arguments)
@@ -37,6 +39,36 @@ std::uint32_t CallNotificationService(const char* method, GVariant* arguments)
     return number;
 }
 
+/// Whether the service reads a notice's text as markup, where a bare '<' or '&' of a path or an error would spoil it.
+bool ReadsMarkup()
+{
+    g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    g_autoptr(GVariant) answer =
+        bus ? g_dbus_connection_call_sync(bus, kNotificationService, kNotificationObject, kNotificationService,
+                                          "GetCapabilities", nullptr, G_VARIANT_TYPE("(as)"), G_DBUS_CALL_FLAGS_NONE,
+                                          kBusTimeoutMs, nullptr, nullptr)
+            : nullptr;
+    if (!answer) {
+        return false;
+    }
+    g_autofree const char** capabilities = nullptr;
+    g_variant_get(answer, "(^a&s)", &capabilities);
+    return g_strv_contains(capabilities, "body-markup");
+}
+
+/// Tells the user in the desktop's notifications, where the game's own window cannot be shown. The notice stays until
+/// it is closed, as the game is gone by then.
+void NotifyEnding(const std::string& title, const std::string& message)
+{
+    g_autofree char* escaped = ReadsMarkup() ? g_markup_escape_text(message.c_str(), -1) : nullptr;
+    GVariantBuilder hints;
+    g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
+    g_variant_builder_add(&hints, "{sv}", "urgency", g_variant_new_byte(kCritical));
+    CallNotificationService("Notify",
+                            g_variant_new("(susssasa{sv}i)", "Hollowkite", 0U, "dialog-error", title.c_str(),
+                                          escaped ? escaped : message.c_str(), nullptr, &hints, kNeverExpires));
+}
+
 } // namespace
 
 std::string Desktop::AddressOf(const std::filesystem::path& file)
@@ -52,7 +84,9 @@ void Desktop::ShowEnding(const std::string& title, const std::string& message)
         return;
     }
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
-        log::Note("The message cannot be shown in a window: {}", SDL_GetError());
+        log::Warning("The message cannot be shown in a window, so it goes to the desktop's notifications: {}",
+                     SDL_GetError());
+        NotifyEnding(title, message);
     }
 }
 

@@ -22,8 +22,9 @@ public:
 
     static std::string AddressOf(const std::filesystem::path& file);
     /// Tells the user, in a window of its own with this title, why the game has ended or what went wrong as it did,
-    /// and waits until it is closed. Shows nothing where no window can be seen: without a display, or with the video
-    /// driver that draws offscreen.
+    /// and waits until it is closed. Where that window cannot be shown, without a display or with one that lacks what
+    /// the window needs, the same goes to the desktop's notifications, to stay there until it is closed. With the
+    /// video driver that draws offscreen, nothing is shown.
     static void ShowEnding(const std::string& title, const std::string& message);
 
     /// Opens a web or file address in the user's program for it.

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include "engine/render/display_connection.h"
 #include "engine/render/picture_source.h"
 #include "engine/render/texture_store.h"
 #include "engine/render/window_error.h"
@@ -169,6 +170,7 @@ Window::Window(const Display::Options& options) : offscreen(options.offscreen)
         Fail("cannot open a window");
     }
     if (!options.offscreen) {
+        WatchConnection(window);
         SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     }
     if (const Picture icon = Picture::Find(options.icon)) {
@@ -180,10 +182,15 @@ Window::Window(const Display::Options& options) : offscreen(options.offscreen)
     }
     ReleaseShaderCompiler(renderer);
     LetUnusedProgramsGo(renderer);
+    ThrowIfLost();
 }
 
 Window::~Window()
 {
+    // A lost display is left alone: SDL would wait for it forever to take the window down.
+    if (ConnectionLost()) {
+        return;
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -191,6 +198,7 @@ Window::~Window()
 
 void Window::Fail(const char* what)
 {
+    ThrowIfLost();
     const std::string message = fmt::format("{} ({})", what, SDL_GetError());
     SDL_Quit();
     throw WindowError(message);
@@ -219,6 +227,14 @@ void Window::Present()
         SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
     }
     SDL_RenderPresent(renderer);
+    ThrowIfLost();
+}
+
+void Window::ThrowIfLost()
+{
+    if (ConnectionLost()) {
+        throw DisplayLost("the connection to the display was lost");
+    }
 }
 
 Vec2 Window::ToPixels(int x, int y) const
@@ -267,6 +283,7 @@ std::vector<InputEvent> Window::PollEvents()
             break;
         }
     }
+    ThrowIfLost();
     return events;
 }
 

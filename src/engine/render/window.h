@@ -9,7 +9,8 @@ struct SDL_Window;
 
 namespace hk {
 
-/// The desktop window with its OpenGL renderer. The left mouse button is the finger and Escape is the back key.
+/// The desktop window with its OpenGL renderer. The left mouse button is the finger and Escape is the back key. Once
+/// the display has gone, `Present` and `PollEvents` throw `DisplayLost`, and the window is left as it is.
 class Window {
 public:
     /// Throws with a message for the player when there is no display or no OpenGL.
@@ -29,6 +30,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* what);
+    static void ThrowIfLost();
     Vec2 ToPixels(int x, int y) const;
 
     bool offscreen;

@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The connection to the display was lost while the game ran: nothing can be shown any more.
+class DisplayLost : public WindowError {
+public:
+    using WindowError::WindowError;
+};
+
 } // namespace hk
