@@ -342,11 +342,25 @@ TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
     Begin(DateTime(2021, 3, 10, 12));
     Do("set TournamentAccepted 1");
     AwaitMenu();
+    const auto showsRanking = [this] {
+        const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+        const bool ownRow = std::ranges::any_of(
+            drawn, [](const Drawable* each) { return each->GetNode().Path().ends_with("/OwnRank"); });
+        return ownRow || Shows("Ada") || Shows("9,000");
+    };
     Do("press Tournament\nwait 3");
     EXPECT_TRUE(CanPress("ShowRanking"));
+    EXPECT_TRUE(Shows("Ada"));
+    // What an earlier opening read is not passed off as current, under the loader or its words.
     Do("back\nwait 1\noffline\npress Tournament\nwait 2");
     EXPECT_TRUE(Shows("connection"));
     EXPECT_FALSE(CanPress("ShowRanking"));
+    EXPECT_FALSE(showsRanking());
+    Do("back\nwait 1\nonline\npress Tournament\nwait 0.5");
+    EXPECT_TRUE(Shows("Loading"));
+    EXPECT_FALSE(showsRanking());
+    Do("wait 3");
+    EXPECT_TRUE(Shows("Ada"));
 }
 
 TEST_F(Tournament, TheBoardShowsWhatItHoldsAlsoBeforeThePlayerHasSignedInAgain)

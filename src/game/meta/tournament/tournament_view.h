@@ -35,6 +35,8 @@ private:
     void SetClaimable(bool claimable);
     Routine getRaking();
     void setUserRanking();
+    /// Leaves the rows with their places alone, before a ranking is known.
+    void ClearRanking();
 
     Ref<Text> titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, reward2;
     Ref<Text> candyText, ranking, loader, timerLeft, amountCandies;
