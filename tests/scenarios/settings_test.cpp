@@ -342,15 +342,16 @@ TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
     Begin(DateTime(2021, 3, 10, 12));
     Do("set TournamentAccepted 1");
     AwaitMenu();
-    const auto showsRanking = [this] {
+    // The player, not among the first ten, has a row of his own.
+    const auto showsOwnRow = [] {
         const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
-        const bool ownRow = std::ranges::any_of(
-            drawn, [](const Drawable* each) { return each->GetNode().Path().ends_with("/OwnRank"); });
-        return ownRow || Shows("Ada") || Shows("9,000");
+        return std::ranges::any_of(drawn,
+                                   [](const Drawable* each) { return each->GetNode().Path().ends_with("/OwnRank"); });
     };
+    const auto showsRanking = [&] { return showsOwnRow() || Shows("Ada") || Shows("9,000"); };
     Do("press Tournament\nwait 3");
     EXPECT_TRUE(CanPress("ShowRanking"));
-    EXPECT_TRUE(Shows("Ada"));
+    EXPECT_TRUE(Shows("Ada") && showsOwnRow());
     // What an earlier opening read is not passed off as current, under the loader or its words.
     Do("back\nwait 1\noffline\npress Tournament\nwait 2");
     EXPECT_TRUE(Shows("connection"));
@@ -360,7 +361,7 @@ TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
     EXPECT_TRUE(Shows("Loading"));
     EXPECT_FALSE(showsRanking());
     Do("wait 3");
-    EXPECT_TRUE(Shows("Ada"));
+    EXPECT_TRUE(Shows("Ada") && showsOwnRow());
 }
 
 TEST_F(Tournament, TheBoardShowsWhatItHoldsAlsoBeforeThePlayerHasSignedInAgain)
