@@ -35,7 +35,7 @@ private:
     void SetClaimable(bool claimable);
     Routine getRaking();
     void setUserRanking();
-    /// Leaves the rows with their places alone, before a ranking is known.
+    /// Empties the rows down to their places, and hides the player's own, until a ranking comes in.
     void ClearRanking();
 
     Ref<Text> titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, reward2;
