@@ -342,11 +342,26 @@ TEST_F(Tournament, TheRankingAsksAgainAtEachOpening)
     Begin(DateTime(2021, 3, 10, 12));
     Do("set TournamentAccepted 1");
     AwaitMenu();
+    // The player, not among the first ten, has a row of his own.
+    const auto showsOwnRow = [] {
+        const std::vector<Drawable*> drawn = DrawOrder::Collect().interface;
+        return std::ranges::any_of(drawn,
+                                   [](const Drawable* each) { return each->GetNode().Path().ends_with("/OwnRank"); });
+    };
+    const auto showsRanking = [&] { return showsOwnRow() || Shows("Ada") || Shows("9,000"); };
     Do("press Tournament\nwait 3");
     EXPECT_TRUE(CanPress("ShowRanking"));
+    EXPECT_TRUE(Shows("Ada") && showsOwnRow());
+    // What an earlier opening read is not passed off as current, under the loader or its words.
     Do("back\nwait 1\noffline\npress Tournament\nwait 2");
     EXPECT_TRUE(Shows("connection"));
     EXPECT_FALSE(CanPress("ShowRanking"));
+    EXPECT_FALSE(showsRanking());
+    Do("back\nwait 1\nonline\npress Tournament\nwait 0.5");
+    EXPECT_TRUE(Shows("Loading"));
+    EXPECT_FALSE(showsRanking());
+    Do("wait 3");
+    EXPECT_TRUE(Shows("Ada") && showsOwnRow());
 }
 
 TEST_F(Tournament, TheBoardShowsWhatItHoldsAlsoBeforeThePlayerHasSignedInAgain)

@@ -151,10 +151,12 @@ std::vector<std::string> CrowdedTexts(std::string_view where)
         const float drawnSize = metrics.fontSize * glm::length(matrix.x) / canvas;
         static const std::regex kUngrouped(R"(\d{4,})");
         // The ticket's identification line is read back, as it stands, by whoever settles the raffle, and a rival's
-        // name, on the run's board or the games service's, may end in four digits of its own.
-        const bool isIdentity = node.Path().ends_with("TicketView/Window/Identity") ||
-                                node.Path().find("/ChallengeBoard/") != std::string::npos ||
-                                node.Path().ends_with("Leaderboard/Window/Grid/Line/Player");
+        // name, on the run's board, the tournament's or the games service's, may end in four digits of its own.
+        const bool isIdentity =
+            node.Path().ends_with("TicketView/Window/Identity") ||
+            node.Path().find("/ChallengeBoard/") != std::string::npos ||
+            (node.Path().find("TournamentView/") != std::string::npos && node.Path().ends_with("/Name")) ||
+            node.Path().ends_with("Leaderboard/Window/Grid/Line/Player");
         // Reward amounts are written plainly: the generator's yield, on its slot and in its window, and the prizes
         // for a place in the tournament.
         const bool isReward = node.Path().ends_with("IdleSlot/Yield/Amount") ||
@@ -392,12 +394,26 @@ TEST_F(TextsFitWhileTheRaffleRuns, InTheSettingsOfAPlayerWhoRescuedHisDog)
 
 TEST_F(TextsFitWhileTheRaffleRuns, OnTheTournamentsBoardWithoutAConnection)
 {
+    // Long names on every row, as the loader's words lie across the middle of the board.
+    ReplaceFile(Folders::Locate(options.dataDir, {}).Services() / "games.json",
+                R"({"leaderboards": {"st_patrick": {"TacoVolador WMWM": 1234567, "WaffleWing 8888": 98765,
+                    "Ada Lovekite": 9000, "Bo Bramblewing": 8000, "Cyrillo Windmere": 7000, "Dunia Skyhop": 6500,
+                    "Evangeline Gust": 6000, "Fitz Featherby": 5000, "Gwendolyn Aloft": 4000, "Hob Thistle": 3000}}})");
     Walk("SceneUIGame", [&] {
         Do("offline\nwait 0.7");
         Ui().OpenView(*Ui().tournamentView);
         Do("wait 1");
         Look("tournament offline");
-        Do("online");
+        // A board read online and then opened again without a connection.
+        Do("back\nwait 0.7\nonline");
+        Ui().OpenView(*Ui().tournamentView);
+        Do("wait 3");
+        Look("tournament online");
+        Do("back\nwait 0.7\noffline");
+        Ui().OpenView(*Ui().tournamentView);
+        Do("wait 1");
+        Look("tournament offline after online");
+        Do("back\nwait 0.7\nonline");
     });
 }
 

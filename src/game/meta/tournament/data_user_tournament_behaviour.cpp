@@ -23,4 +23,10 @@ void DataUserTournamentBehaviour::SetData(std::string name, int amount, int posi
     amountCandies->text = GroupedNumber(amount);
 }
 
+void DataUserTournamentBehaviour::Clear()
+{
+    userName->text.clear();
+    amountCandies->text.clear();
+}
+
 } // namespace hk

@@ -13,6 +13,8 @@ class DataUserTournamentBehaviour : public Component {
 public:
     /// A `position` of 0 leaves the row's own label.
     void SetData(std::string name, int amount, int position);
+    /// Empties the name and the score, and leaves the row's own label.
+    void Clear();
 
     void Describe(Fields& fields) override;
 

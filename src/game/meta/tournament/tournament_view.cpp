@@ -68,7 +68,9 @@ void TournamentView::OnStart()
 void TournamentView::OnEnable()
 {
     if (Game().allowDataCollection) {
-        // Each opening asks again, and the ranking waits under its loader until the answer.
+        // Each opening asks again, and the ranking waits under its loader until the answer. What an earlier opening
+        // was told is not current, online or off, so it does not show faintly through the loader.
+        ClearRanking();
         loaderRanking->GetNode().SetActive(true);
         disableRanking->SetActive(true);
         buttonRanking->interactable = false;
@@ -188,6 +190,15 @@ void TournamentView::setUserRanking()
     if (needsOwnRow) {
         userRanking->SetData(player.username, player.score, player.ranking);
     }
+}
+
+void TournamentView::ClearRanking()
+{
+    for (const Ref<DataUserTournamentBehaviour>& row : dataUsers) {
+        row->Clear();
+    }
+    userRanking->Clear();
+    userRanking->GetNode().SetActive(false);
 }
 
 void TournamentView::ShowRanking()

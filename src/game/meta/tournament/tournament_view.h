@@ -35,6 +35,8 @@ private:
     void SetClaimable(bool claimable);
     Routine getRaking();
     void setUserRanking();
+    /// Empties the rows down to their places, and hides the player's own, until a ranking comes in.
+    void ClearRanking();
 
     Ref<Text> titleWindow, daysLeft, subtitleEvent, information, buttonClaim, titleTable, reward1, reward2;
     Ref<Text> candyText, ranking, loader, timerLeft, amountCandies;
