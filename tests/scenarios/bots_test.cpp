@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <set>
 
 namespace hk {
@@ -108,6 +109,37 @@ TEST_F(Challenge, TheBoardListsTheFirstThreeInOrderAndThenThePlayer)
     const std::vector<std::string> board{"1.", finishers[0], "2.", finishers[1], "3.", finishers[2], "5.", "Tú"};
     const std::vector<std::string> texts = State("texts");
     EXPECT_FALSE(std::ranges::search(texts, board).empty()) << State("texts");
+}
+
+TEST_F(Challenge, NoBotFinishesOnceThePortalHasOpened)
+{
+    Do("set isEnableMultiplayer 1");
+    FlyUntil("hero", "NormalState");
+    const auto finishedBots = [] {
+        return std::ranges::count_if(Level().bots,
+                                     [](const Ref<PlayerController>& bot) { return bot->bot_isGoalReached; });
+    };
+    FlyUntil([] {
+        // He leaves the rivals behind, so that they are still racing when the portal opens.
+        Level().currentSpeed = Level().maximumSpeed;
+        return std::ranges::any_of(Level().bots,
+                                   [](const Ref<PlayerController>& bot) { return bot->isWorldPortalOpen; });
+    });
+    const auto before = finishedBots();
+    ASSERT_LT(before, std::ssize(Level().bots));
+    Do("until view GameOverView 30\nwait 10");
+
+    EXPECT_EQ(finishedBots(), before);
+    const std::vector<std::string> texts = State("texts");
+    const auto places = std::ranges::count_if(texts, [](const std::string& text) {
+        return text.size() == 2 && std::isdigit(text[0]) != 0 && text[1] == '.';
+    });
+    EXPECT_EQ(places, std::min<std::ptrdiff_t>(before, 3) + 1) << State("texts");
+    EXPECT_TRUE(std::ranges::search(texts, std::vector<std::string>{fmt::format("{}.", before + 1), "Tú"}))
+        << State("texts");
+    for (std::size_t id = 0; id < Level().bots.size(); ++id) {
+        EXPECT_EQ(Node::Find(fmt::format("Flag_Bot_{}", id)), nullptr) << "no arrow points at a rival out of the race";
+    }
 }
 
 } // namespace
