@@ -6,7 +6,9 @@
 #include "scenarios/journey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <cctype>
 #include <set>
 
 namespace hk {
@@ -108,6 +110,42 @@ TEST_F(Challenge, TheBoardListsTheFirstThreeInOrderAndThenThePlayer)
     const std::vector<std::string> board{"1.", finishers[0], "2.", finishers[1], "3.", finishers[2], "5.", "Tú"};
     const std::vector<std::string> texts = State("texts");
     EXPECT_FALSE(std::ranges::search(texts, board).empty()) << State("texts");
+}
+
+TEST_F(Challenge, NoBotFinishesOnceThePortalHasOpened)
+{
+    Do("set isEnableMultiplayer 1");
+    FlyUntil("hero", "NormalState");
+    const auto isHome = [](const Ref<PlayerController>& bot) { return bot->bot_isGoalReached; };
+    FlyUntil([] {
+        // He leaves the rivals far behind, so that all of them are still racing when the portal opens.
+        Level().currentSpeed = Level().maximumSpeed;
+        for (const Ref<PlayerController>& bot : Level().bots) {
+            bot->bot_currentSpeed = std::min(bot->bot_currentSpeed, Level().maximumSpeed / 4);
+        }
+        return IsInPortal();
+    });
+    ASSERT_TRUE(std::ranges::none_of(Level().bots, isHome));
+
+    // Time enough for a rival racing on to pass the portal, with the results up for most of it.
+    std::set<std::string> pointedAt;
+    for (int step = 0; step < 100; ++step) {
+        Do("wait 0.2");
+        for (std::size_t id = 0; id < Level().bots.size(); ++id) {
+            if (Node::Find(fmt::format("Flag_Bot_{}", id)) != nullptr) {
+                pointedAt.insert(fmt::format("Flag_Bot_{}", id));
+            }
+        }
+    }
+    ASSERT_EQ(State("view"), "GameOverView");
+    EXPECT_TRUE(std::ranges::none_of(Level().bots, isHome));
+    EXPECT_TRUE(pointedAt.empty()) << "no arrow points at a rival out of the race: " << fmt::format("{}", pointedAt);
+    const std::vector<std::string> texts = State("texts");
+    const auto places = std::ranges::count_if(texts, [](const std::string& text) {
+        return text.size() == 2 && std::isdigit(text[0]) != 0 && text[1] == '.';
+    });
+    EXPECT_EQ(places, 1) << State("texts");
+    EXPECT_TRUE(std::ranges::search(texts, std::vector<std::string>{"1.", "Tú"})) << State("texts");
 }
 
 } // namespace

@@ -221,6 +221,10 @@ void PlayerController::Bot_WorldPortalOpen()
         child->SetActive(false);
     }
     isWorldPortalOpen = true;
+    // The race is over: a bot still on its way never finishes, nor is it pointed at.
+    bot_currentSpeed = 0;
+    bot_enableDistanceReference = false;
+    Bot_DeactivateFlag();
 }
 
 void PlayerController::Bot_GoalReached(bool isRealLightPortalCollision)
