@@ -1,8 +1,11 @@
 #include "engine/animation/rig.h"
 #include "engine/render/bounds_painter.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
+#include "game/screens/game_view.h"
+#include "game/screens/ui_controller.h"
 #include "scenarios/boxes.h"
 #include "scenarios/journey.h"
 
@@ -78,6 +81,40 @@ TEST_F(Boss, OnceBeatenHeFreesTobbinAndTheLastPortalLeadsToTheEndlessLevel)
     FlyUntil([entered] { return Level().GetCharacterDistance() > entered + 2 * kWorldLength; });
     EXPECT_FALSE(Level().worldPortal->IsEnabled());
     EXPECT_EQ(Node::Find("Boss"), nullptr);
+}
+
+/// The speed that the run's readout shows, before its limit.
+int ShownSpeed()
+{
+    std::string shown = Ui().gameView->GetNode().FindChild("Speed")->FindChild("Value")->Get<Text>().text;
+    shown.resize(shown.find('/'));
+    std::erase(shown, ',');
+    return std::stoi(shown);
+}
+
+TEST_F(Boss, TheSpeedReadoutFallsWithTheHeroAfterEveryClash)
+{
+    // Both strike at the first speed, the hero wins at the second; either way he slows to a halt.
+    for (const float speed : {444.0F, 452.5F}) {
+        SCOPED_TRACE(speed);
+        FlyUntil([] { return Level().isFinalStageBossFight; });
+        Level().maximumSpeed = speed;
+        FlyUntil([speed] {
+            Level().currentSpeed = Hero().fightBoss ? Level().currentSpeed : speed;
+            return Hero().fightBoss;
+        });
+        std::optional<int> shownWhenSlow;
+        FlyUntil([&] {
+            const bool over = Hero().GetCharacterTypeDie() != TypeNPCDie::None;
+            if (!over && Level().currentSpeed > 0 && Level().currentSpeed < 50) {
+                shownWhenSlow = ShownSpeed();
+            }
+            return over;
+        });
+        ASSERT_TRUE(shownWhenSlow.has_value());
+        EXPECT_LT(*shownWhenSlow, 50 + 70) << "the readout stood still while he slowed";
+        Quit();
+    }
 }
 
 /// In pixels, from the bottom left.

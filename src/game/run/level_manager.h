@@ -104,6 +104,8 @@ public:
     void AddSpeed(float speedToAdd);
     /// Stops at `minimumSpeed` when asked to, else at 0.
     void ReduceSpeed(float speedToReduce, bool evaluateMinSpeed);
+    /// Puts the speed on the run's readout, for those who set it directly.
+    void ShowSpeed() const;
     void UpdateCharacterDistance(float distance);
     float GetCharacterDistance() const { return characterDistance; }
     /// Whether an object has left the level, by `destroyDistance`, on the side that it is heading for.
@@ -142,7 +144,6 @@ private:
     void SpawnEnemies();
     void CreatePortal();
     void CreateSuricataFlag();
-    void ShowSpeed() const;
     Routine ReduceSpeedFaster();
 
     bool HasNextWorld() const;
