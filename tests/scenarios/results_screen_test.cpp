@@ -157,6 +157,26 @@ TEST_F(ResultsScreen, AShareThatFailsIsToldAndLeavesNothingBehind)
     }
 }
 
+// The raffle ticket that ends the story opens in place of the results; shared or not, it leads back to them, and the
+// word that it could not be shared comes over them, not under them.
+TEST_F(ResultsScreen, ATicketThatCannotBeSharedIsToldOverTheResults)
+{
+    Launch();
+    Crash();
+    ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Restart"); }, 20));
+    Ui().openTicket();
+    Ui().gameOverView->GetNode().SetActive(false);
+    ReplaceFile(options.dataDir / "services" / "shared", "not a folder");
+    PressWhenReady("ShareTicket");
+    Do("wait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    EXPECT_TRUE(Shows("Your picture couldn't be shared."));
+    EXPECT_FALSE(CanPress("ShareTicket")) << "the ticket is gone";
+    Do("press AcceptShareFailed\nwait 1");
+    EXPECT_EQ(State("view"), "GameOverView");
+    EXPECT_TRUE(CanPress("Restart"));
+}
+
 TEST_F(ResultsScreen, ClosingFoldsThePanelAwayBeforeTheScreenGoes)
 {
     Launch();
