@@ -90,22 +90,26 @@ void Desktop::ShowEnding(const std::string& title, const std::string& message)
     }
 }
 
-void Desktop::Open(const std::string& address)
+bool Desktop::Open(const std::string& address)
 {
     log::Note("Opening {}", address);
-    opened.push_back(address);
     g_autoptr(GError) error = nullptr;
     if (connected && !g_app_info_launch_default_for_uri(address.c_str(), nullptr, &error)) {
         log::Warning("Cannot open {}: {}", address, error->message);
+        return false;
     }
+    opened.push_back(address);
+    return true;
 }
 
-void Desktop::SetClipboard(const std::string& text)
+bool Desktop::SetClipboard(const std::string& text)
 {
-    clipboard = text;
     if (connected && SDL_SetClipboardText(text.c_str()) != 0) {
         log::Warning("Cannot use the clipboard: {}", SDL_GetError());
+        return false;
     }
+    clipboard = text;
+    return true;
 }
 
 void Desktop::ShowNotice(int id, const std::string& title, const std::string& text, const std::filesystem::path& icon)

@@ -27,9 +27,11 @@ public:
     /// video driver that draws offscreen, nothing is shown.
     static void ShowEnding(const std::string& title, const std::string& message);
 
-    /// Opens a web or file address in the user's program for it.
-    void Open(const std::string& address);
-    void SetClipboard(const std::string& text);
+    /// Opens a web or file address in the user's program for it. False when the desktop has no program for it or
+    /// cannot start it.
+    bool Open(const std::string& address);
+    /// False when the desktop's clipboard does not take the text.
+    bool SetClipboard(const std::string& text);
     void ShowNotice(int id, const std::string& title, const std::string& text, const std::filesystem::path& icon);
     void WithdrawNotice(int id);
 

@@ -2,6 +2,10 @@
 #include "game/data/text_format.h"
 #include "game/screens/game_over_view.h"
 #include "game/services/device/share_controller.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/full_disk.h"
+#include "platform/local/local_services.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
 #include "scenarios/boxes.h"
@@ -104,6 +108,72 @@ TEST_F(ResultsScreen, SharingWritesAPictureAndBringsThePanelBack)
     PressWhenReady("Share");
     Do("wait 0.5");
     EXPECT_FALSE(std::filesystem::is_empty(ShareController::GetScreenshotPath().parent_path()));
+    EXPECT_TRUE(CanPress("Restart"));
+}
+
+// However the share fails, the player is told so over the results, no picture or piece of one is left in the album,
+// nothing opens, and the results are there again once he has read it.
+TEST_F(ResultsScreen, AShareThatFailsIsToldAndLeavesNothingBehind)
+{
+    namespace fs = std::filesystem;
+    const fs::path album = options.dataDir / "services" / "shared";
+    const fs::path cache = options.dataDir / "cache";
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        bool isDiskFull;
+    } cases[] = {
+        {"a file where the album should be", [&] { ReplaceFile(album, "not a folder"); }, false},
+        {"a file where the cache should be", [&] { ReplaceFile(cache, "not a folder"); }, false},
+        {"the disk is full", [] {}, true},
+        {"no program opens the picture", [this] { Play().App().GetPlatform().Bundled().SetFailing(Service::Share); },
+         false},
+    };
+    for (const auto& [name, spoil, isDiskFull] : cases) {
+        SCOPED_TRACE(name);
+        Quit();
+        fs::remove_all(album);
+        fs::remove_all(cache);
+        Launch();
+        Crash();
+        ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Share"); }, 20));
+        Do("wait 1");
+        spoil();
+        {
+            std::optional<FullDisk> full;
+            if (isDiskFull) {
+                full.emplace();
+            }
+            Do("press Share\nwait 1");
+        }
+        EXPECT_EQ(State("view"), "NotificationsView");
+        EXPECT_TRUE(Shows("Your picture couldn't be shared."));
+        EXPECT_TRUE(!fs::is_directory(album) || fs::is_empty(album)) << "no copy, whole or in part";
+        EXPECT_TRUE(Play().App().GetPlatform().GetDesktop().Opened().empty());
+
+        Do("press AcceptShareFailed\nwait 1");
+        EXPECT_EQ(State("view"), "GameOverView");
+        EXPECT_TRUE(CanPress("Restart"));
+    }
+}
+
+// The raffle ticket that ends the story opens in place of the results; shared or not, it leads back to them, and the
+// word that it could not be shared comes over them, not under them.
+TEST_F(ResultsScreen, ATicketThatCannotBeSharedIsToldOverTheResults)
+{
+    Launch();
+    Crash();
+    ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Restart"); }, 20));
+    Ui().openTicket();
+    Ui().gameOverView->GetNode().SetActive(false);
+    ReplaceFile(options.dataDir / "services" / "shared", "not a folder");
+    PressWhenReady("ShareTicket");
+    Do("wait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    EXPECT_TRUE(Shows("Your picture couldn't be shared."));
+    EXPECT_FALSE(CanPress("ShareTicket")) << "the ticket is gone";
+    Do("press AcceptShareFailed\nwait 1");
+    EXPECT_EQ(State("view"), "GameOverView");
     EXPECT_TRUE(CanPress("Restart"));
 }
 

@@ -266,6 +266,26 @@ TEST_F(Ticket, IsSharedAsAJpeg)
     EXPECT_NEAR(height, expectedHeight, 2.0F) << "the ribbon is in the picture";
 }
 
+// A ticket that cannot be shared goes as a shared one does, and the player is told over the settings it leads back to.
+TEST_F(Ticket, ThatCannotBeSharedIsToldOverTheSettings)
+{
+    Begin(DateTime(2020, 1, 1));
+    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
+    Do("skip 90000");
+    DataBase::TobbinRescued_SaveStats();
+    DataBase::UpdateDateDailyClaim();
+    AwaitMenu();
+    ReplaceFile(ServiceFile("shared"), "not a folder");
+    Do("press Settings\nwait 1\npress Ticket\nuntil view TicketView 3\nwait 1\npress ShareTicket\nwait 1");
+    EXPECT_EQ(State("view"), "NotificationsView");
+    EXPECT_TRUE(Shows("Your picture couldn't be shared."));
+    EXPECT_FALSE(CanPress("ShareTicket")) << "the ticket is gone";
+    EXPECT_TRUE(Play().App().GetPlatform().GetDesktop().Opened().empty());
+    Do("press AcceptShareFailed\nwait 1");
+    EXPECT_EQ(State("view"), "SettingsViewUI");
+    EXPECT_TRUE(CanPress("Ticket"));
+}
+
 // The player opened the ticket from the settings, so its close button and the back key both bring him back there,
 // and from there the settings lead home as ever.
 TEST_F(Ticket, ClosesBackToTheSettingsItWasOpenedFrom)

@@ -452,7 +452,7 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
             Look("cannot save");
         }
         Do("wait 0.1");
-        for (const char* message : {"noConnection", "rateUs", "exit"}) {
+        for (const char* message : {"noConnection", "shareFailed", "rateUs", "exit"}) {
             Ui().notifications->SelectTypeNotificacion(message);
             Ui().openNotification();
             Do("wait 1");

@@ -135,7 +135,12 @@ Routine GameOverView::ShareCoroutine()
     auto picture = std::make_shared<Bitmap>(Engine::Current().GetDisplay().Capture({{}, size * pixelsPerUnit}));
     sharePanel->SetActive(false);
     panelView->SetActive(true);
-    co_await ShareController::TakeSSAndShare("", "", /*includeURLStore=*/true, std::move(picture));
+    bool shared = false;
+    co_await ShareController::TakeSSAndShare("", "", /*includeURLStore=*/true, std::move(picture),
+                                             /*isOverrideImageFromResourcesFolder=*/false, &shared);
+    if (!shared) {
+        Ui().ShowShareFailed();
+    }
 }
 
 } // namespace hk

@@ -20,8 +20,9 @@ void NotificationsView::Describe(Fields& fields)
     BaseView::Describe(fields);
     HK_FIELDS(fields, noConnectionView, expireCuponView, rateUsview, exitView, noconnectionText, acceptButton,
               expireCuponText, acceptButtonExpire, rateUsTitle, rateUsDescription, yesText, notText, exitTitle,
-              exitDescription, yesExit, noExit, window, panelWindow, closeButton);
-    HK_ACTIONS(fields, NoConnection, ExpireCupon, RateUS, Exit);
+              exitDescription, yesExit, noExit, shareFailedView, shareFailedText, acceptButtonShareFailed, window,
+              panelWindow, closeButton);
+    HK_ACTIONS(fields, NoConnection, ExpireCupon, ShareFailed, RateUS, Exit);
 }
 
 void NotificationsView::OnEnable()
@@ -45,6 +46,8 @@ void NotificationsView::Localization()
               {acceptButton, "Te_BU_Accept"},
               {expireCuponText, "TE_ExpiretCupon"},
               {acceptButtonExpire, "Te_BU_Accept"},
+              {shareFailedText, "TE_ShareFailed"},
+              {acceptButtonShareFailed, "Te_BU_Accept"},
               {rateUsTitle, "BU_Rate"},
               {rateUsDescription, "TE_DE_RateUs"},
               {yesText, "TE_Yes"},
@@ -65,6 +68,8 @@ void NotificationsView::SelectTypeNotificacion(std::string_view nameType)
         selectedPanel = rateUsview;
     } else if (nameType == "exit") {
         selectedPanel = exitView;
+    } else if (nameType == "shareFailed") {
+        selectedPanel = shareFailedView;
     } else {
         selectedPanel = noConnectionView;
     }
@@ -73,7 +78,7 @@ void NotificationsView::SelectTypeNotificacion(std::string_view nameType)
 
 void NotificationsView::ResteView()
 {
-    for (const Ref<Node>& panel : {noConnectionView, expireCuponView, rateUsview, exitView}) {
+    for (const Ref<Node>& panel : {noConnectionView, expireCuponView, rateUsview, exitView, shareFailedView}) {
         if (panel) {
             panel->SetActive(false);
         }
@@ -111,6 +116,11 @@ void NotificationsView::NoConnection()
 }
 
 void NotificationsView::ExpireCupon()
+{
+    Dismiss();
+}
+
+void NotificationsView::ShareFailed()
 {
     Dismiss();
 }

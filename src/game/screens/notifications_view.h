@@ -8,10 +8,11 @@ namespace hk {
 
 class Text;
 
-/// The message dialog. A caller selects one of its four panels, then opens it with `UIController::openNotification`.
+/// The message dialog. A caller selects one of its five panels, then opens it with `UIController::openNotification`.
 class NotificationsView : public BaseView {
 public:
-    /// "expireCupponView", "rateUs" or "exit"; any other name, such as "noConnection", selects that panel.
+    /// "expireCupponView", "rateUs", "exit" or "shareFailed"; any other name, such as "noConnection", selects that
+    /// panel.
     void SelectTypeNotificacion(std::string_view nameType);
     /// Hides every panel.
     void ResteView();
@@ -19,6 +20,7 @@ public:
 
     void NoConnection();
     void ExpireCupon();
+    void ShareFailed();
     void RateUS(bool isOk);
     void Exit(bool yes);
 
@@ -34,9 +36,10 @@ public:
 private:
     void Dismiss();
 
-    Ref<Node> noConnectionView, expireCuponView, rateUsview, exitView;
+    Ref<Node> noConnectionView, expireCuponView, rateUsview, exitView, shareFailedView;
     Ref<Text> noconnectionText, acceptButton;
     Ref<Text> expireCuponText, acceptButtonExpire;
+    Ref<Text> shareFailedText, acceptButtonShareFailed;
     Ref<Text> rateUsTitle, rateUsDescription, yesText, notText;
     Ref<Text> exitTitle, exitDescription, yesExit, noExit;
     Ref<Node> window;

@@ -81,6 +81,8 @@ public:
     void openNotification();
     /// Opens the message dialog on its no-connection panel.
     void ShowNoConnection();
+    /// Opens the message dialog on its panel for a picture that could not be shared.
+    void ShowShareFailed();
     /// Takes the message dialog away, if it is open.
     void CloseNotification();
 

@@ -32,6 +32,12 @@ void UIController::ShowNoConnection()
     openNotification();
 }
 
+void UIController::ShowShareFailed()
+{
+    notifications->SelectTypeNotificacion("shareFailed");
+    openNotification();
+}
+
 void UIController::OpenStoreView()
 {
     if (IsOnline()) {

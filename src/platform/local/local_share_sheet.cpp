@@ -9,20 +9,28 @@ namespace hk {
 
 void LocalShareSheet::Share(const std::filesystem::path& file, const std::string& subject, const std::string& text)
 {
-    if (host.IsFailing(Service::Share)) {
-        throw std::runtime_error("The share sheet is unavailable");
-    }
-    const std::filesystem::path album = host.File("shared");
-    std::filesystem::create_directories(album);
-    const std::filesystem::path copy = UnusedPath(album, file.stem().string(), file.extension().string());
     const std::optional<std::string> picture = ReadWholeFile(file);
     if (!picture) {
         throw std::runtime_error(fmt::format("There is no picture at {}", file.string()));
     }
+    const std::filesystem::path album = host.File("shared");
+    std::filesystem::create_directories(album);
+    const std::filesystem::path copy = UnusedPath(album, file.stem().string(), file.extension().string());
     ReplaceFile(copy, *picture);
 
-    host.desktop.SetClipboard(subject.empty() ? text : subject + "\n" + text);
-    host.desktop.Open(Desktop::AddressOf(copy));
+    // A copy that the player is never shown is no share: it goes again, and the album keeps only what was shared.
+    const auto fail = [&](std::string_view what) {
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+        throw std::runtime_error(fmt::format("{} for {}", what, copy.string()));
+    };
+    if (!host.desktop.SetClipboard(subject.empty() ? text : subject + "\n" + text)) {
+        fail("The clipboard took no text");
+    }
+    // An outage stands for a desktop that has nothing to show the picture with, the last step that can fail.
+    if (host.IsFailing(Service::Share) || !host.desktop.Open(Desktop::AddressOf(copy))) {
+        fail("No program opened the picture");
+    }
 }
 
 } // namespace hk

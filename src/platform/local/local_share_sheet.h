@@ -5,7 +5,8 @@
 
 namespace hk {
 
-/// Keeps a copy of the picture under shared/, opens it, and puts the words on the clipboard.
+/// Keeps a copy of the picture under shared/, puts the words on the clipboard, and opens the copy. Whatever step fails,
+/// no copy is left.
 class LocalShareSheet final : public ShareSheet {
 public:
     explicit LocalShareSheet(ServiceHost& host) : host(host) {}

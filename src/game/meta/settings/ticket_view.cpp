@@ -112,9 +112,15 @@ Routine TicketView::ShareCoroutine()
     const CameraView view = CameraView::Interface();
     const Rect pixels{view.WorldToScreen(Vec3(card.min, 0)), view.WorldToScreen(Vec3(card.max, 0))};
     auto picture = std::make_shared<Bitmap>(Engine::Current().GetDisplay().Capture(pixels));
+    bool shared = false;
     co_await ShareController::TakeSSAndShare("Hollowkite raffle ticket", Device().UniqueId(), /*includeURLStore=*/false,
-                                             std::move(picture));
+                                             std::move(picture), /*isOverrideImageFromResourcesFolder=*/false, &shared);
     BackButtonPressed();
+    if (!shared) {
+        // As for the information page: gone at once, so that the dialog comes over what the ticket leads back to.
+        FinishClose();
+        Ui().ShowShareFailed();
+    }
 }
 
 void TicketView::openInfo()

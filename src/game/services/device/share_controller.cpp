@@ -30,8 +30,11 @@ std::string StoreAddress(const std::string& prefix)
 
 Routine ShareController::TakeSSAndShare(std::string subjectContent, std::string text, bool includeURLStore,
                                         std::shared_ptr<Bitmap> overrideImageToShare,
-                                        bool isOverrideImageFromResourcesFolder)
+                                        bool isOverrideImageFromResourcesFolder, bool* shared)
 {
+    if (shared != nullptr) {
+        *shared = false;
+    }
     try {
         ClearCache();
         if (includeURLStore) {
@@ -46,6 +49,9 @@ Routine ShareController::TakeSSAndShare(std::string subjectContent, std::string 
             *image = {};
         }
         Services().shareSheet.Share(GetScreenshotPath(), subjectContent, text);
+        if (shared != nullptr) {
+            *shared = true;
+        }
     } catch (const ContentError&) {
         throw;
     } catch (const std::runtime_error& error) {

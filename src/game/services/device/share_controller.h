@@ -14,10 +14,11 @@ struct Bitmap;
 class ShareController {
 public:
     /// Shares the given image or, without one, the screen at the end of this frame. A given image is emptied
-    /// afterwards unless it comes from the resources. A failure is logged and ends the routine.
+    /// afterwards unless it comes from the resources. A failure is logged and ends the routine; `shared`, when given,
+    /// says at the end whether the picture reached the player, so that the caller can tell him when it did not.
     static Routine TakeSSAndShare(std::string subjectContent, std::string text, bool includeURLStore,
                                   std::shared_ptr<Bitmap> overrideImageToShare = nullptr,
-                                  bool isOverrideImageFromResourcesFolder = false);
+                                  bool isOverrideImageFromResourcesFolder = false, bool* shared = nullptr);
 
     /// Empties the share cache without following links. Throws when it cannot.
     static void ClearCache();
