@@ -96,9 +96,9 @@ int RunWhereFileModesApply(const fs::path& folder, const std::function<int()>& s
     return code == kCannotChangeUser ? -1 : code;
 }
 
-/// Runs `steps` in a child process that is killed as it is about to rename a file for the `renames`th time. Returns
-/// whether it got that far; nothing when the test cannot watch a child's system calls.
-std::optional<bool> KilledAtRename(int renames, const std::function<void()>& steps)
+/// Runs `steps` in a child process that is killed as it is about to rename or remove a file for the `changes`th time.
+/// Returns whether it got that far; nothing when the test cannot watch a child's system calls.
+std::optional<bool> KilledAtChange(int changes, const std::function<void()>& steps)
 {
 #if defined(__x86_64__)
     const pid_t child = fork();
@@ -135,7 +135,9 @@ std::optional<bool> KilledAtRename(int renames, const std::function<void()>& ste
         user_regs_struct registers{};
         ptrace(PTRACE_GETREGS, child, nullptr, &registers);
         const auto call = static_cast<long>(registers.orig_rax);
-        if (entering && (call == SYS_rename || call == SYS_renameat || call == SYS_renameat2) && --renames == 0) {
+        const bool change = call == SYS_rename || call == SYS_renameat || call == SYS_renameat2 || call == SYS_unlink ||
+                            call == SYS_unlinkat;
+        if (entering && change && --changes == 0) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             return true;
@@ -374,28 +376,30 @@ TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
     };
     for (const Case& spoilt : cases) {
         bool ranToItsEnd = false;
-        for (int renames = 1; !ranToItsEnd; ++renames) {
-            SCOPED_TRACE(fmt::format("{}, killed at rename {}", spoilt.name, renames));
+        for (int changes = 1; !ranToItsEnd; ++changes) {
+            SCOPED_TRACE(fmt::format("{}, killed at change {}", spoilt.name, changes));
             fs::remove_all(folder.Path());
             PlaySession(10);
             PlaySession(20);
             spoilt.spoil(file, backup);
-            const std::optional<bool> killed = KilledAtRename(renames, [&] { const PrefsStore prefs(file); });
+            const std::optional<bool> killed = KilledAtChange(changes, [&] { const PrefsStore prefs(file); });
             if (!killed) {
                 GTEST_SKIP() << "cannot watch a child's system calls";
             }
             // A start that got through its opening and stopped before the game stored a thing is one more kill.
             ranToItsEnd = !*killed;
             PrefsStore prefs(file);
+            // The profile holds the notice from the moment that it is in place, and the start says no other.
+            EXPECT_EQ(prefs.GetInt(kUntoldProfileStart), static_cast<int>(spoilt.told));
             const ProfileStart found = prefs.TakeHowItStarted();
-            const auto untold = static_cast<ProfileStart>(prefs.GetInt(kUntoldProfileStart));
-            EXPECT_TRUE(found == spoilt.told || (found == ProfileStart::AsSaved && untold == spoilt.told))
-                << "found " << static_cast<int>(found) << ", untold " << static_cast<int>(untold);
+            EXPECT_TRUE(found == spoilt.told || found == ProfileStart::AsSaved) << static_cast<int>(found);
             EXPECT_EQ(prefs.HasKey("coins") ? std::optional(prefs.GetInt("coins")) : std::nullopt, spoilt.coins);
+            // Only the profile, its backup, their logs and what was damaged.
             for (const std::string& name : Entries(folder.Path())) {
-                EXPECT_FALSE(name.find(".restored") != std::string::npos || name.ends_with(".new")) << name;
+                const std::string stem = name.substr(0, name.find('-'));
+                EXPECT_TRUE(stem == "profile.db" || stem == "profile.bak" || stem.ends_with(".damaged")) << name;
             }
-            ASSERT_LT(renames, 20) << "it never ran to its end";
+            ASSERT_LT(changes, 100) << "it never ran to its end";
         }
     }
 }
