@@ -75,7 +75,8 @@ private:
 
     std::filesystem::path file;
     std::filesystem::path backup;
-    /// The backup's copy on its way to replacing a damaged profile.
+    /// What is on its way to replacing a damaged profile: the backup's copy, or an empty profile when there is no sound
+    /// backup, with the notice for the player in it.
     std::filesystem::path restored;
     /// The same for a profile that has gone.
     std::filesystem::path restoredMissing;
