@@ -124,10 +124,13 @@ PrefsValues ProfileFile::Open()
         try {
             PrefsValues values = Connect();
             RefreshBackup();
+            KeepLeftovers();
             return values;
         } catch (const DamagedProfile& damage) {
             howItStarted = Recover(damage);
-            return Connect();
+            PrefsValues values = Connect();
+            KeepLeftovers();
+            return values;
         }
     } catch (const std::runtime_error& error) {
         // The log and its index are made beside the profile, so a folder that cannot be written fails the opening
@@ -340,6 +343,23 @@ std::string ProfileFile::WithLogLaidOver(const std::string& content) const
     } catch (...) {
         dropCopy();
         throw;
+    }
+}
+
+void ProfileFile::KeepLeftovers() const
+{
+    // A profile made to take the place of another is older than the profile now in place and its backup; left there,
+    // it would take that place the next time the profile has gone. Only the one made for a missing profile may hold
+    // what its log held, so neither is removed.
+    for (const fs::path& made : {restored, restoredMissing}) {
+        if (fs::exists(made)) {
+            try {
+                log::Warning("A profile made to take the profile's place, which is there, was kept as {}.",
+                             SetAside(made).string());
+            } catch (const std::runtime_error& error) {
+                log::Warning("A profile made to take the profile's place is still beside it. {}", error.what());
+            }
+        }
     }
 }
 

@@ -61,6 +61,8 @@ private:
     /// The backup's `content` with the log that a profile that has gone left behind laid over it, which holds what
     /// came after the backup.
     std::string WithLogLaidOver(const std::string& content) const;
+    /// Once the profile is open, sets aside what a restoration cut short left beside it.
+    void KeepLeftovers() const;
     /// Removes the log and its index from beside the profile.
     void DropLog() const;
     struct Backup {

@@ -431,6 +431,21 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
              fs::remove(file);
          },
          ProfileStart::MissingFromBackup, 10},
+        // The profile was put back before the start after, which refreshed the backup: the copy left beside it is
+        // older than both, and must not take the place of the profile when it has gone again.
+        {"a restoration cut short, the profile put back by hand, then gone again",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::copy_file(backup, file.string() + ".restored-missing");
+             {
+                 PrefsStore prefs(file);
+                 prefs.SetInt("coins", 30);
+                 prefs.Commit();
+             }
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 fs::remove(file.string() + suffix);
+             }
+         },
+         ProfileStart::MissingFromBackup, 20},
         {"damaged, the backup too",
          [](const fs::path& file, const fs::path& backup) {
              ReplaceFile(file, "junk");
