@@ -431,6 +431,22 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
              fs::remove(file);
          },
          ProfileStart::MissingFromBackup, 10},
+        // An earlier version of the game copied the backup alone, and left the log to be laid over it when opened.
+        {"a restoration of a missing one cut short, its log beside it",
+         [](const fs::path& file, const fs::path& backup) {
+             const pid_t child = fork();
+             if (child == 0) {
+                 PrefsStore prefs(file);
+                 prefs.SetInt("coins", 30);
+                 _exit(prefs.Commit() ? 0 : 1);
+             }
+             int status = 0;
+             waitpid(child, &status, 0);
+             ASSERT_EQ(status, 0);
+             fs::copy_file(backup, file.string() + ".restored-missing");
+             fs::remove(file);
+         },
+         ProfileStart::MissingFromBackup, 30},
         // The profile was put back before the start after, which refreshed the backup: the copy left beside it is
         // older than both, and must not take the place of the profile when it has gone again.
         {"a restoration cut short, the profile put back by hand, then gone again",
