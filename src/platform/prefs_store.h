@@ -30,6 +30,11 @@ enum class ProfileStart {
     Afresh,
 };
 
+/// The key under which the profile keeps how a start found it, as the int of a `ProfileStart`, until the player has had
+/// time to read it. A start that puts a profile in the place of a damaged or missing one writes it into that profile
+/// before it takes its place, so that no kill can leave the one without the other.
+inline constexpr std::string_view kUntoldProfileStart = "profileNoticeUntold";
+
 /// The profile exists but cannot be used: it is unreadable, or another running copy holds it.
 class ProfileError : public std::runtime_error {
 public:

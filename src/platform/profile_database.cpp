@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 
+/// Where the header keeps the file's write and read versions: 1 marks a file that has no log beside it.
+constexpr std::size_t kFormatVersionsOffset = 18;
+
 std::string TextAt(sqlite3_stmt* row, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -64,6 +67,26 @@ std::string ProfileDatabase::Empty()
 {
     ProfileDatabase memory(":memory:");
     memory.Execute(kCreateTable);
+    return memory.Snapshot();
+}
+
+std::string ProfileDatabase::With(std::string_view bytes, const std::string& key, const PrefsValue& value)
+{
+    ProfileDatabase memory(":memory:");
+    // Freed by the connection, even when it refuses them.
+    auto* pages = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (pages == nullptr) {
+        throw ProfileError("A copy of the profile cannot be made: out of memory");
+    }
+    std::memcpy(pages, bytes.data(), bytes.size());
+    // A copy in memory has no log.
+    if (bytes.size() >= kFormatVersionsOffset + 2) {
+        std::memcpy(pages + kFormatVersionsOffset, "\1\1", 2);
+    }
+    memory.Check(sqlite3_deserialize(memory.connection.get(), "main", pages, static_cast<sqlite3_int64>(bytes.size()),
+                                     static_cast<sqlite3_int64>(bytes.size()),
+                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
+    memory.Write({key}, {{key, value}});
     return memory.Snapshot();
 }
 
@@ -143,8 +166,6 @@ std::string ProfileDatabase::Snapshot()
         throw ProfileError(fmt::format("{}: cannot be copied", file.string()));
     }
     std::string copy(reinterpret_cast<const char*>(bytes.get()), size);
-    // The header's write and read versions: 1 marks a file that has no log beside it.
-    constexpr std::size_t kFormatVersionsOffset = 18;
     copy.replace(kFormatVersionsOffset, 2, "\1\1");
     return copy;
 }

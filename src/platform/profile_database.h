@@ -20,6 +20,8 @@ public:
 
     /// The bytes of a sound profile that holds nothing.
     static std::string Empty();
+    /// The bytes of the profile `bytes` with `key` set to `value`, made in memory.
+    static std::string With(std::string_view bytes, const std::string& key, const PrefsValue& value);
 
     /// Throws `DamagedProfile` unless the whole file is sound.
     void Verify();

@@ -112,24 +112,25 @@ PrefsValues ProfileFile::Open()
     try {
         // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
         // profile that has gone while its backup stayed.
-        // The backup's copy is left only by a start that took it and was stopped before the player could hear of it,
-        // under a name that says why it was taken.
+        // The profile made to take the place of another is left only by a start that was stopped before it was in
+        // place, under a name that says why it was made.
         if (!fs::exists(file) && fs::exists(restored)) {
-            fs::rename(restored, file);
-            howItStarted = ProfileStart::DamagedFromBackup;
+            howItStarted = PutInPlace(restored, ProfileStart::DamagedFromBackup);
         } else if (!fs::exists(file) && fs::exists(restoredMissing)) {
-            fs::rename(restoredMissing, file);
-            howItStarted = ProfileStart::MissingFromBackup;
+            howItStarted = PutInPlace(restoredMissing, ProfileStart::MissingFromBackup);
         } else if (!fs::exists(file) && fs::exists(backup)) {
             howItStarted = RestoreMissing();
         }
         try {
             PrefsValues values = Connect();
             RefreshBackup();
+            KeepLeftovers();
             return values;
         } catch (const DamagedProfile& damage) {
             howItStarted = Recover(damage);
-            return Connect();
+            PrefsValues values = Connect();
+            KeepLeftovers();
+            return values;
         }
     } catch (const std::runtime_error& error) {
         // The log and its index are made beside the profile, so a folder that cannot be written fails the opening
@@ -247,44 +248,147 @@ void ProfileFile::KeepInPlace()
 
 ProfileStart ProfileFile::Recover(const DamagedProfile& damage)
 {
-    // The copy is written before anything is renamed, so that a full disk leaves all as it was.
-    const std::optional<std::string> content = SoundBackup();
-    if (content) {
-        ReplaceFile(restored, *content);
-    }
+    // What takes its place is written whole, with the player's notice in it, before anything is renamed: a full disk
+    // leaves all as it was, and a kill at any later step leaves the next start to finish it and tell the player.
+    Backup found = SoundBackup();
+    const ProfileStart start = found.content ? ProfileStart::DamagedFromBackup : ProfileStart::Afresh;
+    ReplaceFile(restored, WithNotice(found.content ? *found.content : ProfileDatabase::Empty(), start));
+    KeepDamagedBackup(found);
     const fs::path aside = SetAside(file);
-    if (content) {
-        fs::rename(restored, file);
-    }
+    fs::rename(restored, file);
     log::Warning("The profile is damaged ({}). It was kept as {}; {}.", damage.what(), aside.string(),
-                 content ? "the game goes on from the backup" : "there is no sound backup, so the game starts afresh");
-    return content ? ProfileStart::DamagedFromBackup : ProfileStart::Afresh;
+                 found.content ? "the game goes on from the backup"
+                               : "there is no sound backup, so the game starts afresh");
+    return start;
 }
 
 ProfileStart ProfileFile::RestoreMissing()
 {
-    const std::optional<std::string> content = SoundBackup();
-    if (content) {
-        ReplaceFile(restoredMissing, *content);
-        fs::rename(restoredMissing, file);
+    Backup found = SoundBackup();
+    const ProfileStart start = found.content ? ProfileStart::MissingFromBackup : ProfileStart::Afresh;
+    std::string content = ProfileDatabase::Empty();
+    if (found.content) {
+        content = WithLogLaidOver(*found.content);
+    } else if (fs::exists(file.string() + "-wal")) {
+        log::Warning("The log that the missing profile left beside it was kept as {}.", SetAside(file).string());
     }
-    log::Warning("The profile is missing{}.", content ? "; the game goes on from the backup"
-                                                      : ", and there is no sound backup, so the game starts afresh");
-    return content ? ProfileStart::MissingFromBackup : ProfileStart::Afresh;
+    ReplaceFile(restoredMissing, WithNotice(content, start));
+    KeepDamagedBackup(found);
+    DropLog();
+    fs::rename(restoredMissing, file);
+    log::Warning("The profile is missing{}.", found.content
+                                                  ? "; the game goes on from the backup"
+                                                  : ", and there is no sound backup, so the game starts afresh");
+    return start;
 }
 
-std::optional<std::string> ProfileFile::SoundBackup() const
+ProfileStart ProfileFile::PutInPlace(const fs::path& made, ProfileStart why)
 {
-    std::optional<std::string> content = ReadWholeFile(backup);
+    std::optional<ProfileStart> told;
     try {
-        if (content) {
+        const PrefsValues values = ProfileDatabase(made).ReadAll();
+        if (const auto notice = values.find(kUntoldProfileStart);
+            notice != values.end() && std::holds_alternative<int>(notice->second)) {
+            told = static_cast<ProfileStart>(std::get<int>(notice->second));
+        }
+    } catch (const ProfileError&) {
+        // Its opening finds what is wrong with it.
+    }
+    // One that carries the notice holds the log of the profile that had gone already. One without was made by an
+    // earlier version of the game, which left the log to be laid over it.
+    if (told) {
+        DropLog();
+    }
+    fs::rename(made, file);
+    return told.value_or(why);
+}
+
+std::string ProfileFile::WithNotice(const std::string& content, ProfileStart start)
+{
+    return ProfileDatabase::With(content, std::string(kUntoldProfileStart), static_cast<int>(start));
+}
+
+std::string ProfileFile::WithLogLaidOver(const std::string& content) const
+{
+    const fs::path log = file.string() + "-wal";
+    if (!fs::exists(log)) {
+        return content;
+    }
+    // The log is laid over a copy that has a copy of it beside it, under the copy's name, as an opening would.
+    const fs::path copy = file.string() + ".with-log";
+    // A kill can leave it behind, and the next start makes it again.
+    const auto dropCopy = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(copy.string() + suffix, ignored);
+        }
+    };
+    dropCopy();
+    try {
+        ReplaceFile(copy, content);
+        fs::copy_file(log, copy.string() + "-wal");
+        std::string laidOver;
+        {
+            ProfileDatabase withLog(copy);
+            withLog.ReadAll();
+            laidOver = withLog.Snapshot();
+        }
+        dropCopy();
+        return laidOver;
+    } catch (const DamagedProfile& damage) {
+        dropCopy();
+        log::Warning("The log that the missing profile left beside it does not fit its backup ({}). It was kept as {}.",
+                     damage.what(), SetAside(file).string());
+        return content;
+    } catch (...) {
+        dropCopy();
+        throw;
+    }
+}
+
+void ProfileFile::KeepLeftovers() const
+{
+    // A profile made to take the place of another is older than the profile now in place and its backup; left there,
+    // it would take that place the next time the profile has gone. Only the one made for a missing profile may hold
+    // what its log held, so neither is removed.
+    for (const fs::path& made : {restored, restoredMissing}) {
+        if (fs::exists(made)) {
+            try {
+                log::Warning("A profile made to take the profile's place, which is there, was kept as {}.",
+                             SetAside(made).string());
+            } catch (const std::runtime_error& error) {
+                log::Warning("A profile made to take the profile's place is still beside it. {}", error.what());
+            }
+        }
+    }
+}
+
+void ProfileFile::DropLog() const
+{
+    for (const char* suffix : kLogAndIndex) {
+        fs::remove(file.string() + suffix);
+    }
+}
+
+ProfileFile::Backup ProfileFile::SoundBackup() const
+{
+    Backup found{ReadWholeFile(backup), std::nullopt};
+    try {
+        if (found.content) {
             ProfileDatabase(backup).ReadAll();
         }
-        return content;
     } catch (const DamagedProfile& damage) {
+        found.content.reset();
+        found.damage = damage.what();
+    }
+    return found;
+}
+
+void ProfileFile::KeepDamagedBackup(const Backup& found) const
+{
+    if (found.damage) {
         const fs::path aside = SetAside(backup);
-        log::Warning("The profile's backup is damaged ({}). It was kept as {}.", damage.what(), aside.string());
-        return std::nullopt;
+        log::Warning("The profile's backup is damaged ({}). It was kept as {}.", *found.damage, aside.string());
     }
 }
 

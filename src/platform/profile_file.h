@@ -53,12 +53,32 @@ private:
     };
     ProfileStart Recover(const DamagedProfile& damage);
     ProfileStart RestoreMissing();
-    std::optional<std::string> SoundBackup() const;
+    /// Moves a profile made to take the profile's place into it, and returns how the start that made it found the
+    /// profile: as its notice says, or else as `why`.
+    ProfileStart PutInPlace(const std::filesystem::path& made, ProfileStart why);
+    /// The profile `content` with the notice of how the start found the profile in it, for the player to be told.
+    static std::string WithNotice(const std::string& content, ProfileStart start);
+    /// The backup's `content` with the log that a profile that has gone left behind laid over it, which holds what
+    /// came after the backup.
+    std::string WithLogLaidOver(const std::string& content) const;
+    /// Once the profile is open, sets aside what a restoration cut short left beside it.
+    void KeepLeftovers() const;
+    /// Removes the log and its index from beside the profile.
+    void DropLog() const;
+    struct Backup {
+        /// Nothing when there is no backup or it is damaged.
+        std::optional<std::string> content;
+        /// What is wrong with a damaged one, which is kept aside once what replaces the profile is ready.
+        std::optional<std::string> damage;
+    };
+    Backup SoundBackup() const;
+    void KeepDamagedBackup(const Backup& found) const;
     void RefreshBackup();
 
     std::filesystem::path file;
     std::filesystem::path backup;
-    /// The backup's copy on its way to replacing a damaged profile.
+    /// What is on its way to replacing a damaged profile: the backup's copy, or an empty profile when there is no sound
+    /// backup, with the notice for the player in it.
     std::filesystem::path restored;
     /// The same for a profile that has gone.
     std::filesystem::path restoredMissing;

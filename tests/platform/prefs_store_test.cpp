@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/prefs_store.h"
 
+#include <fmt/format.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -95,9 +96,9 @@ int RunWhereFileModesApply(const fs::path& folder, const std::function<int()>& s
     return code == kCannotChangeUser ? -1 : code;
 }
 
-/// Runs `steps` in a child process that is killed as it is about to rename a file for the `renames`th time. Returns
-/// whether it got that far; nothing when the test cannot watch a child's system calls.
-std::optional<bool> KilledAtRename(int renames, const std::function<void()>& steps)
+/// Runs `steps` in a child process that is killed as it is about to rename or remove a file for the `changes`th time.
+/// Returns whether it got that far; nothing when the test cannot watch a child's system calls.
+std::optional<bool> KilledAtChange(int changes, const std::function<void()>& steps)
 {
 #if defined(__x86_64__)
     const pid_t child = fork();
@@ -134,7 +135,9 @@ std::optional<bool> KilledAtRename(int renames, const std::function<void()>& ste
         user_regs_struct registers{};
         ptrace(PTRACE_GETREGS, child, nullptr, &registers);
         const auto call = static_cast<long>(registers.orig_rax);
-        if (entering && (call == SYS_rename || call == SYS_renameat || call == SYS_renameat2) && --renames == 0) {
+        const bool change = call == SYS_rename || call == SYS_renameat || call == SYS_renameat2 || call == SYS_unlink ||
+                            call == SYS_unlinkat;
+        if (entering && change && --changes == 0) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             return true;
@@ -320,27 +323,84 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
 }
 
-// The backup is copied beside the profile's place, then moved into it. Killed at either step, the game still finds the
-// profile missing at its next start, and says so, and leaves nothing of the copy behind.
-TEST_F(ProfileTest, ARestorationOfAMissingProfileThatAKillCutShortIsFinishedAsOne)
+// A restored profile is made beside the profile's place, the notice for the player written into it, and then moved into
+// it. Killed at any step, even once it is in place and before the game has stored anything, the next start still has
+// the notice to tell and the progress it says, and nothing of the copy is left behind.
+TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
 {
-    for (const int renames : {1, 2}) {
-        SCOPED_TRACE(renames);
-        fs::remove_all(folder.Path());
-        PlaySession(10);
-        PlaySession(20);
-        fs::remove(file);
-        const std::optional<bool> killed = KilledAtRename(renames, [&] { const PrefsStore prefs(file); });
-        if (!killed) {
-            GTEST_SKIP() << "cannot watch a child's system calls";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& backup)> spoil;
+        ProfileStart told;
+        std::optional<int> coins;
+    };
+    const std::vector<Case> cases{
+        {"missing", [](const fs::path& file, const fs::path&) { fs::remove(file); }, ProfileStart::MissingFromBackup,
+         10},
+        // What came after the backup is laid over it.
+        {"missing, its log left beside it",
+         [](const fs::path& file, const fs::path&) {
+             const pid_t child = fork();
+             if (child == 0) {
+                 PrefsStore prefs(file);
+                 prefs.SetInt("coins", 30);
+                 _exit(prefs.Commit() ? 0 : 1);
+             }
+             int status = 0;
+             waitpid(child, &status, 0);
+             ASSERT_EQ(status, 0);
+             ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+             fs::remove(file);
+         },
+         ProfileStart::MissingFromBackup, 30},
+        {"damaged", [](const fs::path& file, const fs::path&) { ReplaceFile(file, "junk"); },
+         ProfileStart::DamagedFromBackup, 10},
+        {"missing, the backup damaged",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::remove(file);
+             ReplaceFile(backup, "junk");
+         },
+         ProfileStart::Afresh, std::nullopt},
+        {"damaged, the backup too",
+         [](const fs::path& file, const fs::path& backup) {
+             ReplaceFile(file, "junk");
+             ReplaceFile(backup, "junk");
+         },
+         ProfileStart::Afresh, std::nullopt},
+        {"damaged, and no backup",
+         [](const fs::path& file, const fs::path& backup) {
+             ReplaceFile(file, "junk");
+             fs::remove(backup);
+         },
+         ProfileStart::Afresh, std::nullopt},
+    };
+    for (const Case& spoilt : cases) {
+        bool ranToItsEnd = false;
+        for (int changes = 1; !ranToItsEnd; ++changes) {
+            SCOPED_TRACE(fmt::format("{}, killed at change {}", spoilt.name, changes));
+            fs::remove_all(folder.Path());
+            PlaySession(10);
+            PlaySession(20);
+            spoilt.spoil(file, backup);
+            const std::optional<bool> killed = KilledAtChange(changes, [&] { const PrefsStore prefs(file); });
+            if (!killed) {
+                GTEST_SKIP() << "cannot watch a child's system calls";
+            }
+            // A start that got through its opening and stopped before the game stored a thing is one more kill.
+            ranToItsEnd = !*killed;
+            PrefsStore prefs(file);
+            // The profile holds the notice from the moment that it is in place, and the start says no other.
+            EXPECT_EQ(prefs.GetInt(kUntoldProfileStart), static_cast<int>(spoilt.told));
+            const ProfileStart found = prefs.TakeHowItStarted();
+            EXPECT_TRUE(found == spoilt.told || found == ProfileStart::AsSaved) << static_cast<int>(found);
+            EXPECT_EQ(prefs.HasKey("coins") ? std::optional(prefs.GetInt("coins")) : std::nullopt, spoilt.coins);
+            // Only the profile, its backup, their logs and what was damaged.
+            for (const std::string& name : Entries(folder.Path())) {
+                const std::string stem = name.substr(0, name.find('-'));
+                EXPECT_TRUE(stem == "profile.db" || stem == "profile.bak" || stem.ends_with(".damaged")) << name;
+            }
+            ASSERT_LT(changes, 100) << "it never ran to its end";
         }
-        ASSERT_TRUE(*killed) << "it ran to its end";
-        PrefsStore prefs(file);
-        EXPECT_EQ(prefs.TakeHowItStarted(), ProfileStart::MissingFromBackup);
-        EXPECT_EQ(prefs.GetInt("coins"), 10);
-        std::set<std::string> found = Entries(folder.Path());
-        std::erase_if(found, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
-        EXPECT_EQ(found, (std::set<std::string>{"profile.db", "profile.bak"}));
     }
 }
 
@@ -371,6 +431,37 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
              fs::remove(file);
          },
          ProfileStart::MissingFromBackup, 10},
+        // An earlier version of the game copied the backup alone, and left the log to be laid over it when opened.
+        {"a restoration of a missing one cut short, its log beside it",
+         [](const fs::path& file, const fs::path& backup) {
+             const pid_t child = fork();
+             if (child == 0) {
+                 PrefsStore prefs(file);
+                 prefs.SetInt("coins", 30);
+                 _exit(prefs.Commit() ? 0 : 1);
+             }
+             int status = 0;
+             waitpid(child, &status, 0);
+             ASSERT_EQ(status, 0);
+             fs::copy_file(backup, file.string() + ".restored-missing");
+             fs::remove(file);
+         },
+         ProfileStart::MissingFromBackup, 30},
+        // The profile was put back before the start after, which refreshed the backup: the copy left beside it is
+        // older than both, and must not take the place of the profile when it has gone again.
+        {"a restoration cut short, the profile put back by hand, then gone again",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::copy_file(backup, file.string() + ".restored-missing");
+             {
+                 PrefsStore prefs(file);
+                 prefs.SetInt("coins", 30);
+                 prefs.Commit();
+             }
+             for (const char* suffix : {"", "-wal", "-shm"}) {
+                 fs::remove(file.string() + suffix);
+             }
+         },
+         ProfileStart::MissingFromBackup, 20},
         {"damaged, the backup too",
          [](const fs::path& file, const fs::path& backup) {
              ReplaceFile(file, "junk");
@@ -760,6 +851,10 @@ TEST_F(ProfileTest, AProfileRemovedWhileTheGameRunsIsWrittenAgainWhole)
     // Larger than the game's, so that its pages cannot pass for the game's.
     constexpr int kOtherKeys = 300;
     const auto makeAnother = [&] {
+        // Made afresh each time: one taken from the backup of the last would carry the notice of that.
+        for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere.Path())) {
+            fs::remove_all(entry.path());
+        }
         PrefsStore another(other);
         another.SetInt("coins", 1);
         for (int key = 0; key < kOtherKeys; ++key) {

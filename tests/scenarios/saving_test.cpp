@@ -203,6 +203,13 @@ TEST_F(Saving, AStartThatDidNotFindTheProfileAsSavedTellsThePlayerOnce)
          kDamaged, true},
         {"missing, with a sound backup", [&](const fs::path& profile, const fs::path&) { remove(profile); }, kMissing,
          true},
+        // As a kill would leave it once the backup was in place and before the game had stored anything.
+        {"damaged, and restored by a start that stopped at once",
+         [](const fs::path& profile, const fs::path&) {
+             ReplaceFile(profile, "junk");
+             const PrefsStore stopped(profile);
+         },
+         kDamaged, true},
         {"damaged, the backup too",
          [](const fs::path& profile, const fs::path& backup) {
              ReplaceFile(profile, "junk");

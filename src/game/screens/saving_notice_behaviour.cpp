@@ -13,13 +13,6 @@ namespace hk {
 
 HK_COMPONENT(SavingNoticeBehaviour);
 
-namespace {
-
-/// How the start found the profile, while the player has still to read it.
-constexpr char kUntold[] = "profileNoticeUntold";
-
-} // namespace
-
 void SavingNoticeBehaviour::Describe(Fields& fields)
 {
     HK_FIELDS(fields, notice, label, message, damagedFromBackup, missingFromBackup, afresh, startNoticeSeconds);
@@ -34,12 +27,13 @@ void SavingNoticeBehaviour::OnCreate()
     instance = this;
     GetNode().KeepAcrossScenes();
     // Taken once for the whole game, so that no later scene tells it again. Until the player has had time to read it,
-    // it is kept in the profile as well: a start that ends before then tells it at the next start.
+    // it is kept in the profile as well: a start that ends before then tells it at the next start. A profile that the
+    // start put in the place of another holds it already.
     ProfileStart found = Prefs().TakeHowItStarted();
     if (found != ProfileStart::AsSaved) {
-        Prefs().SetInt(kUntold, static_cast<int>(found));
+        Prefs().SetInt(kUntoldProfileStart, static_cast<int>(found));
     } else {
-        found = static_cast<ProfileStart>(Prefs().GetInt(kUntold, static_cast<int>(ProfileStart::AsSaved)));
+        found = static_cast<ProfileStart>(Prefs().GetInt(kUntoldProfileStart, static_cast<int>(ProfileStart::AsSaved)));
     }
     switch (found) {
     case ProfileStart::AsSaved:
@@ -89,7 +83,7 @@ const TextKey* SavingNoticeBehaviour::Wanted()
     }
     if (startNoticeLeft <= 0) {
         startNotice = nullptr;
-        Prefs().DeleteKey(kUntold);
+        Prefs().DeleteKey(kUntoldProfileStart);
     }
     return startNotice;
 }
