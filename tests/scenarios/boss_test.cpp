@@ -1,11 +1,8 @@
 #include "engine/animation/rig.h"
 #include "engine/render/bounds_painter.h"
 #include "engine/render/camera.h"
-#include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
-#include "game/screens/game_view.h"
-#include "game/screens/ui_controller.h"
 #include "scenarios/boxes.h"
 #include "scenarios/journey.h"
 
@@ -27,17 +24,27 @@ protected:
                    fmt::format("isBossTesting: {}\n        mainCharacterPrefab:", isOn));
     }
 
-    /// Meets him at exactly that speed, and tells how the run ends.
-    TypeNPCDie Duel(float speed)
+    /// Meets him at exactly that speed, under that limit, and tells how the run ends. `watch` sees every frame after.
+    TypeNPCDie Duel(
+        float speed, float limit, const std::function<void()>& watch = [] {})
     {
         FlyUntil([] { return Level().isFinalStageBossFight; });
-        Level().maximumSpeed = speed;
+        Level().maximumSpeed = limit;
         FlyUntil([speed] {
-            Level().currentSpeed = Hero().fightBoss ? Level().currentSpeed : speed;
+            if (!Hero().fightBoss) {
+                Level().currentSpeed = speed;
+                Level().AddSpeed(0);
+            }
             return Hero().fightBoss;
         });
-        return FlyToDeath();
+        FlyUntil([&] {
+            watch();
+            return Hero().GetCharacterTypeDie() != TypeNPCDie::None;
+        });
+        return Hero().GetCharacterTypeDie();
     }
+
+    TypeNPCDie Duel(float speed) { return Duel(speed, speed); }
 };
 
 TEST_F(Boss, BeatsAHeroWhoIsTooSlowAndIsNotHurt)
@@ -83,36 +90,32 @@ TEST_F(Boss, OnceBeatenHeFreesTobbinAndTheLastPortalLeadsToTheEndlessLevel)
     EXPECT_EQ(Node::Find("Boss"), nullptr);
 }
 
-/// The speed that the run's readout shows, before its limit.
-int ShownSpeed()
+TEST_F(Boss, TheSpeedReadoutFollowsTheHeroAsHeSlowsToAHaltAfterEveryClash)
 {
-    std::string shown = Ui().gameView->GetNode().FindChild("Speed")->FindChild("Value")->Get<Text>().text;
-    shown.resize(shown.find('/'));
-    std::erase(shown, ',');
-    return std::stoi(shown);
-}
-
-TEST_F(Boss, TheSpeedReadoutFallsWithTheHeroAfterEveryClash)
-{
-    // Both strike at the first speed, the hero wins at the second; either way he slows to a halt.
-    for (const float speed : {444.0F, 452.5F}) {
-        SCOPED_TRACE(speed);
-        FlyUntil([] { return Level().isFinalStageBossFight; });
-        Level().maximumSpeed = speed;
-        FlyUntil([speed] {
-            Level().currentSpeed = Hero().fightBoss ? Level().currentSpeed : speed;
-            return Hero().fightBoss;
-        });
-        std::optional<int> shownWhenSlow;
-        FlyUntil([&] {
-            const bool over = Hero().GetCharacterTypeDie() != TypeNPCDie::None;
-            if (!over && Level().currentSpeed > 0 && Level().currentSpeed < 50) {
-                shownWhenSlow = ShownSpeed();
+    // Both strike, or the hero wins and his speed doubles before it falls; he comes under his limit, or over it
+    // with the decay under way.
+    struct Clash {
+        float speed;
+        float limit;
+    };
+    for (const auto& [speed, limit] : {Clash{444, 444}, Clash{444, 300}, Clash{452.5F, 452.5F}, Clash{452.5F, 300}}) {
+        SCOPED_TRACE(fmt::format("{} under {}", speed, limit));
+        Do("set BossDefeated 0\nset BossHealth 5");
+        std::string overLimitInWhite;
+        std::optional<SpeedReadout> whenSlow;
+        Duel(speed, limit, [&] {
+            const SpeedReadout shown = ReadSpeed();
+            if (shown.speed > shown.limit && !shown.isInLimitColour && overLimitInWhite.empty()) {
+                overLimitInWhite = fmt::format("{}/{}", shown.speed, shown.limit);
             }
-            return over;
+            if (Level().currentSpeed > 0 && Level().currentSpeed < 50) {
+                whenSlow = shown;
+            }
         });
-        ASSERT_TRUE(shownWhenSlow.has_value());
-        EXPECT_LT(*shownWhenSlow, 50 + 70) << "the readout stood still while he slowed";
+        EXPECT_EQ(overLimitInWhite, "") << "a speed over the limit shown in white";
+        ASSERT_TRUE(whenSlow);
+        EXPECT_LT(whenSlow->speed, 50 + 70) << "the readout stood still while he slowed";
+        EXPECT_FALSE(whenSlow->isInLimitColour);
         Quit();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "drive/player/fair_player.h"
+#include "engine/ui/text.h"
 #include "game/run/level_manager.h"
 #include "game/run/portals/world_portal.h"
+#include "game/screens/game_view.h"
+#include "game/screens/ui_controller.h"
 #include "scenarios/run_scenario.h"
 
 #include <fmt/format.h>
@@ -60,6 +63,24 @@ protected:
     }
 
     static bool IsInPortal() { return Level().worldPortal->IsWorldPortalOpen; }
+
+    /// The run's speed readout, as the player reads it.
+    struct SpeedReadout {
+        int speed = 0;
+        int limit = 0;
+        bool isInLimitColour = false;
+    };
+
+    static SpeedReadout ReadSpeed()
+    {
+        const Text& text = Ui().gameView->GetNode().FindChild("Speed")->FindChild("Value")->Get<Text>();
+        const auto number = [](std::string figures) {
+            std::erase_if(figures, [](char c) { return c != '-' && (c < '0' || c > '9'); });
+            return std::stoi(figures);
+        };
+        const size_t slash = text.text.find('/');
+        return {number(text.text.substr(0, slash)), number(text.text.substr(slash + 1)), text.color != kWhite};
+    }
 
     std::string grid = "CSV/DVHData.csv";
 };

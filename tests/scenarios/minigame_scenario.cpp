@@ -85,9 +85,13 @@ void MinigameScenario::Reach()
     }
 }
 
-void MinigameScenario::PlayOut()
+void MinigameScenario::PlayOut(const std::function<void()>& watch)
 {
-    if (!FairPlayer(Play()).PlayUntil([this] { return !IsPlaying(); }, kLongestPlay)) {
+    const auto isOut = [&] {
+        watch();
+        return !IsPlaying();
+    };
+    if (!FairPlayer(Play()).PlayUntil(isOut, kLongestPlay)) {
         throw std::runtime_error("the minigame never ended: " + Do("state").dump());
     }
 }

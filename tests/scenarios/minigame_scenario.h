@@ -19,8 +19,8 @@ protected:
     void Prepare(Special minigame, int level = 0, float topSpeed = 32);
     /// Plays by finger until the minigame has begun.
     void Reach();
-    /// Plays it by finger until the hero is out of it.
-    void PlayOut();
+    /// Plays it by finger until the hero is out of it. `watch` sees every frame.
+    void PlayOut(const std::function<void()>& watch = [] {});
     /// Keeps the finger off the screen until then.
     void SitOut();
     /// Sends for the portal, and plays on until it has thrown him out of the minigame.

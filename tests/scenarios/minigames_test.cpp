@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "game/data/data_manager.h"
 #include "game/player/minigames/wingsuit_minigame_state.h"
@@ -13,13 +14,13 @@ using Special = ProfileNames::specials;
 
 class FlyingMinigame : public MinigameScenario, public testing::WithParamInterface<Special> {
 protected:
-    /// A person does not win every time.
-    void Win()
+    /// A person does not win every time. `watch` sees every frame of each play.
+    void Win(const std::function<void()>& watch = [] {})
     {
         for (int play = 0; play < 3 && (play == 0 || Wins() == 0); ++play) {
             Reach();
             coinsBefore = Level().normalCoins;
-            PlayOut();
+            PlayOut(watch);
         }
         ASSERT_EQ(Wins(), 1);
     }
@@ -52,6 +53,24 @@ TEST_P(FlyingMinigame, IsWonAtItsTopLevelAndAtFullSpeed)
     Prepare(GetParam(), kTopLevel, 200);
     Win();
     ExpectPaidOnce();
+}
+
+TEST_P(FlyingMinigame, TheBurstOfSpeedOfAWinDrainsAwayOnTheReadout)
+{
+    // Over the limit the decay shows the speed ten times a second; nothing else may leave the readout behind.
+    Prepare(GetParam());
+    float staleSince = -1;
+    float longestStale = 0;
+    Win([&] {
+        if (ReadSpeed().speed == static_cast<int>(Level().currentSpeed) + 70) {
+            staleSince = -1;
+        } else if (staleSince < 0) {
+            staleSince = Time::Now();
+        } else {
+            longestStale = std::max(longestStale, Time::Now() - staleSince);
+        }
+    });
+    EXPECT_LT(longestStale, 0.15F);
 }
 
 TEST_P(FlyingMinigame, IsLostWithoutATap)

@@ -137,7 +137,7 @@ Routine PlayerController::BothHitCoolDown()
     const float speedAtHit = Level().currentSpeed;
     for (float left = kStandoffSeconds; left > 0; left -= Time::Delta()) {
         Level().currentSpeed = speedAtHit * left / kStandoffSeconds;
-        Level().ShowSpeed();
+        Level().ShowSpeedSetDirectly();
         co_await NextFrame();
     }
     Level().currentSpeed = 0;
@@ -186,7 +186,7 @@ Routine PlayerController::PlayerHitBossCoolDown()
     bool isPosing = false;
     for (float left = kVictorySeconds; left > 0; left -= Time::Delta()) {
         Level().currentSpeed = speedAtHit * left;
-        Level().ShowSpeed();
+        Level().ShowSpeedSetDirectly();
         if (left < kVictoryPoseSeconds && !std::exchange(isPosing, true)) {
             SetAnimationState(AnimationState::UI_Idle);
         }

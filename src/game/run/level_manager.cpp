@@ -71,6 +71,19 @@ void LevelManager::ShowSpeed() const
     Hud().ShowVelocity(ToInt(currentSpeed), ToInt(maximumSpeed));
 }
 
+void LevelManager::ShowSpeedSetDirectly() const
+{
+    // While the decay runs, the colour is its own.
+    if (!isRunningReduceSpeedFasterCoroutine) {
+        if (currentSpeed > maximumSpeed) {
+            Hud().SetExtraVelocityTextColor();
+        } else {
+            Hud().SetNormalVelocityTextColor();
+        }
+    }
+    ShowSpeed();
+}
+
 /// Melts any speed above the run's maximum, five units a second.
 Routine LevelManager::ReduceSpeedFaster()
 {

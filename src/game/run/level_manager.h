@@ -104,8 +104,9 @@ public:
     void AddSpeed(float speedToAdd);
     /// Stops at `minimumSpeed` when asked to, else at 0.
     void ReduceSpeed(float speedToReduce, bool evaluateMinSpeed);
-    /// Puts the speed on the run's readout, for those who set it directly.
-    void ShowSpeed() const;
+    /// Puts the speed on the run's readout, for those who set it directly: above the limit in the limit's
+    /// colour, as the decay would paint it.
+    void ShowSpeedSetDirectly() const;
     void UpdateCharacterDistance(float distance);
     float GetCharacterDistance() const { return characterDistance; }
     /// Whether an object has left the level, by `destroyDistance`, on the side that it is heading for.
@@ -144,6 +145,7 @@ private:
     void SpawnEnemies();
     void CreatePortal();
     void CreateSuricataFlag();
+    void ShowSpeed() const;
     Routine ReduceSpeedFaster();
 
     bool HasNextWorld() const;

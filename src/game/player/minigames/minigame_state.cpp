@@ -179,6 +179,7 @@ Routine MinigameState::SpeedBurst(float boost, float drain, float speedDrain)
     while (boost > 0) {
         boost -= drain * Time::Delta();
         Level().currentSpeed -= speedDrain * Time::Delta();
+        Level().ShowSpeedSetDirectly();
         co_await NextFrame();
     }
 }
