@@ -1,6 +1,7 @@
 #include "engine/core/content_error.h"
 #include "game/player/minigames/spider_minigame_state.h"
 #include "game/player/minigames/wingsuit_minigame_state.h"
+#include "game/run/collectables/coin.h"
 #include "game/run/game_control.h"
 #include "game/run/spawning/spawn_manager.h"
 #include "platform/prefs_store.h"
@@ -209,6 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
                             test.Enter(ProfileNames::specials::spaceship);
                             Spawns().StopSpawning();
                             CutShortRun::DamageWhatHeMeetsAsSoonAs([&test] { return test.Wins() > 0; });
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                        },
+                        true, false, 0, CutShortRun::kPrize},
+                    Cut{"AFileMetAsAPrizeFliesToHimIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Enter(ProfileNames::specials::spaceship);
+                            Spawns().StopSpawning();
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([] {
+                                const std::vector<Coin*> coins = Node::AllOfType<Coin>();
+                                return std::any_of(coins.begin(), coins.end(), [](const Coin* coin) {
+                                    return coin->typeCoin == Coin::TypeCoin::Monster && coin->characterToFollow;
+                                });
+                            });
                             EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
                         },
                         true, false, 0, CutShortRun::kPrize},
