@@ -126,6 +126,7 @@ TEST_P(CutShortRun, KeepsWhatTheRunEarnedUnlessThePlayerLeft)
     cut.play(*this);
     const LevelManager& run = Level();
     const int coins = run.normalCoins;
+    const int alienCoins = run.alienCoins + cut.minigameAlienCoins;
     const int distance = ToInt(run.GetCharacterDistance());
     const int world = run.level;
     ASSERT_GT(distance, kOldRecord);
@@ -133,8 +134,7 @@ TEST_P(CutShortRun, KeepsWhatTheRunEarnedUnlessThePlayerLeft)
 
     const bool keeps = cut.keepsTheRun;
     EXPECT_EQ(Stored("coins"), kPurse + (keeps ? coins + cut.minigameCoins : 0));
-    EXPECT_EQ(Stored("alienCoins"),
-              keeps && cut.minigameAlienCoins > 0 ? nlohmann::json(cut.minigameAlienCoins) : nlohmann::json());
+    EXPECT_EQ(Stored("alienCoins"), keeps && alienCoins > 0 ? nlohmann::json(alienCoins) : nlohmann::json());
     EXPECT_EQ(Stored("MaxDistance"), keeps ? distance : kOldRecord);
     // The first world is open from the start.
     EXPECT_EQ(Stored("MaxMapUnlocked"), keeps && world > 1 ? nlohmann::json(world) : nlohmann::json());
@@ -204,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
                         },
                         true, false, 33},
+                    // Won, it has paid already, its prize too, and the way back to the normal state pays nothing
+                    // more.
+                    Cut{"AFileMetAsTheSpiderIsWonIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Enter(ProfileNames::specials::spider);
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([&test] { return test.Wins() > 0; });
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                            EXPECT_TRUE(Hero().isRunningMinigame);
+                        },
+                        true, false},
                     // The spaceship pays its coins as it is won, and its prize at the end of the flight that follows.
                     Cut{"AFileMetAsTheSpaceshipIsWonIsDamaged",
                         [](CutShortRun& test) {
