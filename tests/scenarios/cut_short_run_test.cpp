@@ -1,7 +1,11 @@
 #include "engine/core/content_error.h"
+#include "game/player/minigames/spider_minigame_state.h"
+#include "game/player/minigames/wingsuit_minigame_state.h"
+#include "game/run/collectables/coin.h"
 #include "game/run/game_control.h"
+#include "game/run/spawning/spawn_manager.h"
 #include "platform/prefs_store.h"
-#include "scenarios/journey.h"
+#include "scenarios/minigame_scenario.h"
 
 namespace hk {
 namespace {
@@ -33,6 +37,19 @@ public:
     }
 };
 
+/// Stands for a damaged file that is first met once `when` holds.
+class DamagedAsSoonAs : public Component {
+public:
+    std::function<bool()> when;
+
+    void OnFrame() override
+    {
+        if (when()) {
+            throw ContentError("art/effects/sparks.svg: not a picture");
+        }
+    }
+};
+
 class CutShortRun;
 
 /// How a run comes to its end before its time.
@@ -44,10 +61,28 @@ struct Cut {
     bool keepsTheRun;
     /// And a death in the world where it ended.
     bool countsADeath;
+    /// The coins and alien coins of a minigame under way, beyond those of the run as it stood.
+    int minigameCoins = 0;
+    int minigameAlienCoins = 0;
 };
 
-class CutShortRun : public Journey, public testing::WithParamInterface<Cut> {
+class CutShortRun : public MinigameScenario, public testing::WithParamInterface<Cut> {
 public:
+    /// A minigame that pays 100 coins for all its pickups.
+    void Enter(Special minigame)
+    {
+        Tune(R"(\w+MinigameData\.sc_Obtained_BaseValue)", 100);
+        Tune(R"(\w+MinigameData\.sc_Obtained_Exponent)", 2);
+        Tune(R"(\w+MinigameData\.sc_Obtained_Multiplicator)", 1);
+        Prepare(minigame);
+        Reach();
+    }
+
+    static void DamageWhatHeMeetsAsSoonAs(std::function<bool()> when)
+    {
+        Node::Create("damage").Add<DamagedAsSoonAs>().when = std::move(when);
+    }
+
     void FlyUntilTheGameEnds()
     {
         FlyUntil([] { return false; });
@@ -76,11 +111,14 @@ public:
     using Journey::Play;
     using Journey::Quit;
     using Journey::WriteAsset;
+    using MinigameScenario::kPrize;
+    using MinigameScenario::Wins;
+    using RunScenario::PlayUntil;
 };
 
 // A broken install or a fault of the game is no doing of the player's: he keeps what the run had earned, as its game
 // over would have paid it, and a death only if he died and was not on his way back. One who leaves in mid-run keeps
-// nothing of it, as ever.
+// nothing of it, as ever. A minigame under way pays as if a portal had cut it short there.
 TEST_P(CutShortRun, KeepsWhatTheRunEarnedUnlessThePlayerLeft)
 {
     const Cut& cut = GetParam();
@@ -88,15 +126,18 @@ TEST_P(CutShortRun, KeepsWhatTheRunEarnedUnlessThePlayerLeft)
     cut.play(*this);
     const LevelManager& run = Level();
     const int coins = run.normalCoins;
+    const int alienCoins = run.alienCoins + cut.minigameAlienCoins;
     const int distance = ToInt(run.GetCharacterDistance());
     const int world = run.level;
     ASSERT_GT(distance, kOldRecord);
     Quit();
 
     const bool keeps = cut.keepsTheRun;
-    EXPECT_EQ(Stored("coins"), kPurse + (keeps ? coins : 0));
+    EXPECT_EQ(Stored("coins"), kPurse + (keeps ? coins + cut.minigameCoins : 0));
+    EXPECT_EQ(Stored("alienCoins"), keeps && alienCoins > 0 ? nlohmann::json(alienCoins) : nlohmann::json());
     EXPECT_EQ(Stored("MaxDistance"), keeps ? distance : kOldRecord);
-    EXPECT_EQ(Stored("MaxMapUnlocked"), keeps ? nlohmann::json(world) : nlohmann::json());
+    // The first world is open from the start.
+    EXPECT_EQ(Stored("MaxMapUnlocked"), keeps && world > 1 ? nlohmann::json(world) : nlohmann::json());
     EXPECT_EQ(Stored("GamesSessionsFullyCompleted"), kFinishedRuns + (keeps ? 1 : 0));
     EXPECT_EQ(Stored(fmt::format("Stats_DeathsCounter_World_{}", world)),
               cut.countsADeath ? nlohmann::json(1) : nlohmann::json());
@@ -145,6 +186,56 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_THROW(test.FlyUntilTheGameEnds(), SaveFault);
                         },
                         true, false},
+                    // 12 of the 30 coins along the rings, and 11 of the 36 pickups of the drones with the prize's
+                    // place, which counts as taken.
+                    Cut{"AFileMetInTheWingsuitIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Enter(ProfileNames::specials::wingsuit);
+                            Hero().wingsuitMinigameState->AddCollectedItems(12);
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([] { return true; });
+                            EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
+                        },
+                        true, false, 40},
+                    Cut{"AFileMetInTheSpiderIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Enter(ProfileNames::specials::spider);
+                            Hero().spiderMinigameState->AddCollectedItems(11);
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([] { return true; });
+                            EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
+                        },
+                        true, false, 33},
+                    // Won, it has paid already, its prize too, and the way back to the normal state pays nothing
+                    // more.
+                    Cut{"AFileMetAsTheSpiderIsWonIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Enter(ProfileNames::specials::spider);
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([&test] { return test.Wins() > 0; });
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                            EXPECT_TRUE(Hero().isRunningMinigame);
+                        },
+                        true, false},
+                    // The spaceship pays its coins as it is won, and its prize at the end of the flight that follows.
+                    Cut{"AFileMetAsTheSpaceshipIsWonIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Enter(ProfileNames::specials::spaceship);
+                            Spawns().StopSpawning();
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([&test] { return test.Wins() > 0; });
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                        },
+                        true, false, 0, CutShortRun::kPrize},
+                    Cut{"AFileMetAsAPrizeFliesToHimIsDamaged",
+                        [](CutShortRun& test) {
+                            test.Enter(ProfileNames::specials::spaceship);
+                            Spawns().StopSpawning();
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([] {
+                                const std::vector<Coin*> coins = Node::AllOfType<Coin>();
+                                return std::any_of(coins.begin(), coins.end(), [](const Coin* coin) {
+                                    return coin->typeCoin == Coin::TypeCoin::Monster && coin->characterToFollow;
+                                });
+                            });
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                        },
+                        true, false, 0, CutShortRun::kPrize},
                     Cut{"ThePlayerLeaves", [](CutShortRun& test) { test.FlyUntil("world", 2); }, false, false},
                     Cut{"ThePlayerLeftFromThePauseWindow",
                         [](CutShortRun& test) {

@@ -135,6 +135,8 @@ private:
     bool OfferRevive();
     /// Pays the run into the profile, once.
     void StoreRun(bool heroDied);
+    /// Ends the minigame under way as a cut from outside ends it, and hands the hero the alien coins flying to him.
+    void SettleMinigame();
     void PayOutRun();
     void StoreRunRecords(bool heroDied);
 

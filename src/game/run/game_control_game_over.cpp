@@ -4,6 +4,7 @@
 #include "game/data/database.h"
 #include "game/player/player_controller.h"
 #include "game/run/camera_control.h"
+#include "game/run/collectables/coin.h"
 #include "game/run/game_control.h"
 #include "game/run/level_manager.h"
 #include "game/run/spawning/spawn_manager.h"
@@ -69,7 +70,28 @@ void GameControl::OnApplicationCutShort()
         return;
     }
     const bool isReviving = levelManager->isRaquetBoosterUsed || levelManager->isReviveRacquetUsed;
-    StoreRun(/*heroDied=*/Hero().GetCharacterTypeDie() != TypeNPCDie::None && !isReviving);
+    const bool heroDied = Hero().GetCharacterTypeDie() != TypeNPCDie::None && !isReviving;
+    // What the minigame paid before a damaged file stopped its ending is kept with the rest.
+    try {
+        SettleMinigame();
+    } catch (...) {
+        StoreRun(heroDied);
+        throw;
+    }
+    StoreRun(heroDied);
+}
+
+void GameControl::SettleMinigame()
+{
+    // He keeps what the minigame would pay if a portal or a death ended it here: by the pickups collected so far, or
+    // the prize of one already won. A prize that is flying to him, now or from before, is his.
+    PlayerController& hero = Hero();
+    if (hero.isRunningMinigame && PlayerController::IsMinigame(hero.CurrentState())) {
+        hero.FinishCurrentState(PlayerController::PlayerStateFinishType::Incomplete_Fast);
+    }
+    for (Coin* coin : Node::AllOfType<Coin>()) {
+        coin->HandOverIfFlyingTo(hero);
+    }
 }
 
 void GameControl::StoreRun(bool heroDied)

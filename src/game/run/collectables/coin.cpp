@@ -92,6 +92,16 @@ void Coin::MonsterCoinCollected()
     log::Note("Minigame alien coins: {}", coinsToAdd);
 }
 
+void Coin::HandOverIfFlyingTo(const PlayerController& character)
+{
+    const PlayerController* target = characterToFollow ? characterToFollow.Get() : Level().currentMainCharacter.Get();
+    if (typeCoin != TypeCoin::Monster || !followCharacter || target != &character || !GetNode().IsActive()) {
+        return;
+    }
+    Level().AddAlienCoins(coinsToAdd);
+    Hide();
+}
+
 void Coin::Sparkle()
 {
     Vfx().Coin_CollectGold.Instantiate(GetNode().Position());

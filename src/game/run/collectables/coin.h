@@ -22,6 +22,8 @@ public:
     float speed = 5;
 
     void Hide();
+    /// An alien coin on its way to `character` is counted for him at once, for a game that ends before it arrives.
+    void HandOverIfFlyingTo(const PlayerController& character);
 
     void Describe(Fields& fields) override;
     void OnStart() override;
