@@ -4,6 +4,7 @@
 #include "engine/core/content_error.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/network.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -16,12 +17,18 @@
 namespace hk {
 namespace {
 
-/// What a setting must hold, besides being one line without control characters.
+/// What a setting must hold.
 enum class Kind {
+    /// Anything at all: it is only ever shown or shared as it stands.
+    Free,
+    /// One line without control characters.
     Text,
-    /// An address with its scheme, such as https:// or mailto:, or nothing.
+    /// An address that the desktop opens: it starts with its scheme, such as https://, file:// or mailto:, or it is
+    /// empty.
     Address,
-    /// An address that the game fetches itself, so http:// or https://, or nothing.
+    /// What an address starts with, the store's id following it: a scheme and perhaps more, or nothing.
+    AddressPrefix,
+    /// An address that the game fetches itself: a web page, or nothing.
     WebAddress,
     /// A file of the services folder: a name alone, never a path.
     FileName,
@@ -34,10 +41,10 @@ struct Text {
 
 const std::map<std::string, Text> kTexts{
     {"probe_url", {&Settings::probeUrl, Kind::WebAddress}},
-    {"share_link", {&Settings::shareLink, Kind::Text}},
+    {"share_link", {&Settings::shareLink, Kind::Free}},
     {"store_id", {&Settings::storeId, Kind::Text}},
-    {"store_web_prefix", {&Settings::storeWebPrefix, Kind::Address}},
-    {"store_app_prefix", {&Settings::storeAppPrefix, Kind::Address}},
+    {"store_web_prefix", {&Settings::storeWebPrefix, Kind::AddressPrefix}},
+    {"store_app_prefix", {&Settings::storeAppPrefix, Kind::AddressPrefix}},
     {"database_endpoint", {&Settings::databaseEndpoint, Kind::FileName}},
     {"attribution_token", {&Settings::attributionToken, Kind::Text}},
     {"player_name", {&Settings::playerName, Kind::Text}},
@@ -93,31 +100,38 @@ bool HasControl(std::string_view value)
 }
 
 /// What is wrong with `value` for a setting of its kind, or nothing.
-std::optional<std::string_view> ProblemWith(std::string_view value, Kind kind)
+std::optional<std::string_view> ProblemWith(const std::string& value, Kind kind)
 {
+    if (kind == Kind::Free) {
+        return std::nullopt;
+    }
     if (HasControl(value)) {
         return "must be one line, without control characters";
     }
     const std::optional<std::string> scheme = SchemeOf(value);
-    // What follows the scheme, and there is always something in an address.
-    const std::string_view rest = scheme ? value.substr(scheme->size() + 1) : value;
-    const bool isAddress = scheme && !rest.empty() && value.find(' ') == std::string_view::npos;
+    // What follows the scheme.
+    const std::string_view rest = scheme ? std::string_view(value).substr(scheme->size() + 1) : value;
     switch (kind) {
+    case Kind::Free:
     case Kind::Text:
         break;
     case Kind::Address:
-        if (!value.empty() && !isAddress) {
+        if (!value.empty() && (!scheme || rest.empty())) {
             return "must be an address that starts with its scheme, such as https://, or be empty";
         }
         break;
+    case Kind::AddressPrefix:
+        if (!value.empty() && !scheme) {
+            return "must start with the scheme of an address, such as https://, or be empty";
+        }
+        break;
     case Kind::WebAddress:
-        if (!value.empty() &&
-            !(isAddress && (scheme == "http" || scheme == "https") && rest.size() > 2 && rest.starts_with("//"))) {
-            return "must be an address that starts with http:// or https://, or be empty";
+        if (!value.empty() && !Network::CanFetch(value)) {
+            return "must be the address of a web page, such as https://example.org/, or be empty";
         }
         break;
     case Kind::FileName:
-        if (value.empty() || value == "." || value == ".." || value.find('/') != std::string_view::npos) {
+        if (value.empty() || value == "." || value == ".." || value.find('/') != std::string::npos) {
             return "must be the name of a file, without a folder";
         }
         break;

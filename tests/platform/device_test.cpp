@@ -64,13 +64,13 @@ TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
                            "pages: {privcy: x}",
                            "pages: x",
                            "a: b: c",
-                           "probe_url: 42",
-                           "probe_url: example.org/up",
                            "probe_url: ftp://example.org/",
                            "probe_url: 'https://'",
+                           "probe_url: 'http://example.org/up now'",
                            "pages: {privacy: 12}",
-                           "pages: {terms: 'https://example.org/my terms'}",
-                           "store_app_prefix: 'market:'",
+                           "pages: {terms: terms.html}",
+                           "pages: {terms: 'https:'}",
+                           "store_app_prefix: 'details?id='",
                            "database_endpoint: ../profile.db",
                            "database_endpoint: /tmp/database.json",
                            "database_endpoint: ''",
@@ -108,13 +108,14 @@ TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
 
 TEST(Settings, EachKindTakesWhatItCanUse)
 {
-    const auto good = {"probe_url: http://127.0.0.1:8080/up",
+    const auto good = {"probe_url: http://127.0.0.1:8080/up", "probe_url: HTTPS://example.org",
+                       // Taken as the web pages they would be fetched as.
+                       "probe_url: example.org/up", "probe_url: 'localhost:8080/up'",
                        "pages: {privacy: 'file:///home/ada/privacy.html', news: 'mailto:news@example.org'}",
-                       "store_app_prefix: 'market://details?id='",
-                       "database_endpoint: mine.json",
-                       "share_link: 42",
-                       "store_id: -1",
-                       "player_name: \"\u200f\u05d3\u05e0\u05d9 \u200eAda\""};
+                       "pages: {terms: 'https://example.org/my terms'}", "store_app_prefix: 'market://details?id='",
+                       "store_app_prefix: 'appstream:'", "store_web_prefix: 'https://store.example:8443/app/'",
+                       R"(share_link: "Fly with me!\n\thttps://hollowkite.example/")", "database_endpoint: mine.json",
+                       "share_link: 42", "store_id: -1", "player_name: \"\u200f\u05d3\u05e0\u05d9 \u200eAda\""};
     for (const char* setting : good) {
         const TemporaryFolder folder;
         ReplaceFile(folder.Path() / "settings.yaml", setting);
