@@ -9,6 +9,15 @@
 namespace hk {
 namespace {
 
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 TEST(TextLayout, HasGlyphsForEveryScriptAndCountsThoseItLacks)
 {
     for (const char* text : {"Größe şğı", "Начать", "ゲーム開始", "게임", "游戏", "เริ่มเล่น", "खेल शुरू", "a\nb"}) {
@@ -136,6 +145,9 @@ TEST(TextLayout, ShowsANameAsItWasWrittenAndWithinItsBox)
         {std::string(10'000, 'W'), true},
         {"<color=red>" + std::string(300, 'M'), true},
         {std::string(200, 'x') + "\u05d3\u05e0\u05d9", true},
+        // Cut between letters, never inside one: Thai marks stay on their letters.
+        {Repeat("\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19", 60), true},
+        {Repeat("\u30d7\u30ec\u30a4\u30e4\u30fc", 80), true},
     };
     for (const auto& [text, cut] : cases) {
         const std::string where = text.substr(0, 24);
