@@ -25,6 +25,10 @@ Notice NoticeOf(Failure failure)
     case Failure::Settings:
         return {"Your settings file cannot be read, so the game cannot start.",
                 "Mend what the reason below names, or remove the file\nto play with the game's own settings."};
+    case Failure::Options:
+        return {"The game was started with options that it cannot use.",
+                "Mend the one that the reason below names, or start the game without it.\nhollowkite --help lists "
+                "them all."};
     case Failure::Profile:
         return {"Your profile could not be opened, so the game cannot start.",
                 "Close any other copy of the game, make sure that the disk has room\nand that the profile's folder "

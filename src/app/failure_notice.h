@@ -12,6 +12,8 @@ enum class Failure {
     Content,
     /// The player's own settings file.
     Settings,
+    /// What the game was started with on its command line.
+    Options,
     /// The profile could not be opened or made as the game started.
     Profile,
     /// There is no home folder to keep the profile in.

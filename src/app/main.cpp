@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/failure_notice.h"
 #include "engine/core/log.h"
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
@@ -67,6 +68,14 @@ int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool full
     return 1;
 }
 
+/// Says what is wrong with the command line where the player will see it, from a terminal or from the desktop.
+int RefuseTheOptions(const std::string& reason)
+{
+    fmt::print(stderr, "hollowkite: {}\nRun with --help for more information.\n", reason);
+    hk::Desktop::ShowEnding("Hollowkite cannot go on", hk::TellThePlayer(hk::Failure::Options, reason));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,9 +91,18 @@ try {
     arguments.add_option("--size", size, "The window's size")->type_name("WxH");
     arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");
     arguments.add_flag("--offline", options.platform.offline, "Play as if there were no network");
-    CLI11_PARSE(arguments, argc, argv);
-
-    const hk::Vec2 windowSize = hk::ParseScreenSize(size);
+    hk::Vec2 windowSize;
+    try {
+        arguments.parse(argc, argv);
+        windowSize = hk::ParseScreenSize(size);
+    } catch (const CLI::Success& asked) {
+        return arguments.exit(asked);
+    } catch (const CLI::ParseError& error) {
+        return RefuseTheOptions(error.what());
+    } catch (const std::runtime_error& error) {
+        // A size that the parser took as a text, but that is no size.
+        return RefuseTheOptions(error.what());
+    }
     options.platform.useDesktop = true;
     options.engine.seed = std::random_device()();
     options.engine.audio = hk::AudioOutput::Speakers;

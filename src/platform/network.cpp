@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string_view>
 
 namespace hk {
 namespace {
@@ -26,6 +27,23 @@ std::size_t ReceiveOnce(char* data, std::size_t size, std::size_t count, void* t
 }
 
 } // namespace
+
+bool Network::CanFetch(const std::string& url)
+{
+    // The very reading that a request makes of it, so that what is taken here is what would be fetched.
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK) {
+        return false;
+    }
+    char* scheme = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::string_view name(scheme);
+    const bool fetched = name == "http" || name == "https";
+    curl_free(scheme);
+    return fetched;
+}
 
 HttpAnswer Network::Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes) const
 {

@@ -27,6 +27,9 @@ public:
     /// services, which answer at once.
     HttpAnswer Get(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes) const;
 
+    /// Whether `Get` can ask for `url` at all: a web address with a host, its http:// or https:// written or not.
+    static bool CanFetch(const std::string& url);
+
 private:
     bool offline;
 };

@@ -57,7 +57,27 @@ TEST(Locale, GroupsAndFractionsAreMarkedAsThere)
 
 TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
 {
-    for (const char* mistake : {"prob_url: x", "probe_url: [a]", "pages: {privcy: x}", "pages: x", "a: b: c"}) {
+    // Each kind of setting, given what it cannot use: it is told at the start, not met later as a page that never
+    // opens, a network that is never up, or a file written outside the services folder.
+    const auto mistakes = {"prob_url: x",
+                           "probe_url: [a]",
+                           "pages: {privcy: x}",
+                           "pages: x",
+                           "a: b: c",
+                           "probe_url: ftp://example.org/",
+                           "probe_url: 'https://'",
+                           "probe_url: 'http://example.org/up now'",
+                           "pages: {privacy: 12}",
+                           "pages: {terms: terms.html}",
+                           "pages: {terms: 'https:'}",
+                           "store_app_prefix: 'details?id='",
+                           "database_endpoint: ../profile.db",
+                           "database_endpoint: /tmp/database.json",
+                           "database_endpoint: ''",
+                           R"(player_name: "Ada\nLovelace")",
+                           R"(player_name: "Ada\x85")",
+                           R"(ad_units: {rewardedlifes: "a\tb"})"};
+    for (const char* mistake : mistakes) {
         const TemporaryFolder folder;
         ReplaceFile(folder.Path() / "settings.yaml", std::string("player_name: Ada\n") + mistake);
         try {
@@ -84,6 +104,23 @@ TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
     const Folders through = {.assets = HOLLOWKITE_ASSETS, .config = folder.Path() / "notes" / "hollowkite"};
     EXPECT_NO_THROW(Settings::Load(through));
     EXPECT_EQ(ReadWholeFile(folder.Path() / "notes"), "kept");
+}
+
+TEST(Settings, EachKindTakesWhatItCanUse)
+{
+    const auto good = {"probe_url: http://127.0.0.1:8080/up", "probe_url: HTTPS://example.org",
+                       // Taken as the web pages they would be fetched as.
+                       "probe_url: example.org/up", "probe_url: 'localhost:8080/up'",
+                       "pages: {privacy: 'file:///home/ada/privacy.html', news: 'mailto:news@example.org'}",
+                       "pages: {terms: 'https://example.org/my terms'}", "store_app_prefix: 'market://details?id='",
+                       "store_app_prefix: 'appstream:'", "store_web_prefix: 'https://store.example:8443/app/'",
+                       R"(share_link: "Fly with me!\n\thttps://hollowkite.example/")", "database_endpoint: mine.json",
+                       "share_link: 42", "store_id: -1", "player_name: \"\u200f\u05d3\u05e0\u05d9 \u200eAda\""};
+    for (const char* setting : good) {
+        const TemporaryFolder folder;
+        ReplaceFile(folder.Path() / "settings.yaml", setting);
+        EXPECT_NO_THROW(Settings::Load({.assets = HOLLOWKITE_ASSETS, .config = folder.Path()})) << setting;
+    }
 }
 
 TEST(Device, EveryPageShipsUnlessTheSettingsReplaceIt)

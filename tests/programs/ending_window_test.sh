@@ -15,3 +15,15 @@ pid=$!
 close_the_ending_box "Hollowkite cannot go on" "no window told why the game ended"
 cat "$work/log"
 [[ $status == 1 && $(grep -cE 'scenes/SplashScreen.yaml:[0-9]+: ' "$work/log") == 1 ]]
+
+# So does one started with options that it cannot use, before it opens any window of its own, and it names the option.
+for options in "--size" "--size 12x" "--size 640x360 --size 800x600" "--colour" "--offline=maybe"; do
+    # shellcheck disable=SC2086 # each is a command line of its own
+    ALSOFT_DRIVERS=null "$work/installed/bin/hollowkite" $options 2>"$work/log" &
+    pid=$!
+    close_the_ending_box "Hollowkite cannot go on" "no window told what was wrong with: $options"
+    name=${options%% *}
+    [[ $status == 1 ]] && grep -q "^hollowkite: .*${name%%=*}" "$work/log" || { cat "$work/log"; exit 1; }
+done
+# Asking for the options is not a mistake.
+"$work/installed/bin/hollowkite" --help | grep -q -- --data-dir

@@ -471,9 +471,15 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
 
 TEST_F(TextsFit, OnTheGamesServicesBoardAndAchievements)
 {
-    // A board with scores in the millions and the longest of the rivals' names, and the player on it.
-    ReplaceFile(Folders::Locate(options.dataDir, {}).Services() / "games.json",
-                R"({"leaderboards": {"st_patrick": {"TacoVolador WMWM": 1234567, "WaffleWing 8888": 98765}}})");
+    // A board with scores in the millions and the longest of the rivals' names, and the player on it. Names are
+    // shown as they were written, however long, and what looks like a tag in one stays a part of it.
+    const Folders folders = Folders::Locate(options.dataDir, {});
+    ReplaceFile(
+        folders.Services() / "games.json",
+        fmt::format(R"({{"leaderboards": {{"st_patrick": {{"TacoVolador WMWM": 1234567, "WaffleWing 8888": 98765,
+                               "{}": 55555, "<size=400%>Ada</size>": 4444}}}}}})",
+                    std::string(10'000, 'W')));
+    ReplaceFile(folders.config / "settings.yaml", fmt::format("player_name: {}\n", std::string(300, 'W')));
     Walk("SceneUIGame", [&] {
         Services().games.SignIn([](bool) {});
         Services().games.ReportScore("st_patrick", 4321, {});

@@ -62,7 +62,7 @@ struct OpenTags {
 
 } // namespace
 
-Markup::Markup(std::string_view source, float size) : spans(1)
+Markup::Markup(std::string_view source, float size, bool tags) : spans(1)
 {
     const std::unique_ptr<char, decltype(&g_free)> valid(
         g_utf8_make_valid(source.empty() ? "" : source.data(), static_cast<gssize>(source.size())), &g_free);
@@ -70,7 +70,7 @@ Markup::Markup(std::string_view source, float size) : spans(1)
 
     OpenTags open;
     for (std::size_t at = 0; at < source.size(); ++at) {
-        const std::size_t end = source[at] == '<' ? source.find('>', at) : source.npos;
+        const std::size_t end = tags && source[at] == '<' ? source.find('>', at) : source.npos;
         if (end != source.npos && open.Apply(source.substr(at + 1, end - at - 1), size)) {
             spans.push_back({text.size(), open.scales.back(), open.colors.back()});
             at = end;

@@ -19,7 +19,8 @@ struct Markup {
         std::optional<Color> color;
     };
 
-    Markup(std::string_view source, float size);
+    /// Without `tags`, the text is shown wholly as it stands.
+    Markup(std::string_view source, float size, bool tags = true);
 
     const Span& SpanAt(std::size_t offset) const;
 

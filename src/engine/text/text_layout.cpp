@@ -44,7 +44,7 @@ std::vector<Item*> ItemsOf(const GSList* list)
 class TextLayout::Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style, Vec2 box)
-        : style(style), box(box), markup(text, style.fontSize),
+        : style(style), box(box), markup(text, style.fontSize, !style.name),
           layout(NewLayout(markup, style.language.empty() ? TextLanguage() : style.language))
     {
     }
@@ -53,6 +53,10 @@ public:
     {
         result.fontSize = LargestSizeThatFits();
         result.overflows = !Fits(result.fontSize);
+        if (result.overflows && style.name && !style.wrap && box.x > 0) {
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+            result.overflows = !Fits(result.fontSize);
+        }
         if (result.overflows && style.wrap) {
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
             Break(result.fontSize);
@@ -141,7 +145,7 @@ private:
     void Break(float size, float measure)
     {
         const float scale = size / kGlyphSize;
-        if (style.wrap && box.x > 0) {
+        if ((style.wrap || pango_layout_get_ellipsize(layout.get()) != PANGO_ELLIPSIZE_NONE) && box.x > 0) {
             pango_layout_set_width(layout.get(), pango_units_from_double(std::clamp(measure / scale, 1.0F, 1e6F)));
         }
         lines.clear();

@@ -7,7 +7,8 @@ namespace hk {
 
 void TextStyle::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, fontSize, align, verticalAlign, wrap, shrinkToFit, lineSpacing, outline, outlineColor, language);
+    HK_FIELDS(fields, fontSize, align, verticalAlign, wrap, shrinkToFit, lineSpacing, outline, outlineColor, language,
+              name);
 }
 
 TextMetrics MeasureText(const std::string& text, const TextStyle& style, Vec2 box)

@@ -30,6 +30,9 @@ struct TextStyle {
     Color outlineColor = kInk;
     /// A language tag, for a text that is not in the game's language.
     std::string language;
+    /// A name as its owner wrote it: what looks like a tag is a part of it, and one too long for its line even at the
+    /// smallest size is cut short with an ellipsis.
+    bool name = false;
 
     void Describe(Fields& fields);
     bool operator==(const TextStyle&) const = default;

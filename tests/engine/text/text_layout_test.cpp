@@ -1,12 +1,22 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/text_style.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace hk {
 namespace {
+
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
 
 TEST(TextLayout, HasGlyphsForEveryScriptAndCountsThoseItLacks)
 {
@@ -118,6 +128,46 @@ TEST(TextLayout, ReadsItsTagsAndShowsAnythingElse)
 
     EXPECT_EQ(TextLayout("1<2<b><size=x></color>", {}, {}).Glyphs().size(), 14);
     EXPECT_EQ(TextLayout("a\xff", {}, {}).LineCount(), 1);
+}
+
+TEST(TextLayout, ShowsANameAsItWasWrittenAndWithinItsBox)
+{
+    const TextStyle name{.align = TextStyle::Align::Left, .outline = 0, .name = true};
+    const Vec2 box(400, 52);
+    struct Case {
+        std::string text;
+        bool cut;
+    };
+    const std::vector<Case> cases{
+        {"Dovrik", false},
+        {"<size=400%>Ada</size>", false},
+        {"\u05d3\u05e0\u05d9", false},
+        {std::string(10'000, 'W'), true},
+        {"<color=red>" + std::string(300, 'M'), true},
+        {std::string(200, 'x') + "\u05d3\u05e0\u05d9", true},
+        // Cut between letters, never inside one: Thai marks stay on their letters.
+        {Repeat("\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19", 60), true},
+        {Repeat("\u30d7\u30ec\u30a4\u30e4\u30fc", 80), true},
+    };
+    for (const auto& [text, cut] : cases) {
+        const std::string where = text.substr(0, 24);
+        const TextMetrics metrics = MeasureText(text, name, box);
+        EXPECT_FALSE(metrics.overflows) << where;
+        EXPECT_EQ(metrics.lines, 1) << where;
+        EXPECT_LE(metrics.size.x, box.x + 0.5F) << where;
+        const TextLayout layout(text, name, box);
+        const std::size_t letters = g_utf8_strlen(text.data(), static_cast<gssize>(text.size()));
+        if (cut) {
+            EXPECT_LT(layout.Glyphs().size(), letters) << where;
+            EXPECT_EQ(metrics.fontSize, kSmallestFontSize)
+                << where << ": it is cut only once it is as small as it goes";
+        } else {
+            EXPECT_EQ(layout.Glyphs().size(), letters) << where << ": every letter of it, tags and all, is shown";
+        }
+    }
+    // Any other text still reads its tags, and says that it overflows rather than losing its end.
+    EXPECT_EQ(TextLayout("<size=400%>Ada</size>", {}, box).Glyphs().size(), 3);
+    EXPECT_TRUE(MeasureText(std::string(10'000, 'W'), {}, box).overflows);
 }
 
 } // namespace
