@@ -22,7 +22,8 @@ constexpr char kUntold[] = "profileNoticeUntold";
 
 void SavingNoticeBehaviour::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, notice, label, message, damagedFromBackup, missingFromBackup, afresh, startNoticeSeconds);
+    HK_FIELDS(fields, notice, label, message, damagedFromBackup, missingFromBackup, afresh, startNoticeSeconds,
+              pageFailed, pageNoticeSeconds);
 }
 
 void SavingNoticeBehaviour::OnCreate()
@@ -72,10 +73,20 @@ void SavingNoticeBehaviour::OnDisable()
     Scenes::Loaded().Unsubscribe(this);
 }
 
+void SavingNoticeBehaviour::TellPageFailed()
+{
+    pageNoticeLeft = pageNoticeSeconds;
+}
+
 const TextKey* SavingNoticeBehaviour::Wanted()
 {
     if (Prefs().CannotSave()) {
         return &message;
+    }
+    // The answer to what the player has just done comes before what he has been told since the start.
+    if (pageNoticeLeft > 0) {
+        pageNoticeLeft -= Time::UnscaledDelta();
+        return &pageFailed;
     }
     if (startNotice == nullptr) {
         return nullptr;
