@@ -80,13 +80,14 @@ void SavingNoticeBehaviour::TellPageFailed()
 
 const TextKey* SavingNoticeBehaviour::Wanted()
 {
-    if (Prefs().CannotSave()) {
-        return &message;
-    }
-    // The answer to what the player has just done comes before what he has been told since the start.
+    // The answer to what the player has just done comes first, even before a lasting trouble with saving: that one
+    // is told again as soon as it has gone, while his tap would otherwise seem to have done nothing.
     if (pageNoticeLeft > 0) {
         pageNoticeLeft -= Time::UnscaledDelta();
         return &pageFailed;
+    }
+    if (Prefs().CannotSave()) {
+        return &message;
     }
     if (startNotice == nullptr) {
         return nullptr;
