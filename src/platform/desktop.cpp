@@ -93,6 +93,10 @@ void Desktop::ShowEnding(const std::string& title, const std::string& message)
 bool Desktop::Open(const std::string& address)
 {
     log::Note("Opening {}", address);
+    if (withoutPrograms) {
+        log::Warning("No program opens {}", address);
+        return false;
+    }
     g_autoptr(GError) error = nullptr;
     if (connected && !g_app_info_launch_default_for_uri(address.c_str(), nullptr, &error)) {
         log::Warning("Cannot open {}: {}", address, error->message);

@@ -32,6 +32,8 @@ public:
     bool Open(const std::string& address);
     /// False when the desktop's clipboard does not take the text.
     bool SetClipboard(const std::string& text);
+    /// Stands for a desktop with no program for any address, as a player's may be: from then on every `Open` fails.
+    void SetWithoutPrograms(bool without) { withoutPrograms = without; }
     void ShowNotice(int id, const std::string& title, const std::string& text, const std::filesystem::path& icon);
     void WithdrawNotice(int id);
 
@@ -41,6 +43,7 @@ public:
 
 private:
     bool connected;
+    bool withoutPrograms = false;
     std::vector<std::string> opened;
     std::string clipboard;
     std::vector<Notice> notices;

@@ -47,14 +47,14 @@ std::string DeviceInfo::AddressOf(WebPage page) const
     return address.empty() ? Desktop::AddressOf(folders.assets / "pages" / (name + ".html")) : address;
 }
 
-void DeviceInfo::OpenWebPage(WebPage page)
+bool DeviceInfo::OpenWebPage(WebPage page)
 {
-    OpenAddress(AddressOf(page));
+    return OpenAddress(AddressOf(page));
 }
 
-void DeviceInfo::OpenAddress(const std::string& address)
+bool DeviceInfo::OpenAddress(const std::string& address)
 {
-    desktop.Open(address);
+    return desktop.Open(address);
 }
 
 } // namespace hk

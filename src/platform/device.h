@@ -35,8 +35,10 @@ public:
     const std::filesystem::path& CacheFolder() const;
 
     std::string AddressOf(WebPage page) const;
-    void OpenWebPage(WebPage page);
-    void OpenAddress(const std::string& address);
+    /// False when the page did not open, for want of a program for it on the desktop, so that the caller can tell
+    /// the player.
+    [[nodiscard]] bool OpenWebPage(WebPage page);
+    [[nodiscard]] bool OpenAddress(const std::string& address);
 
 private:
     Locale locale;

@@ -129,7 +129,7 @@ TEST(Device, EveryPageShipsUnlessTheSettingsReplaceIt)
     ReplaceFile(folder.Path() / "settings.yaml", "pages: {privacy: 'https://example.org/p'}");
     Platform platform({.dataDir = folder.Path()});
 
-    Device().OpenWebPage(WebPage::Privacy);
+    EXPECT_TRUE(Device().OpenWebPage(WebPage::Privacy));
     EXPECT_EQ(platform.GetDesktop().Opened(), std::vector<std::string>{"https://example.org/p"});
     for (const WebPage page : {WebPage::Terms, WebPage::News, WebPage::Gallery, WebPage::Raffle, WebPage::Store}) {
         const std::filesystem::path address = Device().AddressOf(page);

@@ -128,6 +128,25 @@ TEST_F(Saving, TheNoticeCoversNothingOfTheMenuTheLaunchOrTheRun)
     }
 }
 
+// On the consent window the notice is the only way to hear that a page did not open. That answer to his tap comes even
+// while progress cannot be saved, and the lasting notice comes back once it has been read.
+TEST_F(Saving, APageThatDoesNotOpenIsToldOverTheNoticeThatProgressCannotBeSaved)
+{
+    constexpr std::string_view kPageFailed = "The page couldn't be opened.";
+    options.scene = scenes::kSplash;
+    Do("wait 1.5");
+    ASSERT_TRUE(CanPress("Privacy"));
+    const FullDisk full;
+    Do("set coins 5\nwait 0.1");
+    ASSERT_TRUE(Shows(kNotice));
+    Do("noprograms\npress Privacy\nwait 0.5");
+    EXPECT_TRUE(Shows(kPageFailed));
+    EXPECT_FALSE(Shows(kNotice));
+    Do("wait 4");
+    EXPECT_FALSE(Shows(kPageFailed));
+    EXPECT_TRUE(Shows(kNotice));
+}
+
 // Damage to the log anywhere, even at its start, costs no more than what came after the run and the scene change.
 TEST_F(Saving, AKillWithTheLogDamagedKeepsTheLastRunAndSoDoesTheBackup)
 {
@@ -169,7 +188,7 @@ TEST_F(Saving, EveryMessageOfTheNoticeFitsInEveryLanguage)
     for (const Language& language : kLanguages) {
         SetTextLanguage(std::string(language.tag));
         for (const char* key : {"TE_CannotSave", "TE_ProfileDamagedFromBackup", "TE_ProfileMissingFromBackup",
-                                "TE_ProfileStartsAfresh"}) {
+                                "TE_ProfileStartsAfresh", "TE_PageFailed"}) {
             const std::string& text = language.Texts().Find(key)->AsString();
             const TextMetrics metrics = MeasureText(text, style, message.LocalRect().Size());
             EXPECT_TRUE(!metrics.overflows && metrics.fontSize >= std::min(style.fontSize, kSmallestFontSize))

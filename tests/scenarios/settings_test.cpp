@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/data/database.h"
 #include "game/data/items_by_time.h"
@@ -284,6 +285,69 @@ TEST_F(Ticket, ThatCannotBeSharedIsToldOverTheSettings)
     Do("press AcceptShareFailed\nwait 1");
     EXPECT_EQ(State("view"), "SettingsViewUI");
     EXPECT_TRUE(CanPress("Ticket"));
+}
+
+// Wherever the player asks for a page that no program of his opens, he is told so in place of a tap that does nothing:
+// on the consent window, which has no message dialog, by the notice over every screen, which goes by itself; elsewhere
+// by the message dialog, which leads back to where the page would have been opened from. A rating whose store page did
+// not open is not taken as done.
+TEST_F(Ticket, APageThatDoesNotOpenIsTold)
+{
+    Begin(DateTime(2020, 1, 1));
+    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
+    Do("skip 90000");
+    DataBase::TobbinRescued_SaveStats();
+    DataBase::UpdateDateDailyClaim();
+    AwaitMenu();
+    const char* const told = "The page couldn't be opened.";
+    const struct {
+        const char* name;
+        const char* presses;
+        /// Where the dialog leads back to; none for the consent window.
+        const char* backTo;
+    } cases[] = {
+        {"the consent's privacy page", "press Privacy", nullptr},
+        {"the consent's terms page", "press Terms", nullptr},
+        {"the settings' terms page", "press Settings\nwait 1\npress Terms", "DefaultView"},
+        {"the first follow-us page", "press Settings\nwait 1\npress News", "DefaultView"},
+        {"the second follow-us page", "press Settings\nwait 1\npress Gallery", "DefaultView"},
+        {"the store page to rate the game",
+         "press Settings\nwait 1\npress Rate\nuntil view NotificationsView 2\nwait 1\npress RateYes", "DefaultView"},
+        {"the raffle's page", "press Settings\nwait 1\npress Ticket\nuntil view TicketView 3\nwait 1\npress RaffleInfo",
+         "SettingsViewUI"},
+    };
+    Do("noprograms");
+    for (const auto& [name, presses, backTo] : cases) {
+        SCOPED_TRACE(name);
+        if (backTo == nullptr) {
+            Do("set policyShown 0");
+            Scenes::Load("SplashScreen");
+            Do("wait 1.5");
+        }
+        Do(presses);
+        Do("wait 1");
+        EXPECT_TRUE(Shows(told));
+        if (backTo == nullptr) {
+            EXPECT_TRUE(CanPress("Agree")) << "the consent window waits for his answer";
+            Do("wait 4");
+            EXPECT_FALSE(Shows(told));
+            Do("press Agree");
+            AwaitMenu();
+        } else {
+            EXPECT_EQ(State("view"), "NotificationsView");
+            Do("press AcceptPageFailed\nwait 1");
+            EXPECT_EQ(State("view"), backTo);
+        }
+    }
+    const Desktop& desktop = Play().App().GetPlatform().GetDesktop();
+    EXPECT_TRUE(desktop.Opened().empty());
+    EXPECT_FALSE(DataBase::IsRateUsDone()) << "he is asked again another day";
+
+    Do("programs\nback\nwait 1\npress Settings\nwait 1\npress Rate\nuntil view NotificationsView 2\nwait 1\npress "
+       "RateYes\nwait 1");
+    EXPECT_EQ(desktop.Opened().size(), 1);
+    EXPECT_TRUE(DataBase::IsRateUsDone());
+    EXPECT_FALSE(Shows(told));
 }
 
 // The player opened the ticket from the settings, so its close button and the back key both bring him back there,

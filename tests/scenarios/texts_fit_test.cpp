@@ -452,7 +452,7 @@ TEST_F(TextsFit, InTheWindowsThatOpenOfThemselves)
             Look("cannot save");
         }
         Do("wait 0.1");
-        for (const char* message : {"noConnection", "shareFailed", "rateUs", "exit"}) {
+        for (const char* message : {"noConnection", "shareFailed", "pageFailed", "rateUs", "exit"}) {
             Ui().notifications->SelectTypeNotificacion(message);
             Ui().openNotification();
             Do("wait 1");
@@ -583,6 +583,9 @@ TEST_F(TextsFit, OnTheOpeningsQuestionOfConsent)
         Scenes::Load("SplashScreen");
         Do("wait 1.5");
         Look("consent");
+        Do("noprograms\npress Privacy\nwait 0.5");
+        Look("consent with a page that did not open");
+        Do("programs");
     });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/content_error.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "platform/desktop.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -137,6 +138,8 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"foreground", [](Call& call) { call.Bare().Send({InputEvent::Kind::FocusGained}); }},
     {"offline", [](Call& call) { call.Bare().App().GetPlatform().SetOffline(true); }},
     {"online", [](Call& call) { call.Bare().App().GetPlatform().SetOffline(false); }},
+    {"noprograms", [](Call& call) { call.Bare().App().GetPlatform().GetDesktop().SetWithoutPrograms(true); }},
+    {"programs", [](Call& call) { call.Bare().App().GetPlatform().GetDesktop().SetWithoutPrograms(false); }},
     {"skip", [](Call& call) { call.game.Clock().Advance(call.Last(call.line.Number("SECONDS"))); }},
     {"play", [](Call& call) { Play(call, /*onlyLaunches=*/false); }},
     {"coast", [](Call& call) { Play(call, /*onlyLaunches=*/true); }},

@@ -20,9 +20,9 @@ void NotificationsView::Describe(Fields& fields)
     BaseView::Describe(fields);
     HK_FIELDS(fields, noConnectionView, expireCuponView, rateUsview, exitView, noconnectionText, acceptButton,
               expireCuponText, acceptButtonExpire, rateUsTitle, rateUsDescription, yesText, notText, exitTitle,
-              exitDescription, yesExit, noExit, shareFailedView, shareFailedText, acceptButtonShareFailed, window,
-              panelWindow, closeButton);
-    HK_ACTIONS(fields, NoConnection, ExpireCupon, ShareFailed, RateUS, Exit);
+              exitDescription, yesExit, noExit, shareFailedView, shareFailedText, acceptButtonShareFailed,
+              pageFailedView, pageFailedText, acceptButtonPageFailed, window, panelWindow, closeButton);
+    HK_ACTIONS(fields, NoConnection, ExpireCupon, ShareFailed, PageFailed, RateUS, Exit);
 }
 
 void NotificationsView::OnEnable()
@@ -48,6 +48,8 @@ void NotificationsView::Localization()
               {acceptButtonExpire, "Te_BU_Accept"},
               {shareFailedText, "TE_ShareFailed"},
               {acceptButtonShareFailed, "Te_BU_Accept"},
+              {pageFailedText, "TE_PageFailed"},
+              {acceptButtonPageFailed, "Te_BU_Accept"},
               {rateUsTitle, "BU_Rate"},
               {rateUsDescription, "TE_DE_RateUs"},
               {yesText, "TE_Yes"},
@@ -70,6 +72,8 @@ void NotificationsView::SelectTypeNotificacion(std::string_view nameType)
         selectedPanel = exitView;
     } else if (nameType == "shareFailed") {
         selectedPanel = shareFailedView;
+    } else if (nameType == "pageFailed") {
+        selectedPanel = pageFailedView;
     } else {
         selectedPanel = noConnectionView;
     }
@@ -78,7 +82,8 @@ void NotificationsView::SelectTypeNotificacion(std::string_view nameType)
 
 void NotificationsView::ResteView()
 {
-    for (const Ref<Node>& panel : {noConnectionView, expireCuponView, rateUsview, exitView, shareFailedView}) {
+    for (const Ref<Node>& panel :
+         {noConnectionView, expireCuponView, rateUsview, exitView, shareFailedView, pageFailedView}) {
         if (panel) {
             panel->SetActive(false);
         }
@@ -125,6 +130,11 @@ void NotificationsView::ShareFailed()
     Dismiss();
 }
 
+void NotificationsView::PageFailed()
+{
+    Dismiss();
+}
+
 void NotificationsView::Exit(bool yes)
 {
     if (yes) {
@@ -144,8 +154,12 @@ void NotificationsView::RateUS(bool isOk)
     BackButtonPressed();
     if (CanReachServices()) {
         Game().GA_comment(DataBase::GetMaxDistance(), DataBase::GetGamesPlayed());
-        ShareController::Rate();
-        DataBase::SetRateUsDone();
+        // Only a store page that opened counts as rated: otherwise the player is asked again another day.
+        if (ShareController::Rate()) {
+            DataBase::SetRateUsDone();
+        } else {
+            Ui().ShowPageFailed();
+        }
     } else {
         Ui().ShowNoConnection();
     }

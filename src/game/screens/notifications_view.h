@@ -8,11 +8,11 @@ namespace hk {
 
 class Text;
 
-/// The message dialog. A caller selects one of its five panels, then opens it with `UIController::openNotification`.
+/// The message dialog. A caller selects one of its six panels, then opens it with `UIController::openNotification`.
 class NotificationsView : public BaseView {
 public:
-    /// "expireCupponView", "rateUs", "exit" or "shareFailed"; any other name, such as "noConnection", selects that
-    /// panel.
+    /// "expireCupponView", "rateUs", "exit", "shareFailed" or "pageFailed"; any other name, such as "noConnection",
+    /// selects that panel.
     void SelectTypeNotificacion(std::string_view nameType);
     /// Hides every panel.
     void ResteView();
@@ -21,6 +21,7 @@ public:
     void NoConnection();
     void ExpireCupon();
     void ShareFailed();
+    void PageFailed();
     void RateUS(bool isOk);
     void Exit(bool yes);
 
@@ -36,10 +37,11 @@ public:
 private:
     void Dismiss();
 
-    Ref<Node> noConnectionView, expireCuponView, rateUsview, exitView, shareFailedView;
+    Ref<Node> noConnectionView, expireCuponView, rateUsview, exitView, shareFailedView, pageFailedView;
     Ref<Text> noconnectionText, acceptButton;
     Ref<Text> expireCuponText, acceptButtonExpire;
     Ref<Text> shareFailedText, acceptButtonShareFailed;
+    Ref<Text> pageFailedText, acceptButtonPageFailed;
     Ref<Text> rateUsTitle, rateUsDescription, yesText, notText;
     Ref<Text> exitTitle, exitDescription, yesExit, noExit;
     Ref<Node> window;

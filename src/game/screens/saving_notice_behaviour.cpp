@@ -15,7 +15,8 @@ HK_COMPONENT(SavingNoticeBehaviour);
 
 void SavingNoticeBehaviour::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, notice, label, message, damagedFromBackup, missingFromBackup, afresh, startNoticeSeconds);
+    HK_FIELDS(fields, notice, label, message, damagedFromBackup, missingFromBackup, afresh, startNoticeSeconds,
+              pageFailed, pageNoticeSeconds);
 }
 
 void SavingNoticeBehaviour::OnCreate()
@@ -66,8 +67,19 @@ void SavingNoticeBehaviour::OnDisable()
     Scenes::Loaded().Unsubscribe(this);
 }
 
+void SavingNoticeBehaviour::TellPageFailed()
+{
+    pageNoticeLeft = pageNoticeSeconds;
+}
+
 const TextKey* SavingNoticeBehaviour::Wanted()
 {
+    // The answer to what the player has just done comes first, even before a lasting trouble with saving: that one
+    // is told again as soon as it has gone, while his tap would otherwise seem to have done nothing.
+    if (pageNoticeLeft > 0) {
+        pageNoticeLeft -= Time::UnscaledDelta();
+        return &pageFailed;
+    }
     if (Prefs().CannotSave()) {
         return &message;
     }

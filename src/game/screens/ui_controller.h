@@ -83,6 +83,8 @@ public:
     void ShowNoConnection();
     /// Opens the message dialog on its panel for a picture that could not be shared.
     void ShowShareFailed();
+    /// Opens the message dialog on its panel for a web page that could not be opened.
+    void ShowPageFailed();
     /// Takes the message dialog away, if it is open.
     void CloseNotification();
 

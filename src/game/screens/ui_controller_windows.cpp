@@ -38,6 +38,12 @@ void UIController::ShowShareFailed()
     openNotification();
 }
 
+void UIController::ShowPageFailed()
+{
+    notifications->SelectTypeNotificacion("pageFailed");
+    openNotification();
+}
+
 void UIController::OpenStoreView()
 {
     if (IsOnline()) {

@@ -208,7 +208,9 @@ void SettingsViewUI::ShowTermsandConditions(Button& btn)
         activeNotification = false;
         ButtonAnimation(btn);
         BackButtonPressed();
-        Device().OpenWebPage(WebPage::Terms);
+        if (!Device().OpenWebPage(WebPage::Terms)) {
+            Ui().ShowPageFailed();
+        }
     }
 }
 
@@ -231,7 +233,11 @@ void SettingsViewUI::showTicket(Button& btn)
 void SettingsViewUI::OpenSocialPage(WebPage page)
 {
     if (RequireConnection()) {
-        LeaveBy(GetNode(), [page] { Device().OpenWebPage(page); });
+        LeaveBy(GetNode(), [page] {
+            if (!Device().OpenWebPage(page)) {
+                Ui().ShowPageFailed();
+            }
+        });
     }
 }
 

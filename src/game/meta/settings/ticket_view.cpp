@@ -125,14 +125,18 @@ Routine TicketView::ShareCoroutine()
 
 void TicketView::openInfo()
 {
-    if (CanReachServices()) {
-        Device().OpenWebPage(WebPage::Raffle);
+    const bool online = CanReachServices();
+    if (online && Device().OpenWebPage(WebPage::Raffle)) {
         return;
     }
     // Gone at once, so that the results screen of a run comes back under the dialog and not over it.
     BackButtonPressed();
     FinishClose();
-    Ui().ShowNoConnection();
+    if (online) {
+        Ui().ShowPageFailed();
+    } else {
+        Ui().ShowNoConnection();
+    }
 }
 
 } // namespace hk

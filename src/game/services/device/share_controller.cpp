@@ -75,9 +75,9 @@ std::string ShareController::GetURLStore()
     return StoreAddress(GameSettings().storeWebPrefix);
 }
 
-void ShareController::Rate()
+bool ShareController::Rate()
 {
-    Device().OpenAddress(StoreAddress(GameSettings().storeAppPrefix));
+    return Device().OpenAddress(StoreAddress(GameSettings().storeAppPrefix));
 }
 
 } // namespace hk

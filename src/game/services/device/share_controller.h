@@ -25,7 +25,8 @@ public:
     static std::filesystem::path GetScreenshotPath();
 
     static std::string GetURLStore();
-    static void Rate();
+    /// Opens the game's page in the store. False when it did not open.
+    [[nodiscard]] static bool Rate();
 };
 
 } // namespace hk

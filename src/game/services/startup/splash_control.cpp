@@ -8,6 +8,7 @@
 #include "game/run/game_control.h"
 #include "game/run/scene_names.h"
 #include "game/screens/localized_text.h"
+#include "game/screens/saving_notice_behaviour.h"
 #include "game/services/social/social_manager.h"
 #include "game/services/startup/quorvane_splash.h"
 #include "platform/platform.h"
@@ -89,12 +90,20 @@ void SplashControl::hidePolicy()
 
 void SplashControl::policityLink()
 {
-    Device().OpenWebPage(WebPage::Privacy);
+    OpenPage(WebPage::Privacy);
 }
 
 void SplashControl::termLink()
 {
-    Device().OpenWebPage(WebPage::Terms);
+    OpenPage(WebPage::Terms);
+}
+
+void SplashControl::OpenPage(WebPage page)
+{
+    // The consent window has no message dialog over it: the notice over every screen tells the player instead.
+    if (!Device().OpenWebPage(page) && SavingNoticeBehaviour::instance) {
+        SavingNoticeBehaviour::instance->TellPageFailed();
+    }
 }
 
 void SplashControl::loadGame()

@@ -2,6 +2,7 @@
 
 #include "engine/content/template.h"
 #include "game/services/startup/loading_screen.h"
+#include "platform/device.h"
 
 namespace hk {
 
@@ -23,6 +24,8 @@ private:
     void showPolicy();
     void AnswerPolicy(bool agreed);
     void hidePolicy();
+    /// Opens one of the consent window's pages, or tells the player that it could not be opened.
+    void OpenPage(WebPage page);
     Routine waitLoadingGame();
     Routine GameLoadRoutine();
 
