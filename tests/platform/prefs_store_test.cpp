@@ -323,36 +323,21 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
 }
 
-// A restored profile is made beside the profile's place, the notice for the player written into it, and then moved into
-// it. Killed at any step, even once it is in place and before the game has stored anything, the next start still has
-// the notice to tell and the progress it says, and nothing of the copy is left behind.
-TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
+/// A profile spoilt in one way before a start, what that start tells of it, and the coins that it then finds.
+struct SpoiltProfile {
+    const char* name;
+    std::function<void(const fs::path& file, const fs::path& backup)> spoil;
+    ProfileStart told;
+    std::optional<int> coins;
+};
+
+/// The profile and its backup spoilt after a session that stored 10 coins and one after it that stored 20, in the ways
+/// that every start meets, and then in `more`.
+std::vector<SpoiltProfile> SpoiltAfterTwoSessions(std::vector<SpoiltProfile> more)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& file, const fs::path& backup)> spoil;
-        ProfileStart told;
-        std::optional<int> coins;
-    };
-    const std::vector<Case> cases{
+    std::vector<SpoiltProfile> ways{
         {"missing", [](const fs::path& file, const fs::path&) { fs::remove(file); }, ProfileStart::MissingFromBackup,
          10},
-        // What came after the backup is laid over it.
-        {"missing, its log left beside it",
-         [](const fs::path& file, const fs::path&) {
-             const pid_t child = fork();
-             if (child == 0) {
-                 PrefsStore prefs(file);
-                 prefs.SetInt("coins", 30);
-                 _exit(prefs.Commit() ? 0 : 1);
-             }
-             int status = 0;
-             waitpid(child, &status, 0);
-             ASSERT_EQ(status, 0);
-             ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
-             fs::remove(file);
-         },
-         ProfileStart::MissingFromBackup, 30},
         {"damaged", [](const fs::path& file, const fs::path&) { ReplaceFile(file, "junk"); },
          ProfileStart::DamagedFromBackup, 10},
         {"missing, the backup damaged",
@@ -374,7 +359,34 @@ TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
          },
          ProfileStart::Afresh, std::nullopt},
     };
-    for (const Case& spoilt : cases) {
+    ways.insert(ways.end(), more.begin(), more.end());
+    return ways;
+}
+
+// A restored profile is made beside the profile's place, the notice for the player written into it, and then moved into
+// it. Killed at any step, even once it is in place and before the game has stored anything, the next start still has
+// the notice to tell and the progress it says, and nothing of the copy is left behind.
+TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
+{
+    const std::vector<SpoiltProfile> cases = SpoiltAfterTwoSessions({
+        // What came after the backup is laid over it.
+        {"missing, its log left beside it",
+         [](const fs::path& file, const fs::path&) {
+             const pid_t child = fork();
+             if (child == 0) {
+                 PrefsStore prefs(file);
+                 prefs.SetInt("coins", 30);
+                 _exit(prefs.Commit() ? 0 : 1);
+             }
+             int status = 0;
+             waitpid(child, &status, 0);
+             ASSERT_EQ(status, 0);
+             ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+             fs::remove(file);
+         },
+         ProfileStart::MissingFromBackup, 30},
+    });
+    for (const SpoiltProfile& spoilt : cases) {
         bool ranToItsEnd = false;
         for (int changes = 1; !ranToItsEnd; ++changes) {
             SCOPED_TRACE(fmt::format("{}, killed at change {}", spoilt.name, changes));
@@ -407,18 +419,8 @@ TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
 // The store says how the start found the profile, for the player to be told, and says it to the first who asks.
 TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& file, const fs::path& backup)> spoil;
-        ProfileStart found;
-        std::optional<int> coins;
-    };
-    const std::vector<Case> cases{
+    const std::vector<SpoiltProfile> cases = SpoiltAfterTwoSessions({
         {"as saved", [](const fs::path&, const fs::path&) {}, ProfileStart::AsSaved, 20},
-        {"damaged", [](const fs::path& file, const fs::path&) { ReplaceFile(file, "junk"); },
-         ProfileStart::DamagedFromBackup, 10},
-        {"missing", [](const fs::path& file, const fs::path&) { fs::remove(file); }, ProfileStart::MissingFromBackup,
-         10},
         {"a recovery cut short",
          [](const fs::path& file, const fs::path& backup) {
              fs::copy_file(backup, file.string() + ".restored");
@@ -462,32 +464,14 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
              }
          },
          ProfileStart::MissingFromBackup, 20},
-        {"damaged, the backup too",
-         [](const fs::path& file, const fs::path& backup) {
-             ReplaceFile(file, "junk");
-             ReplaceFile(backup, "junk");
-         },
-         ProfileStart::Afresh, std::nullopt},
-        {"damaged, and no backup",
-         [](const fs::path& file, const fs::path& backup) {
-             ReplaceFile(file, "junk");
-             fs::remove(backup);
-         },
-         ProfileStart::Afresh, std::nullopt},
-        {"missing, the backup damaged",
-         [](const fs::path& file, const fs::path& backup) {
-             fs::remove(file);
-             ReplaceFile(backup, "junk");
-         },
-         ProfileStart::Afresh, std::nullopt},
         {"a first start",
          [](const fs::path& file, const fs::path& backup) {
              fs::remove(file);
              fs::remove(backup);
          },
          ProfileStart::AsSaved, std::nullopt},
-    };
-    for (const Case& spoilt : cases) {
+    });
+    for (const SpoiltProfile& spoilt : cases) {
         SCOPED_TRACE(spoilt.name);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
             fs::remove_all(entry.path());
@@ -497,7 +481,7 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
         spoilt.spoil(file, backup);
         {
             PrefsStore prefs(file);
-            EXPECT_EQ(prefs.TakeHowItStarted(), spoilt.found);
+            EXPECT_EQ(prefs.TakeHowItStarted(), spoilt.told);
             EXPECT_EQ(prefs.TakeHowItStarted(), ProfileStart::AsSaved) << "said twice";
             EXPECT_EQ(prefs.HasKey("coins") ? std::optional(prefs.GetInt("coins")) : std::nullopt, spoilt.coins);
         }

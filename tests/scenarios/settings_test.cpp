@@ -206,17 +206,25 @@ TEST_F(SettingsWindow, RemindersAreKeptOnlyWhileTheGameIsAway)
     EXPECT_TRUE(scheduled().empty()) << "the next start takes them back";
 }
 
-using Ticket = MenuWithConsent;
+/// The menu of a player who rescued Tobbin the day before, so that his raffle ticket is in the settings.
+class Ticket : public MenuWithConsent {
+protected:
+    /// `before` is what the driver does first.
+    void AwaitMenuWithTicket(const std::string& before = "")
+    {
+        Begin(DateTime(2020, 1, 1));
+        ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
+        Do(before + "skip 90000");
+        DataBase::TobbinRescued_SaveStats();
+        DataBase::UpdateDateDailyClaim();
+        AwaitMenu();
+    }
+};
 
 TEST_F(Ticket, IsSharedAsAJpeg)
 {
     options.locale = "es_mx";
-    Begin(DateTime(2020, 1, 1));
-    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
-    Do("set QuestStarted \"01 / 01 / 2020\"\nset timeInGame 61.0\nskip 90000");
-    DataBase::TobbinRescued_SaveStats();
-    DataBase::UpdateDateDailyClaim();
-    AwaitMenu();
+    AwaitMenuWithTicket("set QuestStarted \"01 / 01 / 2020\"\nset timeInGame 61.0\n");
     Do("press Settings\nwait 1\npress Ticket\nwait 2");
     EXPECT_TRUE(Shows("2 hrs"));
     EXPECT_TRUE(Shows("02 / 01 / 2020"));
@@ -270,12 +278,7 @@ TEST_F(Ticket, IsSharedAsAJpeg)
 // A ticket that cannot be shared goes as a shared one does, and the player is told over the settings it leads back to.
 TEST_F(Ticket, ThatCannotBeSharedIsToldOverTheSettings)
 {
-    Begin(DateTime(2020, 1, 1));
-    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
-    Do("skip 90000");
-    DataBase::TobbinRescued_SaveStats();
-    DataBase::UpdateDateDailyClaim();
-    AwaitMenu();
+    AwaitMenuWithTicket();
     ReplaceFile(ServiceFile("shared"), "not a folder");
     Do("press Settings\nwait 1\npress Ticket\nuntil view TicketView 3\nwait 1\npress ShareTicket\nwait 1");
     EXPECT_EQ(State("view"), "NotificationsView");
@@ -293,12 +296,7 @@ TEST_F(Ticket, ThatCannotBeSharedIsToldOverTheSettings)
 // not open is not taken as done.
 TEST_F(Ticket, APageThatDoesNotOpenIsTold)
 {
-    Begin(DateTime(2020, 1, 1));
-    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
-    Do("skip 90000");
-    DataBase::TobbinRescued_SaveStats();
-    DataBase::UpdateDateDailyClaim();
-    AwaitMenu();
+    AwaitMenuWithTicket();
     const char* const told = "The page couldn't be opened.";
     const struct {
         const char* name;
@@ -354,12 +352,7 @@ TEST_F(Ticket, APageThatDoesNotOpenIsTold)
 // and from there the settings lead home as ever.
 TEST_F(Ticket, ClosesBackToTheSettingsItWasOpenedFrom)
 {
-    Begin(DateTime(2020, 1, 1));
-    ItemsByTime::registerTimeForItem(ItemsByTime::kTobbinRescue, 0);
-    Do("skip 90000");
-    DataBase::TobbinRescued_SaveStats();
-    DataBase::UpdateDateDailyClaim();
-    AwaitMenu();
+    AwaitMenuWithTicket();
     for (const char* close : {"press Later", "back"}) {
         SCOPED_TRACE(close);
         Do("press Settings\nwait 1\npress Ticket\nuntil view TicketView 3\nwait 1");
