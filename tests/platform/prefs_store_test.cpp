@@ -96,6 +96,20 @@ int RunWhereFileModesApply(const fs::path& folder, const std::function<int()>& s
     return code == kCannotChangeUser ? -1 : code;
 }
 
+/// Stores with `store` in a child process that ends without closing the profile, so that what it stored is left in
+/// the log beside it. Returns whether the child stored it.
+bool LeaveInTheLog(const fs::path& file, const std::function<void(PrefsStore&)>& store)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        PrefsStore prefs(file);
+        store(prefs);
+        _exit(prefs.Commit() ? 0 : 1);
+    }
+    int status = 1;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0 && fs::file_size(file.string() + "-wal") > 0;
+}
+
 /// Runs `steps` in a child process that is killed as it is about to rename or remove a file for the `changes`th time.
 /// Returns whether it got that far; nothing when the test cannot watch a child's system calls.
 std::optional<bool> KilledAtChange(int changes, const std::function<void()>& steps)
@@ -372,16 +386,7 @@ TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
         // What came after the backup is laid over it.
         {"missing, its log left beside it",
          [](const fs::path& file, const fs::path&) {
-             const pid_t child = fork();
-             if (child == 0) {
-                 PrefsStore prefs(file);
-                 prefs.SetInt("coins", 30);
-                 _exit(prefs.Commit() ? 0 : 1);
-             }
-             int status = 0;
-             waitpid(child, &status, 0);
-             ASSERT_EQ(status, 0);
-             ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+             ASSERT_TRUE(LeaveInTheLog(file, [](PrefsStore& prefs) { prefs.SetInt("coins", 30); }));
              fs::remove(file);
          },
          ProfileStart::MissingFromBackup, 30},
@@ -436,15 +441,7 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
         // An earlier version of the game copied the backup alone, and left the log to be laid over it when opened.
         {"a restoration of a missing one cut short, its log beside it",
          [](const fs::path& file, const fs::path& backup) {
-             const pid_t child = fork();
-             if (child == 0) {
-                 PrefsStore prefs(file);
-                 prefs.SetInt("coins", 30);
-                 _exit(prefs.Commit() ? 0 : 1);
-             }
-             int status = 0;
-             waitpid(child, &status, 0);
-             ASSERT_EQ(status, 0);
+             ASSERT_TRUE(LeaveInTheLog(file, [](PrefsStore& prefs) { prefs.SetInt("coins", 30); }));
              fs::copy_file(backup, file.string() + ".restored-missing");
              fs::remove(file);
          },
@@ -518,17 +515,7 @@ TEST_F(ProfileTest, ALogLeftBesideAProfileThatHasGoneIsLaidOverTheBackup)
         ASSERT_TRUE(prefs.Commit());
     }
     // The log then holds a few of the profile's many pages.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        PrefsStore prefs(file);
-        prefs.SetString("0", "second");
-        _exit(prefs.Commit() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0);
-    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+    ASSERT_TRUE(LeaveInTheLog(file, [](PrefsStore& prefs) { prefs.SetString("0", "second"); }));
 
     fs::remove(file);
     const PrefsStore prefs(file);
@@ -697,11 +684,7 @@ TEST_F(ProfileTest, AProfileMadeWritableAgainIsWrittenWhateverTheModeOfItsLog)
         }
 
         // A session killed with its last frames only in the log; then all of it is made read-only.
-        if (const pid_t killed = fork(); killed == 0) {
-            PrefsStore prefs(file);
-            prefs.SetInt("coins", 40);
-            _exit(prefs.Commit() ? 0 : 1);
-        } else if (int status = 1; waitpid(killed, &status, 0) != killed || status != 0 || fs::file_size(log) == 0) {
+        if (!LeaveInTheLog(file, [](PrefsStore& prefs) { prefs.SetInt("coins", 40); })) {
             return 3;
         }
         for (const fs::path& path : {file, log, index}) {
