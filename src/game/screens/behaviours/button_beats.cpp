@@ -12,15 +12,14 @@ HK_COMPONENT(ButtonBeats);
 
 void ButtonBeats::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, punchScale, duration, delay, punchScaleOverride, durationOverride, delayOverride);
+    RepeatedPunch::Describe(fields);
+    HK_FIELDS(fields, punchScale, punchScaleOverride);
 }
 
 void ButtonBeats::OnEnable()
 {
     punchScale = Overridden(punchScale, punchScaleOverride);
-    duration = Overridden(duration, durationOverride);
-    delay = Overridden(delay, delayOverride);
-    StartAfter(delay);
+    RepeatedPunch::OnEnable();
 }
 
 Tween ButtonBeats::Punch()

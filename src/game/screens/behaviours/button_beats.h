@@ -14,12 +14,8 @@ private:
     Tween Punch() override;
 
     float punchScale = 0.033F;
-    float duration = 1;
-    float delay = 1.1F;
-    /// Each replaces its value above unless it is 0 (`Overridden`).
+    /// Replaces it unless it is 0 (`Overridden`).
     float punchScaleOverride = 0;
-    float durationOverride = 0;
-    float delayOverride = 0;
 };
 
 } // namespace hk

@@ -4,14 +4,21 @@
 
 namespace hk {
 
+void RepeatedPunch::Describe(Fields& fields)
+{
+    HK_FIELDS(fields, duration, delay, durationOverride, delayOverride);
+}
+
+void RepeatedPunch::OnEnable()
+{
+    duration = Overridden(duration, durationOverride);
+    delay = Overridden(delay, delayOverride);
+    StartRoutine(PunchAfter(delay));
+}
+
 void RepeatedPunch::OnDisable()
 {
     Stop();
-}
-
-void RepeatedPunch::StartAfter(float delay)
-{
-    StartRoutine(PunchAfter(delay));
 }
 
 void RepeatedPunch::Stop()

@@ -11,16 +11,15 @@ HK_COMPONENT(ShakeAnimation);
 
 void ShakeAnimation::Describe(Fields& fields)
 {
-    HK_FIELDS(fields, duration, delay, starAnimation, durationOverride, delayOverride, starAnimationOverride);
+    RepeatedPunch::Describe(fields);
+    HK_FIELDS(fields, starAnimation, starAnimationOverride);
     HK_ACTIONS(fields, Killanimation);
 }
 
 void ShakeAnimation::OnEnable()
 {
-    duration = Overridden(duration, durationOverride);
-    delay = Overridden(delay, delayOverride);
     starAnimation = Overridden(starAnimation, starAnimationOverride);
-    StartAfter(delay);
+    RepeatedPunch::OnEnable();
 }
 
 Tween ShakeAnimation::Punch()

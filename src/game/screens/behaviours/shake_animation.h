@@ -16,14 +16,9 @@ public:
 private:
     Tween Punch() override;
 
-    float duration = 1;
-    /// The wait before the first shake.
-    float delay = 1.1F;
     /// The wait before each shake.
     float starAnimation = 1;
-    /// Each replaces its value above unless it is 0 (`Overridden`).
-    float durationOverride = 0;
-    float delayOverride = 0;
+    /// Replaces it unless it is 0 (`Overridden`).
     float starAnimationOverride = 0;
 };
 
