@@ -107,7 +107,7 @@ void GameOverView::ActivateRateUsNotification()
 
 void GameOverView::Share()
 {
-    StartRoutine(ShareCoroutine());
+    ShareController::Start(*this, ShareCoroutine());
 }
 
 Routine GameOverView::ShareCoroutine()

@@ -95,9 +95,7 @@ void TicketView::BackButtonPressed()
 
 void TicketView::Share()
 {
-    if (!sharing.IsRunning()) {
-        sharing = StartRoutine(ShareCoroutine());
-    }
+    ShareController::Start(*this, ShareCoroutine());
 }
 
 Routine TicketView::ShareCoroutine()

@@ -29,7 +29,6 @@ private:
     Ref<Text> titleCongrats;
     Ref<Image> panelWindow, shine, shine2;
     Ref<Node> window, buttondownload, buttonlater;
-    RoutineHandle sharing;
     /// In a run, the results screen comes back once the ticket is gone.
     bool openGameOverView = false;
 };
