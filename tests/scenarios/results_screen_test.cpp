@@ -111,23 +111,34 @@ TEST_F(ResultsScreen, SharingWritesAPictureAndBringsThePanelBack)
     EXPECT_TRUE(CanPress("Restart"));
 }
 
-// A double tap on share is one share, on the results as on the ticket that can come over them: one picture opened
-// and one copy in the album. A press once it is done shares again.
-TEST_F(ResultsScreen, ADoubleTapOnShareSharesOnce)
+// A double tap on what hands something to the player's programs hands it over once, on the results as on the ticket
+// that can come over them: one picture shared, with one copy in the album, or one page opened. A press once it is done
+// hands it over again.
+TEST_F(ResultsScreen, ADoubleTapHandsAPictureOrAPageOverOnce)
 {
     const struct {
         const char* button;
-        bool isTicket;
-    } screens[] = {{"Share", false}, {"ShareTicket", true}};
-    for (const auto& [button, isTicket] : screens) {
+        bool isOnTicket;
+        const char* viewAfter;
+    } buttons[] = {
+        {"Share", false, "GameOverView"},
+        {"ShareTicket", true, "GameOverView"},
+        {"RaffleInfo", true, "TicketView"},
+    };
+    const std::filesystem::path album = options.dataDir / "services" / "shared";
+    const auto copies = [&] {
+        return std::filesystem::exists(album) ? std::distance(std::filesystem::directory_iterator(album), {}) : 0;
+    };
+    for (const auto& [button, isOnTicket, viewAfter] : buttons) {
         SCOPED_TRACE(button);
+        const auto copiesBefore = copies();
         Launch();
         Crash();
         ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Restart"); }, 20));
         const std::vector<std::string>& opened = Play().App().GetPlatform().GetDesktop().Opened();
         const std::size_t before = opened.size();
-        for (const int shares : {1, 2}) {
-            if (isTicket) {
+        for (const int handedOver : {1, 2}) {
+            if (isOnTicket && State("view") != "TicketView") {
                 Ui().openTicket();
                 Ui().gameOverView->GetNode().SetActive(false);
             }
@@ -137,9 +148,10 @@ TEST_F(ResultsScreen, ADoubleTapOnShareSharesOnce)
             Play().Tap(point);
             Play().Tap(point);
             Do("wait 1");
-            EXPECT_EQ(opened.size() - before, shares);
-            EXPECT_EQ(State("view"), "GameOverView");
+            EXPECT_EQ(opened.size() - before, handedOver);
+            EXPECT_EQ(State("view"), viewAfter);
         }
+        EXPECT_EQ(copies() - copiesBefore, std::string_view(button) == "RaffleInfo" ? 0 : 2);
         Quit();
     }
 }

@@ -24,6 +24,7 @@ private:
     void setData();
     Routine Shine();
     Routine ShareCoroutine();
+    Routine OpenInfoCoroutine();
 
     Ref<Text> region, dateStart, dateEnd, timeSession, gameSesions, gameComplete, idUser;
     Ref<Text> titleCongrats;

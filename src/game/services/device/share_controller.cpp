@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/display.h"
-#include "engine/scene/component.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/services/hosted_services.h"
@@ -15,33 +14,11 @@ namespace {
 
 constexpr const char* kScreenshotName = "Screenshot.jpg";
 constexpr int kJpegQuality = 100;
-/// A desktop's usual double-click time. The picture comes up in a program of its own a moment after it was handed
-/// over, and a press that follows that soon is the rest of the same double tap, not a second share.
-constexpr float kSameGestureSeconds = 0.4F;
 
 std::shared_ptr<Bitmap> CaptureScreen()
 {
     Display& display = Engine::Current().GetDisplay();
     return std::make_shared<Bitmap>(display.Capture({{0, 0}, display.ScreenSize()}));
-}
-
-/// Shares that have started and not yet ended, whichever screen started them.
-int sharesUnderWay = 0;
-
-/// Counts a share from its first step to its end, also when its screen goes first and takes it down.
-class ShareUnderWay {
-public:
-    ShareUnderWay() { ++sharesUnderWay; }
-    ~ShareUnderWay() { --sharesUnderWay; }
-    ShareUnderWay(const ShareUnderWay&) = delete;
-    ShareUnderWay& operator=(const ShareUnderWay&) = delete;
-};
-
-Routine Counted(Routine share)
-{
-    const ShareUnderWay underWay;
-    co_await std::move(share);
-    co_await RealSeconds(kSameGestureSeconds);
 }
 
 std::string StoreAddress(const std::string& prefix)
@@ -50,13 +27,6 @@ std::string StoreAddress(const std::string& prefix)
 }
 
 } // namespace
-
-void ShareController::Start(Component& owner, Routine share)
-{
-    if (sharesUnderWay == 0) {
-        owner.StartRoutine(Counted(std::move(share)));
-    }
-}
 
 Routine ShareController::TakeSSAndShare(std::string subjectContent, std::string text, bool includeURLStore,
                                         std::shared_ptr<Bitmap> overrideImageToShare,

@@ -9,16 +9,10 @@
 namespace hk {
 
 struct Bitmap;
-class Component;
 
 /// Shares a picture through the platform's share sheet, and knows the game's page in the store.
 class ShareController {
 public:
-    /// Starts `share`, a routine of `owner` that ends in `TakeSSAndShare`, unless a share is under way anywhere in the
-    /// game or ended less than a double click ago: that press is the rest of the player's double tap, and would hand
-    /// him a second copy.
-    static void Start(Component& owner, Routine share);
-
     /// Shares the given image or, without one, the screen at the end of this frame. A given image is emptied
     /// afterwards unless it comes from the resources. A failure is logged and ends the routine; `shared`, when given,
     /// says at the end whether the picture reached the player, so that the caller can tell him when it did not.
