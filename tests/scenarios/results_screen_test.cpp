@@ -111,8 +111,53 @@ TEST_F(ResultsScreen, SharingWritesAPictureAndBringsThePanelBack)
     EXPECT_TRUE(CanPress("Restart"));
 }
 
+// A double tap on what hands something to the player's programs hands it over once, on the results as on the ticket
+// that can come over them: one picture shared, with one copy in the album, or one page opened. A press once it is done
+// hands it over again.
+TEST_F(ResultsScreen, ADoubleTapHandsAPictureOrAPageOverOnce)
+{
+    const struct {
+        const char* button;
+        bool isOnTicket;
+        const char* viewAfter;
+    } buttons[] = {
+        {"Share", false, "GameOverView"},
+        {"ShareTicket", true, "GameOverView"},
+        {"RaffleInfo", true, "TicketView"},
+    };
+    const std::filesystem::path album = options.dataDir / "services" / "shared";
+    const auto copies = [&] {
+        return std::filesystem::exists(album) ? std::distance(std::filesystem::directory_iterator(album), {}) : 0;
+    };
+    for (const auto& [button, isOnTicket, viewAfter] : buttons) {
+        SCOPED_TRACE(button);
+        const auto copiesBefore = copies();
+        Launch();
+        Crash();
+        ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Restart"); }, 20));
+        const std::vector<std::string>& opened = Play().App().GetPlatform().GetDesktop().Opened();
+        const std::size_t before = opened.size();
+        for (const int handedOver : {1, 2}) {
+            if (isOnTicket && State("view") != "TicketView") {
+                Ui().openTicket();
+                Ui().gameOverView->GetNode().SetActive(false);
+            }
+            ASSERT_TRUE(Play().WaitUntil([&] { return CanPress(button); }, 20));
+            Do("wait 1");
+            const Vec2 point = Rehearsal::FindUsable(button).value().point;
+            Play().Tap(point);
+            Play().Tap(point);
+            Do("wait 1");
+            EXPECT_EQ(opened.size() - before, handedOver);
+            EXPECT_EQ(State("view"), viewAfter);
+        }
+        EXPECT_EQ(copies() - copiesBefore, std::string_view(button) == "RaffleInfo" ? 0 : 2);
+        Quit();
+    }
+}
+
 // However the share fails, the player is told so over the results, no picture or piece of one is left in the album,
-// nothing opens, and the results are there again once he has read it.
+// nothing opens, what he had on the clipboard is still there, and the results are there again once he has read it.
 TEST_F(ResultsScreen, AShareThatFailsIsToldAndLeavesNothingBehind)
 {
     namespace fs = std::filesystem;
@@ -126,7 +171,8 @@ TEST_F(ResultsScreen, AShareThatFailsIsToldAndLeavesNothingBehind)
         {"a file where the album should be", [&] { ReplaceFile(album, "not a folder"); }, false},
         {"a file where the cache should be", [&] { ReplaceFile(cache, "not a folder"); }, false},
         {"the disk is full", [] {}, true},
-        {"no program opens the picture", [this] { Play().App().GetPlatform().Bundled().SetFailing(Service::Share); },
+        {"the share sheet is out", [this] { Play().App().GetPlatform().Bundled().SetFailing(Service::Share); }, false},
+        {"no program opens the picture", [this] { Play().App().GetPlatform().GetDesktop().SetWithoutPrograms(true); },
          false},
     };
     for (const auto& [name, spoil, isDiskFull] : cases) {
@@ -139,6 +185,8 @@ TEST_F(ResultsScreen, AShareThatFailsIsToldAndLeavesNothingBehind)
         ASSERT_TRUE(Play().WaitUntil([this] { return CanPress("Share"); }, 20));
         Do("wait 1");
         spoil();
+        Desktop& desktop = Play().App().GetPlatform().GetDesktop();
+        ASSERT_TRUE(desktop.SetClipboard("the player's own words"));
         {
             std::optional<FullDisk> full;
             if (isDiskFull) {
@@ -149,7 +197,8 @@ TEST_F(ResultsScreen, AShareThatFailsIsToldAndLeavesNothingBehind)
         EXPECT_EQ(State("view"), "NotificationsView");
         EXPECT_TRUE(Shows("Your picture couldn't be shared."));
         EXPECT_TRUE(!fs::is_directory(album) || fs::is_empty(album)) << "no copy, whole or in part";
-        EXPECT_TRUE(Play().App().GetPlatform().GetDesktop().Opened().empty());
+        EXPECT_TRUE(desktop.Opened().empty());
+        EXPECT_EQ(desktop.Clipboard(), "the player's own words");
 
         Do("press AcceptShareFailed\nwait 1");
         EXPECT_EQ(State("view"), "GameOverView");

@@ -155,6 +155,50 @@ TEST_F(SettingsWindow, PagesOpenOnlyOnlineAndTheExitDialogDoesNotComeBack)
     EXPECT_EQ(desktop.Opened().size(), 1);
 }
 
+// A double tap on a page's button opens the page once: on the consent window, which stays under the page, as in the
+// settings, which close as the page opens. A press a while later opens it again.
+TEST_F(SettingsWindow, ADoubleTapOpensAPageOnce)
+{
+    const struct {
+        const char* name;
+        /// What leads to the button; none for the consent window.
+        const char* before;
+        const char* button;
+    } pages[] = {
+        {"the consent's privacy page", nullptr, "Privacy"},
+        {"the consent's terms page", nullptr, "Terms"},
+        {"the settings' terms page", "press Settings\nwait 1", "Terms"},
+        {"a follow-us page", "press Settings\nwait 1", "News"},
+        {"the store page to rate the game",
+         "press Settings\nwait 1\npress Rate\nuntil view NotificationsView 2\nwait 1", "RateYes"},
+    };
+    AwaitMenu();
+    const std::vector<std::string>& opened = Play().App().GetPlatform().GetDesktop().Opened();
+    for (const auto& [name, before, button] : pages) {
+        SCOPED_TRACE(name);
+        if (before == nullptr) {
+            Do("set policyShown 0");
+            Scenes::Load("SplashScreen");
+            Do("wait 1.5");
+        }
+        const std::size_t was = opened.size();
+        for (const std::size_t openings : {1, 2}) {
+            if (before != nullptr) {
+                Do(before);
+            }
+            const Vec2 point = Rehearsal::FindUsable(button).value().point;
+            Play().Tap(point);
+            Play().Tap(point);
+            Do("wait 1");
+            EXPECT_EQ(opened.size() - was, openings);
+        }
+        if (before == nullptr) {
+            Do("press Agree");
+            AwaitMenu();
+        }
+    }
+}
+
 TEST_F(SettingsWindow, WithoutConsentNothingThatNeedsItIsOffered)
 {
     Do("set allowDataCollection 0");

@@ -15,6 +15,7 @@
 #include "game/screens/online.h"
 #include "game/screens/ui_controller.h"
 #include "game/services/audio/sfx_manager.h"
+#include "game/services/device/hand_over.h"
 #include "game/services/device/share_controller.h"
 #include "platform/platform.h"
 
@@ -107,7 +108,7 @@ void GameOverView::ActivateRateUsNotification()
 
 void GameOverView::Share()
 {
-    StartRoutine(ShareCoroutine());
+    HandOver(*this, ShareCoroutine());
 }
 
 Routine GameOverView::ShareCoroutine()

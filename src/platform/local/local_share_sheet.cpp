@@ -19,18 +19,16 @@ void LocalShareSheet::Share(const std::filesystem::path& file, const std::string
     ReplaceFile(copy, *picture);
 
     // A copy that the player is never shown is no share: it goes again, and the album keeps only what was shared.
-    const auto fail = [&](std::string_view what) {
+    // An outage stands for a desktop that has nothing to show the picture with.
+    if (host.IsFailing(Service::Share) || !host.desktop.Open(Desktop::AddressOf(copy))) {
         std::error_code ignored;
         std::filesystem::remove(copy, ignored);
-        throw std::runtime_error(fmt::format("{} for {}", what, copy.string()));
-    };
-    if (!host.desktop.SetClipboard(subject.empty() ? text : subject + "\n" + text)) {
-        fail("The clipboard took no text");
+        throw std::runtime_error(fmt::format("No program opened the picture for {}", copy.string()));
     }
-    // An outage stands for a desktop that has nothing to show the picture with, the last step that can fail.
-    if (host.IsFailing(Service::Share) || !host.desktop.Open(Desktop::AddressOf(copy))) {
-        fail("No program opened the picture");
-    }
+    // The words go on the clipboard only once the picture is open, so that a share that fails leaves the player's
+    // clipboard as it was. A clipboard that takes none then (the desktop logs why) does not undo a picture that is
+    // already in front of him.
+    host.desktop.SetClipboard(subject.empty() ? text : subject + "\n" + text);
 }
 
 } // namespace hk

@@ -5,8 +5,8 @@
 
 namespace hk {
 
-/// Keeps a copy of the picture under shared/, puts the words on the clipboard, and opens the copy. Whatever step fails,
-/// no copy is left.
+/// Keeps a copy of the picture under shared/, opens the copy, and then puts the words on the clipboard. A share that
+/// fails leaves no copy and the clipboard as it was.
 class LocalShareSheet final : public ShareSheet {
 public:
     explicit LocalShareSheet(ServiceHost& host) : host(host) {}

@@ -13,6 +13,7 @@
 #include "game/screens/game_over_view.h"
 #include "game/screens/online.h"
 #include "game/screens/ui_controller.h"
+#include "game/services/device/hand_over.h"
 #include "game/services/device/share_controller.h"
 #include "platform/platform.h"
 
@@ -95,9 +96,7 @@ void TicketView::BackButtonPressed()
 
 void TicketView::Share()
 {
-    if (!sharing.IsRunning()) {
-        sharing = StartRoutine(ShareCoroutine());
-    }
+    HandOver(*this, ShareCoroutine());
 }
 
 Routine TicketView::ShareCoroutine()
@@ -125,9 +124,14 @@ Routine TicketView::ShareCoroutine()
 
 void TicketView::openInfo()
 {
+    HandOver(*this, OpenInfoCoroutine());
+}
+
+Routine TicketView::OpenInfoCoroutine()
+{
     const bool online = CanReachServices();
     if (online && Device().OpenWebPage(WebPage::Raffle)) {
-        return;
+        co_return;
     }
     // Gone at once, so that the results screen of a run comes back under the dialog and not over it.
     BackButtonPressed();

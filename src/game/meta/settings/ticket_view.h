@@ -24,12 +24,12 @@ private:
     void setData();
     Routine Shine();
     Routine ShareCoroutine();
+    Routine OpenInfoCoroutine();
 
     Ref<Text> region, dateStart, dateEnd, timeSession, gameSesions, gameComplete, idUser;
     Ref<Text> titleCongrats;
     Ref<Image> panelWindow, shine, shine2;
     Ref<Node> window, buttondownload, buttonlater;
-    RoutineHandle sharing;
     /// In a run, the results screen comes back once the ticket is gone.
     bool openGameOverView = false;
 };

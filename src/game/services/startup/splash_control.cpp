@@ -9,6 +9,7 @@
 #include "game/run/scene_names.h"
 #include "game/screens/localized_text.h"
 #include "game/screens/saving_notice_behaviour.h"
+#include "game/services/device/hand_over.h"
 #include "game/services/social/social_manager.h"
 #include "game/services/startup/quorvane_splash.h"
 #include "platform/platform.h"
@@ -90,20 +91,21 @@ void SplashControl::hidePolicy()
 
 void SplashControl::policityLink()
 {
-    OpenPage(WebPage::Privacy);
+    HandOver(*this, OpenPage(WebPage::Privacy));
 }
 
 void SplashControl::termLink()
 {
-    OpenPage(WebPage::Terms);
+    HandOver(*this, OpenPage(WebPage::Terms));
 }
 
-void SplashControl::OpenPage(WebPage page)
+Routine SplashControl::OpenPage(WebPage page)
 {
     // The consent window has no message dialog over it: the notice over every screen tells the player instead.
     if (!Device().OpenWebPage(page) && SavingNoticeBehaviour::instance) {
         SavingNoticeBehaviour::instance->TellPageFailed();
     }
+    co_return;
 }
 
 void SplashControl::loadGame()

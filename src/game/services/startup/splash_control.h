@@ -24,8 +24,9 @@ private:
     void showPolicy();
     void AnswerPolicy(bool agreed);
     void hidePolicy();
-    /// Opens one of the consent window's pages, or tells the player that it could not be opened.
-    void OpenPage(WebPage page);
+    /// Opens one of the consent window's pages, or tells the player that it could not be opened. Run by `HandOver`,
+    /// since the window stays under the page and would take the rest of a double tap.
+    Routine OpenPage(WebPage page);
     Routine waitLoadingGame();
     Routine GameLoadRoutine();
 
