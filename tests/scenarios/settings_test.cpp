@@ -513,6 +513,31 @@ TEST_F(Tournament, AnEmptyBoardShowsItsEmptyPlacesAndThePlayersOwnRow)
     EXPECT_TRUE(Shows("Player"));
 }
 
+// The row under the ten is the player's own place, so it stands only while the service knows who he is.
+TEST_F(Tournament, OnlyASignedInPlayerHasARowUnderAFullBoard)
+{
+    std::ofstream(ServiceFile("games.json")) << R"({"leaderboards": {"st_patrick": {"Ada": 9000, "Bo": 8000,
+        "Cy": 7000, "Di": 6000, "Ed": 5000, "Fay": 4000, "Gus": 3000, "Hal": 2000, "Ivy": 1000, "Jo": 900}}})";
+    Begin(DateTime(2021, 3, 10, 12));
+    Do("set TournamentAccepted 1");
+    AwaitMenu();
+    const auto ownRow = [] { return Node::Find("Rank1")->Parent()->FindChild("OwnRank"); };
+    Do("press Tournament\nwait 3");
+    ASSERT_TRUE(Shows("Jo")) << "the ranking has come in";
+    EXPECT_TRUE(ownRow()->IsActive());
+    EXPECT_EQ(ownRow()->FindChild("Name")->Get<Text>().text, "Player");
+
+    Do("back\nwait 1\npress Settings\nwait 1\npress Connect\nwait 1\nback\nwait 1\npress Tournament\nwait 3");
+    ASSERT_TRUE(Shows("Jo"));
+    EXPECT_FALSE(ownRow()->IsActive()) << "signed out";
+
+    Quit();
+    options.scene = "SceneUIGame";
+    Do("wait 1\npress Tournament\nwait 3");
+    ASSERT_TRUE(Shows("Jo"));
+    EXPECT_FALSE(ownRow()->IsActive()) << "never signed in this session";
+}
+
 // A player who gave no name is called by the word of the language he plays in, and one who changes it mid-game is
 // still known on the ranking: he has his one row there.
 TEST_F(Tournament, ThePlayerAmongTheFirstTenHasOneRowAlsoAfterALanguageChange)
