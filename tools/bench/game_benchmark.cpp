@@ -173,11 +173,13 @@ struct Frame {
 /// The frames of one campaign run from the opening, drawn or not.
 std::vector<Frame> PlayRun(const std::filesystem::path& folder, bool drawn, json& summary)
 {
-    WriteTuning(folder / "assets");
+    // Laid over the shipped files from a folder of the run's own, never one named as the shipped one is: a run started
+    // in the source tree must not rewrite the game's tuning.
+    WriteTuning(folder / "tuning");
     // The frames leave the profile to its writer, as the game does, so that a slow disk shows where it would.
     hk::Rehearsal game({.dataDir = folder / "data",
                         .seed = kSeed,
-                        .assets = folder / "assets",
+                        .assets = folder / "tuning",
                         .locale = "en_US",
                         .waitForEachSave = false});
     PrepareProfile();
@@ -462,8 +464,9 @@ try {
     CLI::App arguments("Measures Hollowkite at 1280x720: its start, and a run of all five worlds, drawn and not.");
     arguments.add_option("--installed", installed, "Also weigh the game installed under this prefix")->type_name("DIR");
     arguments.add_option("--repeat", repeats, "How many times to play the run")->check(CLI::Range(1, 20));
-    arguments.add_option("--pass", pass)->group("");
-    arguments.add_option("--folder", folder)->group("");
+    CLI::Option* const folderOption = arguments.add_option("--folder", folder)->group("");
+    // A pass writes its profile, its tuning and its figures into the folder: it is never the current one by default.
+    arguments.add_option("--pass", pass)->group("")->needs(folderOption);
     arguments.add_option("--signal", signal)->group("");
     CLI11_PARSE(arguments, argc, argv);
 
