@@ -738,6 +738,7 @@ const std::vector<std::string> kOutsideNames{
     "\u202eBramblewing\u202c 42",
     "\u2067\u05d3\u05e0\u05d9\u2069 <color=red>",
     std::string(300, 'W'),
+    "Zal" + Repeat("\u0301\u0336", 30) + "go",
     Repeat("\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19\u2028", 40),
     Repeat("\u30d7\u30ec\u30a4\u30e4\u30fc\u2029", 60),
 };

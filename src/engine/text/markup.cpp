@@ -66,6 +66,16 @@ bool TurnsTheDirection(gunichar character)
     return (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
 }
 
+/// The writing of a name stacks no more marks on one letter: Thai and Vietnamese two, pointed Hebrew and Tibetan three.
+/// More would raise a tower of them out of its line.
+constexpr int kMostMarksOnALetter = 3;
+
+bool StacksOnALetter(gunichar character)
+{
+    const GUnicodeType type = g_unichar_type(character);
+    return type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
+}
+
 /// What a character of a name is shown as.
 std::string_view AsInAName(std::string_view character)
 {
@@ -94,11 +104,13 @@ Markup::Markup(std::string_view source, float size, bool name) : spans(1)
     if (name) {
         // A run of breaks, as a carriage return and a line feed, is one space.
         bool isBroken = false;
+        int marks = 0;
         for (std::size_t at = 0, next = 0; at < source.size(); at = next) {
             next = g_utf8_next_char(&source[at]) - source.data();
             const std::string_view character = source.substr(at, next - at);
             const std::string_view shown = AsInAName(character);
-            if (!isBroken || shown != " " || character == " ") {
+            marks = StacksOnALetter(g_utf8_get_char(character.data())) ? marks + 1 : 0;
+            if ((!isBroken || shown != " " || character == " ") && marks <= kMostMarksOnALetter) {
                 text += shown;
             }
             isBroken = shown == " " && character != " ";

@@ -20,8 +20,8 @@ struct Markup {
     };
 
     /// A `name` is shown as its owner wrote it, what looks like a tag and all, but on one line and with its letters in
-    /// their own order: a break of any kind stands as a space, and what would turn the direction of the letters after
-    /// it is left out.
+    /// their own order: a break of any kind stands as a space, what would turn the direction of the letters after it is
+    /// left out, and so are the marks stacked on a letter beyond what any script needs.
     Markup(std::string_view source, float size, bool name = false);
 
     const Span& SpanAt(std::size_t offset) const;

@@ -153,6 +153,9 @@ TEST(TextLayout, KeepsANameToOneLineWithItsLettersInTheirOwnOrder)
         {"\u202bAda\u202c \u202dLove\u202c", "Ada Love"},
         {"\u2067Ada\u2069 \u2068\u05d3\u05e0\u05d9\u2069 \u2066Lovelace", "Ada \u05d3\u05e0\u05d9 Lovelace"},
         {"\u202d\u05d3\u05e0\u05d9 42", "\u05d3\u05e0\u05d9 42"},
+        {"Ada" + Repeat("\u0301", 30), "Ada\u0301\u0301\u0301"},
+        {"Zal" + Repeat("\u0336\u0334\u0335", 10) + "go \u0e1c" + Repeat("\u0e49", 20),
+         "Zal\u0336\u0334\u0335go \u0e1c\u0e49\u0e49\u0e49"},
         {"\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19\u2028\u30d7\u30ec\u30a4\u30e4\u30fc",
          "\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19 \u30d7\u30ec\u30a4\u30e4\u30fc"},
     };
