@@ -66,8 +66,8 @@ bool TurnsTheDirection(gunichar character)
     return (character >= 0x202a && character <= 0x202e) || (character >= 0x2066 && character <= 0x2069);
 }
 
-/// The writing of a name stacks no more marks on one letter: Thai and Vietnamese two, pointed Hebrew and Tibetan three.
-/// More would raise a tower of them out of its line.
+/// The writing of a name stacks no more marks on one letter: Thai and Vietnamese two, Hindi (a dot below, a vowel sign
+/// and a nasal mark, as in "पकड़ें") and pointed Hebrew three. More would raise a tower of them out of its line.
 constexpr int kMostMarksOnALetter = 3;
 
 bool StacksOnALetter(gunichar character)

@@ -134,9 +134,9 @@ TEST(TextLayout, KeepsANameToOneLineWithItsLettersInTheirOwnOrder)
 {
     const TextStyle name{.align = TextStyle::Align::Left, .outline = 0, .name = true};
     const Vec2 box(900, 52);
-    const auto drawn = [&](const std::string& text) {
+    const auto drawn = [&](const std::string& text, const TextStyle& style) {
         std::vector<std::pair<const PictureSource*, Vec2>> glyphs;
-        for (const TextLayout::Glyph& glyph : TextLayout(text, name, box).Glyphs()) {
+        for (const TextLayout::Glyph& glyph : TextLayout(text, style, box).Glyphs()) {
             glyphs.emplace_back(glyph.face, glyph.position);
         }
         return glyphs;
@@ -161,8 +161,13 @@ TEST(TextLayout, KeepsANameToOneLineWithItsLettersInTheirOwnOrder)
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(TextLayout(text, name, box).LineCount(), 1) << shown;
-        EXPECT_EQ(drawn(text), drawn(shown)) << shown;
+        EXPECT_EQ(drawn(text, name), drawn(shown, name)) << shown;
     }
+    // Every mark that the game's own languages stack on a letter is kept: three in Hindi, two in Thai, and two in
+    // Vietnamese as a keyboard may type them after the letter.
+    const std::string stacked = "\u092a\u0915\u0921\u093c\u0947\u0902 \u0e1c\u0e39\u0e49 Nguye\u0302\u0303n";
+    const TextStyle plain{.align = TextStyle::Align::Left, .outline = 0};
+    EXPECT_EQ(drawn(stacked, name), drawn(stacked, plain));
     // Any other text keeps its breaks.
     EXPECT_EQ(TextLayout("Ada\u2028Lovelace", {}, {}).LineCount(), 2);
 }
