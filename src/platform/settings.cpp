@@ -86,13 +86,17 @@ std::optional<std::string> SchemeOf(std::string_view address)
     return scheme;
 }
 
-/// A character that moves the cursor or stands for none, of the ASCII ones or of the 32 that follow them.
+/// A character that moves the cursor or stands for none, of the ASCII ones or of the 32 that follow them, or that
+/// ends a line or a paragraph.
 bool HasControl(std::string_view value)
 {
+    constexpr std::string_view kLineSeparator = "\u2028";
+    constexpr std::string_view kParagraphSeparator = "\u2029";
     for (std::size_t at = 0; at < value.size(); ++at) {
         const auto code = static_cast<unsigned char>(value[at]);
         const auto next = at + 1 < value.size() ? static_cast<unsigned char>(value[at + 1]) : 0U;
-        if (code < 0x20 || code == 0x7f || (code == 0xc2 && next >= 0x80 && next <= 0x9f)) {
+        if (code < 0x20 || code == 0x7f || (code == 0xc2 && next >= 0x80 && next <= 0x9f) ||
+            value.substr(at).starts_with(kLineSeparator) || value.substr(at).starts_with(kParagraphSeparator)) {
             return true;
         }
     }

@@ -96,7 +96,10 @@ Locale Locale::Named(std::string_view name)
     const std::string_view region = name.substr(std::min(code.size() + 1, name.size()));
 
     Locale locale{.language = SystemLanguage::Other};
-    if (region.size() == 2) {
+    const auto isLetter = [](char letter) {
+        return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+    };
+    if (region.size() == 2 && std::ranges::all_of(region, isLetter)) {
         locale.region = region;
     }
     for (const KnownLanguage& known : kLanguages) {

@@ -39,6 +39,10 @@ TEST(Locale, NobodyIsShownALanguageTheyDoNotSpeak)
         EXPECT_EQ(Locale::Named(name).language, language) << name;
     }
     EXPECT_EQ(Locale::Named("es_MX.UTF-8").region, "MX");
+    // A region is two letters, or it is not known.
+    for (const char* name : {"es_<b", "es_\n\n", "es_M", "es_\xc3\xa9"}) {
+        EXPECT_EQ(Locale::Named(name).region, Locale().region) << name;
+    }
 }
 
 TEST(Locale, GroupsAndFractionsAreMarkedAsThere)
@@ -76,6 +80,8 @@ TEST(Settings, AMistakeNamesItsFileAndLineAndTouchesNothing)
                            "database_endpoint: ''",
                            R"(player_name: "Ada\nLovelace")",
                            R"(player_name: "Ada\x85")",
+                           R"(player_name: "Ada\u2028Lovelace")",
+                           R"(player_name: "Ada\u2029")",
                            R"(ad_units: {rewardedlifes: "a\tb"})"};
     for (const char* mistake : mistakes) {
         const TemporaryFolder folder;

@@ -53,6 +53,7 @@ damaged rig rigs/aircraft/LightAircraft.yaml '3s/$/ [/'
 damaged text text/english.yaml '3s/$/ [/'
 damaged bank audio/bank.yaml 's/{play: launch\/go}/{play: [launch\/go}/'
 damaged particles particles/coins.yaml 's/^from: .*/from: [/'
+damaged names CSV/DVH_Names.csv '2,$d'
 mkdir -p "$work/picture/rigs/aircraft"
 head -c -30 "$assets/rigs/aircraft/LightAircraft.svg" >"$work/picture/rigs/aircraft/LightAircraft.svg"
 
@@ -75,6 +76,8 @@ first_error rig "rigs/aircraft/LightAircraft.yaml$line" 'wait 1' --scene MainSce
 first_error text "text/english.yaml$line" 'wait 1' --scene SceneUIGame
 first_error bank "audio/bank.yaml$line" 'wait 1' --scene SceneUIGame
 first_error particles "particles/coins.yaml$line" 'play 20' --scene MainScene
+first_error names 'CSV/DVH_Names.csv: there is no line' $'set GamesSessionsFullyCompleted 5\nset isEnableMultiplayer 1\nwait 1' \
+    --scene MainScene
 first_error picture 'rigs/aircraft/LightAircraft.svg: XML parse error: .* on line [0-9]+' "wait 1"$'\n'"shot $work/shot.png" \
     --scene MainScene
 

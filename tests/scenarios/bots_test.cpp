@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include <cctype>
+#include <regex>
 #include <set>
 
 namespace hk {
@@ -47,6 +48,20 @@ TEST_F(Bots, EachHasAFlagAndNoneDressesLikeThePlayer)
     EXPECT_EQ(skins.size(), 6);
     EXPECT_NE(Node::Find("RivalBar_8"), nullptr) << "a bar for each";
     EXPECT_FALSE(skins.contains(Hero().skeletonAnimation->SkinName()));
+}
+
+// The tables are read as a spreadsheet or an editor writes them: with a line break after the last line, CR LF line
+// ends, and perhaps a blank line or one that lacks its name. Only whole lines name a rival.
+TEST_F(Bots, TakeTheirNamesFromTheLinesThatHoldOne)
+{
+    WriteAsset("CSV/DVH_Names.csv", "Country,Name\r\nUSA,Ada\r\n\r\nMexico\r\nMexico,\r\nUSA,Bo\r\n");
+    WriteAsset("CSV/DVH_Names_Characters.csv", "Character\r\nQ\r\n\r\n");
+    Race(8);
+    const std::regex named("(Ada|Bo) ([0-9]{4}|QQQQ)");
+    for (const Ref<PlayerController>& bot : Level().bots) {
+        EXPECT_TRUE(std::regex_match(bot->bot_userCard->GetName(), named)) << bot->bot_userCard->GetName();
+        EXPECT_EQ(bot->bot_userCard->GetFlag(), UserCard::FlagOf("USA"));
+    }
 }
 
 TEST_F(Bots, ABotsMisfortunesAreItsOwn)

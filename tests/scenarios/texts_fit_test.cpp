@@ -12,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/data/languages.h"
 #include "game/meta/daily/dailyreward_view.h"
@@ -716,6 +717,168 @@ TEST_F(TextsFitInARun, InTheLessonsCardsAnnouncementsAndTheChallengeBoard)
         }
         Do("wait 4");
         Look("challenge board");
+    });
+}
+
+std::string Repeat(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+/// Names as players, a server or a file of theirs may give them: marked up, broken over lines, turned about, and too
+/// long for any row, in the scripts of the walks' languages.
+const std::vector<std::string> kOutsideNames{
+    "<size=400%>Ada</size>",
+    "Ada\u2028Lovelace",
+    "Bo\u2029\u0085\r\nBramble\v\f\t",
+    "\u202eBramblewing\u202c 42",
+    "\u2067\u05d3\u05e0\u05d9\u2069 <color=red>",
+    std::string(300, 'W'),
+    "Zal" + Repeat("\u0301\u0336", 30) + "go",
+    Repeat("\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19\u2028", 40),
+    Repeat("\u30d7\u30ec\u30a4\u30e4\u30fc\u2029", 60),
+};
+
+/// What is wrong with the texts on screen that show `names`, each meant to keep to one line of its box, or to the
+/// lines of a box that wraps, whole or cut short.
+std::vector<std::string> MisdrawnNames(std::string_view where, const std::set<std::string>& names)
+{
+    std::vector<std::string> faults;
+    for (const Text* label : TextsOnScreen()) {
+        const std::string shown =
+            label->text.ends_with('|') ? label->text.substr(0, label->text.size() - 1) : label->text;
+        if (!names.contains(shown)) {
+            continue;
+        }
+        const TextMetrics metrics = label->Measure();
+        const Rect box = label->GetNode().LocalRect();
+        const Rect ink{metrics.ink.min + box.Center(), metrics.ink.max + box.Center()};
+        const std::string path = label->GetNode().Path();
+        if (metrics.lines != 1 && !label->style.wrap) {
+            faults.push_back(fmt::format("{}: {} \"{}\" is drawn on {} lines", where, path, shown, metrics.lines));
+        }
+        if (metrics.overflows || !Inside(ink, Grown(box, 1)) || metrics.ink.Size().x <= 0) {
+            faults.push_back(fmt::format("{}: {} \"{}\" leaves its box", where, path, shown));
+        }
+    }
+    return faults;
+}
+
+/// Walks the places that show names from outside the game, in English, Thai and Japanese at every shape of window.
+template <class Base>
+struct NamesFromOutside : Base {
+    void Walk(const char* scene, const std::function<void(const std::string&)>& visit)
+    {
+        for (const Vec2 shape : kShapes) {
+            this->Quit();
+            this->options.size = shape;
+            for (const int language : {0, 14, 6}) {
+                this->Play();
+                DataBase::SelectLanguage(language);
+                this->Play().Start();
+                Scenes::Load(scene);
+                visit(fmt::format("{} {}x{}", kLanguages[language].file, shape.x, shape.y));
+            }
+        }
+    }
+
+    static void Expect(const std::vector<std::string>& faults)
+    {
+        for (const std::string& fault : faults) {
+            ADD_FAILURE() << fault;
+        }
+    }
+};
+
+struct NamesFromOutsideInTheMenu : NamesFromOutside<TextsFitWhileTheRaffleRuns> {};
+
+TEST_F(NamesFromOutsideInTheMenu, KeepToOneLineOfTheirBoxesOnEveryBoardTheTicketAndAsTyped)
+{
+    const Folders folders = Folders::Locate(options.dataDir, {});
+    nlohmann::json board;
+    for (std::size_t rank = 0; rank < kOutsideNames.size(); ++rank) {
+        board[kOutsideNames[rank]] = 90'000 - 1000 * rank;
+    }
+    ReplaceFile(folders.Services() / "games.json", nlohmann::json{{"leaderboards", {{"st_patrick", board}}}}.dump());
+    // The settings take a name of one line only; a device's id is kept as it was found.
+    const std::string own = "\u202e<size=400%>" + std::string(300, 'M');
+    ReplaceFile(folders.config / "settings.yaml", nlohmann::json{{"player_name", own}}.dump());
+    std::string id;
+    for (const std::string& name : kOutsideNames) {
+        id += name;
+    }
+    ReplaceFile(folders.data / "device-id", id);
+    std::set<std::string> names(kOutsideNames.begin(), kOutsideNames.end());
+    names.insert(own);
+
+    Walk("SceneUIGame", [&](const std::string& where) {
+        Services().games.SignIn([](bool) {});
+        Services().games.ReportScore("st_patrick", 4321, {});
+        Do("wait 0.7");
+        Ui().OpenView(*Ui().tournamentView);
+        Do("wait 3");
+        Expect(MisdrawnNames(where + " tournament", names));
+        Do("back\nwait 0.7");
+        Services().games.ShowLeaderboard("st_patrick");
+        Do("wait 1");
+        Expect(MisdrawnNames(where + " leaderboard", names));
+        Do("back\nwait 0.7");
+
+        Ui().OpenView(*Ui().tiketView);
+        Do("wait 1");
+        const Text& identity = Node::Find("Identity")->Get<Text>();
+        EXPECT_TRUE(identity.text.starts_with(id.substr(0, 5))) << identity.text;
+        Expect(MisdrawnNames(where + " ticket", {identity.text}));
+        Scenes::Load("SceneUIGame");
+        Do("wait 0.7");
+
+        Use("Settings");
+        const std::vector<InputField*> fields = Node::AllOfType<InputField>();
+        const auto live = std::ranges::find_if(fields, &InputField::IsLive);
+        ASSERT_NE(live, fields.end()) << where;
+        InputField& code = **live;
+        for (const std::string& name : kOutsideNames) {
+            code.SetText(name);
+            Do("wait 0.1");
+            Expect(MisdrawnNames(where + " code", {code.GetText()}));
+        }
+    });
+}
+
+struct NamesFromOutsideInARun : NamesFromOutside<RunScreens> {};
+
+TEST_F(NamesFromOutsideInARun, KeepToOneLineOnTheRivalsCardsAndTheChallengeBoard)
+{
+    Do("set GamesSessionsFullyCompleted 5\nset isEnableMultiplayer 1");
+    const std::set<std::string> names(kOutsideNames.begin(), kOutsideNames.end());
+    Walk("MainScene", [&](const std::string& where) {
+        Do("wait 1");
+        ASSERT_FALSE(Level().bots.empty());
+        for (std::size_t at = 0; at < kOutsideNames.size(); ++at) {
+            UserCard& card = *Level().bots[at % Level().bots.size()]->bot_userCard;
+            card.SetData("Mexico", kOutsideNames[at]);
+            const TextMesh& mesh = card.GetNode().FindChild("Name")->Get<TextMesh>();
+            EXPECT_EQ(MeasureText(mesh.text, mesh.style, {}).lines, 1) << where << " card " << kOutsideNames[at];
+        }
+        Crash();
+        if (State("view") == "ReviveView") {
+            Do("press Decline\nuntil view GameOverView 5");
+        }
+        Do("wait 1");
+        Node& results = Ui().gameOverView->GetNode();
+        results.FindChild("ChallengeBoard")->SetActive(true);
+        for (std::size_t at = 0; at < kOutsideNames.size(); ++at) {
+            Ui().gameOverView->AddCharacterToChallengeBoard(static_cast<int>(at % 4) + 1, UserCard::FlagOf("Mexico"),
+                                                            kOutsideNames[at]);
+            if (at % 4 == 3) {
+                Do("wait 0.5");
+                Expect(MisdrawnNames(where + " challenge board", names));
+            }
+        }
     });
 }
 

@@ -19,8 +19,10 @@ struct Markup {
         std::optional<Color> color;
     };
 
-    /// Without `tags`, the text is shown wholly as it stands.
-    Markup(std::string_view source, float size, bool tags = true);
+    /// A `name` is shown as its owner wrote it, what looks like a tag and all, but on one line and with its letters in
+    /// their own order: a break of any kind stands as a space, what would turn the direction of the letters after it is
+    /// left out, and so are the marks stacked on a letter beyond what any script needs.
+    Markup(std::string_view source, float size, bool name = false);
 
     const Span& SpanAt(std::size_t offset) const;
 

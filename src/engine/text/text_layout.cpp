@@ -44,7 +44,7 @@ std::vector<Item*> ItemsOf(const GSList* list)
 class TextLayout::Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style, Vec2 box)
-        : style(style), box(box), markup(text, style.fontSize, !style.name),
+        : style(style), box(box), markup(text, style.fontSize, style.name),
           layout(NewLayout(markup, style.language.empty() ? TextLanguage() : style.language))
     {
     }
@@ -53,13 +53,12 @@ public:
     {
         result.fontSize = LargestSizeThatFits();
         result.overflows = !Fits(result.fontSize);
-        if (result.overflows && style.name && !style.wrap && box.x > 0) {
-            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-            result.overflows = !Fits(result.fontSize);
-        }
         if (result.overflows && style.wrap) {
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
             Break(result.fontSize);
+        }
+        if (result.overflows && style.name && box.x > 0) {
+            result.overflows = !CutShort(result.fontSize);
         }
         Balance(result.fontSize);
         result.lineCount = static_cast<int>(lines.size());
@@ -124,11 +123,29 @@ private:
 
     void Break(float size) { Break(size, Measure(size)); }
 
+    /// Ends the text with an ellipsis where it leaves its box, on as many lines as the box holds; false if even one
+    /// line of it is too tall.
+    bool CutShort(float size)
+    {
+        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+        // As many as would fit if every line were of the text's own size: a line of a tall script needs more.
+        const float spacing = size * style.lineSpacing;
+        const int most = box.y > 0 && spacing > 0 ? 1 + static_cast<int>((box.y + kTolerance - size) / spacing) : 1;
+        for (int count = style.wrap ? std::min(static_cast<int>(lines.size()), most) : 1; count >= 1; --count) {
+            pango_layout_set_height(layout.get(), -count);
+            if (Fits(size)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     /// Narrows a wrapped paragraph as far as it keeps its number of lines, so that its last line is not left with a
     /// lone word.
     void Balance(float size)
     {
-        if (!style.wrap || box.x <= 0 || lines.size() < 2) {
+        const bool isCut = pango_layout_get_ellipsize(layout.get()) != PANGO_ELLIPSIZE_NONE;
+        if (!style.wrap || box.x <= 0 || lines.size() < 2 || isCut) {
             return;
         }
         const std::size_t count = lines.size();

@@ -30,8 +30,9 @@ struct TextStyle {
     Color outlineColor = kInk;
     /// A language tag, for a text that is not in the game's language.
     std::string language;
-    /// A name as its owner wrote it: what looks like a tag is a part of it, and one too long for its line even at the
-    /// smallest size is cut short with an ellipsis.
+    /// A name as its owner wrote it: what looks like a tag is a part of it, a break in it is read as a space, what
+    /// would turn the direction of its letters or stack a tower of marks on one is left out, and one too long for its
+    /// box even at the smallest size is cut short with an ellipsis.
     bool name = false;
 
     void Describe(Fields& fields);

@@ -130,6 +130,48 @@ TEST(TextLayout, ReadsItsTagsAndShowsAnythingElse)
     EXPECT_EQ(TextLayout("a\xff", {}, {}).LineCount(), 1);
 }
 
+TEST(TextLayout, KeepsANameToOneLineWithItsLettersInTheirOwnOrder)
+{
+    const TextStyle name{.align = TextStyle::Align::Left, .outline = 0, .name = true};
+    const Vec2 box(900, 52);
+    const auto drawn = [&](const std::string& text, const TextStyle& style) {
+        std::vector<std::pair<const PictureSource*, Vec2>> glyphs;
+        for (const TextLayout::Glyph& glyph : TextLayout(text, style, box).Glyphs()) {
+            glyphs.emplace_back(glyph.face, glyph.position);
+        }
+        return glyphs;
+    };
+    // What a name holds, and the name that it is drawn as.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ada\u2028Lovelace", "Ada Lovelace"},
+        {"Ada\u2029Lovelace", "Ada Lovelace"},
+        {"Ada\u0085Lovelace", "Ada Lovelace"},
+        {"Ada\nLovelace", "Ada Lovelace"},
+        {"Ada\r\nLovelace", "Ada Lovelace"},
+        {"Ada\vLove\flace\t", "Ada Love lace "},
+        {"Ada\u202eecalevoL", "AdaecalevoL"},
+        {"\u202bAda\u202c \u202dLove\u202c", "Ada Love"},
+        {"\u2067Ada\u2069 \u2068\u05d3\u05e0\u05d9\u2069 \u2066Lovelace", "Ada \u05d3\u05e0\u05d9 Lovelace"},
+        {"\u202d\u05d3\u05e0\u05d9 42", "\u05d3\u05e0\u05d9 42"},
+        {"Ada" + Repeat("\u0301", 30), "Ada\u0301\u0301\u0301"},
+        {"Zal" + Repeat("\u0336\u0334\u0335", 10) + "go \u0e1c" + Repeat("\u0e49", 20),
+         "Zal\u0336\u0334\u0335go \u0e1c\u0e49\u0e49\u0e49"},
+        {"\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19\u2028\u30d7\u30ec\u30a4\u30e4\u30fc",
+         "\u0e1c\u0e39\u0e49\u0e40\u0e25\u0e48\u0e19 \u30d7\u30ec\u30a4\u30e4\u30fc"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(TextLayout(text, name, box).LineCount(), 1) << shown;
+        EXPECT_EQ(drawn(text, name), drawn(shown, name)) << shown;
+    }
+    // Every mark that the game's own languages stack on a letter is kept: three in Hindi, two in Thai, and two in
+    // Vietnamese as a keyboard may type them after the letter.
+    const std::string stacked = "\u092a\u0915\u0921\u093c\u0947\u0902 \u0e1c\u0e39\u0e49 Nguye\u0302\u0303n";
+    const TextStyle plain{.align = TextStyle::Align::Left, .outline = 0};
+    EXPECT_EQ(drawn(stacked, name), drawn(stacked, plain));
+    // Any other text keeps its breaks.
+    EXPECT_EQ(TextLayout("Ada\u2028Lovelace", {}, {}).LineCount(), 2);
+}
+
 TEST(TextLayout, ShowsANameAsItWasWrittenAndWithinItsBox)
 {
     const TextStyle name{.align = TextStyle::Align::Left, .outline = 0, .name = true};
@@ -165,6 +207,12 @@ TEST(TextLayout, ShowsANameAsItWasWrittenAndWithinItsBox)
             EXPECT_EQ(layout.Glyphs().size(), letters) << where << ": every letter of it, tags and all, is shown";
         }
     }
+    // One that may take more lines is cut short on the last line that its box holds.
+    const TextMetrics wrapped =
+        MeasureText(std::string(10'000, 'W'), {.wrap = true, .outline = 0, .name = true}, {400, 108});
+    EXPECT_FALSE(wrapped.overflows);
+    EXPECT_EQ(wrapped.lines, 3);
+    EXPECT_LE(wrapped.size.y, 108.5F);
     // Any other text still reads its tags, and says that it overflows rather than losing its end.
     EXPECT_EQ(TextLayout("<size=400%>Ada</size>", {}, box).Glyphs().size(), 3);
     EXPECT_TRUE(MeasureText(std::string(10'000, 'W'), {}, box).overflows);

@@ -1,5 +1,7 @@
 #include "game/player/bots/bot_race.h"
 
+#include "engine/core/content_error.h"
+#include "engine/core/parse.h"
 #include "engine/prelude.h"
 #include "game/data/csv_reader.h"
 #include "game/data/database.h"
@@ -9,6 +11,8 @@
 #include "game/screens/game_over_view.h"
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -30,7 +34,50 @@ constexpr float kVeryLowBelow = 0.25F;
 constexpr float kLowBelow = 0.45F;
 constexpr float kHighAbove = 0.91F;
 
-/// Four digits or four characters, to put after a nickname. Line 0 of `characters` is a heading.
+struct RivalName {
+    std::string country;
+    std::string name;
+};
+
+constexpr std::string_view kNames = "CSV/DVH_Names";
+constexpr std::string_view kCharacters = "CSV/DVH_Names_Characters";
+
+/// The countries and nicknames of the rivals, after the heading. A line that lacks either, as the empty one after a
+/// final line break, names nobody.
+std::vector<RivalName> ReadRivalNames()
+{
+    const CsvGrid grid = CSVReader::readCSV(CSVReader::LoadText(kNames));
+    std::vector<RivalName> names;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        std::string country = grid.Cell(0, row).value_or("");
+        std::string name = grid.Cell(1, row).value_or("");
+        if (!Trim(country).empty() && !Trim(name).empty()) {
+            names.push_back({std::move(country), std::move(name)});
+        }
+    }
+    if (names.empty()) {
+        throw ContentError(fmt::format("{}.csv: there is no line of a country and a name", kNames));
+    }
+    return names;
+}
+
+/// The characters that a tag is made of, one a line after the heading; blank lines hold none.
+std::vector<std::string> ReadTagCharacters()
+{
+    std::vector<std::string> characters;
+    const std::vector<std::string> lines = CSVReader::readCSVRetunAllRows(CSVReader::LoadText(kCharacters));
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        if (const std::string_view character = Trim(lines[line]); !character.empty()) {
+            characters.emplace_back(character);
+        }
+    }
+    if (characters.empty()) {
+        throw ContentError(fmt::format("{}.csv: there is no character after the heading", kCharacters));
+    }
+    return characters;
+}
+
+/// Four digits or four characters, to put after a nickname.
 std::string DrawNameTag(const std::vector<std::string>& characters)
 {
     if (Rng().Int(0, 2) == 0) {
@@ -38,7 +85,7 @@ std::string DrawNameTag(const std::vector<std::string>& characters)
     }
     std::string tag;
     for (int count = 0; count < kTagLength; ++count) {
-        tag += characters.at(Rng().Int(1, static_cast<int>(characters.size())));
+        tag += characters.at(Rng().Int(0, static_cast<int>(characters.size())));
     }
     return tag;
 }
@@ -68,8 +115,8 @@ std::string DrawLook(std::vector<std::string>& used, const std::string& playersO
 void BotRace::CreateBots()
 {
     bots_parent = Node::Create("Bots");
-    const CsvGrid names = CSVReader::readCSV(CSVReader::LoadText("CSV/DVH_Names"));
-    const auto characters = CSVReader::readCSVRetunAllRows(CSVReader::LoadText("CSV/DVH_Names_Characters"));
+    const std::vector<RivalName> names = ReadRivalNames();
+    const std::vector<std::string> characters = ReadTagCharacters();
     numBots = std::max(developer::NumberBots(), 0);
 
     const float spacing = kFieldWidth / static_cast<float>(std::max(numBots - 1, 1));
@@ -79,8 +126,8 @@ void BotRace::CreateBots()
         auto& bot = Level().mainCharacterPrefab.Instantiate(position, bots_parent.Get()).Get<PlayerController>();
 
         const TypeBot type = id == 0 ? TypeBot::Strong : id == numBots - 1 ? TypeBot::Weak : TypeBot::Regular;
-        const int row = Rng().Int(1, names.Rows() - 1);
-        bot.Bot_Init(id, names.Cell(0, row).value(), names.Cell(1, row).value() + " " + DrawNameTag(characters), type,
+        const RivalName& rival = names.at(Rng().Int(0, static_cast<int>(names.size())));
+        bot.Bot_Init(id, rival.country, rival.name + " " + DrawNameTag(characters), type,
                      kFieldWidth / 2 - spacing * place);
         bots.emplace_back(bot);
     }
