@@ -125,6 +125,10 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
     currentFinishType = finishType;
     // The prize takes the place of a coin, but is not counted as one when it is picked up.
     const float share = Share(collectedItems + (hcCoinsReward > 0 ? 1 : 0), amountFullCollectedItems);
+    // Paid once, and before the dummy thrown or anything else shown, which may fail to load.
+    GetSC(Rewards(), share);
+    collectedItems = 0;
+    amountFullCollectedItems = 0;
     if (finishType == PlayerStateFinishType::Incomplete_Ground) {
         BounceOffGround();
         if (spiderEnemy) {
@@ -136,7 +140,6 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
         Impulse(spiderEnemy->initialDronPosition.y + bounce, /*usePhysics=*/false);
         Level().AddSpeed(std::max(spiderEnemy->phaseSpeed, share * Rewards().final_ExtraSpeed));
     }
-    GetSC(Rewards(), share);
 
     ResetValues();
     hero.SetParent(nullptr);

@@ -226,6 +226,7 @@ void WingsuitMinigameState::OnFinishState(PlayerStateFinishType finishType)
 {
     using enum PlayerStateFinishType;
     StopAllRoutines();
+    PayForCoins();
     if (finishType == Incomplete_Ground) {
         BounceOffGround();
         GameCamera().Shake(kCrashShake, kCrashShakeSeconds);
@@ -239,11 +240,11 @@ void WingsuitMinigameState::OnFinishState(PlayerStateFinishType finishType)
 void WingsuitMinigameState::TakeSuitOff(bool enablePhysics)
 {
     log::Note("End game");
+    PayForCoins();
     Vfx().Wingsuit_LoseSuit.Instantiate(GetNode().Position());
     Sfx().pffEvent.Post(GetNode());
     endMiniGame = true;
     DisableRings();
-    GetSC(Rewards(), Share(std::exchange(collectedItems, 0), std::exchange(amountFullCollectedItems, 0)));
     if (enablePhysics) {
         mainCharacter->EnablePhysics(/*smooth=*/false);
     }
@@ -252,6 +253,11 @@ void WingsuitMinigameState::TakeSuitOff(bool enablePhysics)
     }
     GameCamera().ResetCharacterOffset(/*smooth=*/true);
     ReturnToNormalState();
+}
+
+void WingsuitMinigameState::PayForCoins()
+{
+    GetSC(Rewards(), Share(std::exchange(collectedItems, 0), std::exchange(amountFullCollectedItems, 0)));
 }
 
 void WingsuitMinigameState::DisableRings()

@@ -47,6 +47,8 @@ private:
     void DisableRings();
     Routine FinishGameCoolDown();
     void TakeSuitOff(bool enablePhysics);
+    /// Pays the coins collected by their share, once; before anything that the end shows, which may fail to load.
+    void PayForCoins();
 
     /// The speed, and the gravity scale during the last burst, for all five rings.
     float rewardForce = 20;
