@@ -284,6 +284,16 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
                         },
                         true, false, 0, CutShortRun::kPrize},
+                    // Paid as it reaches him, and not again.
+                    Cut{"TheSparkleOfAPrizeReachingHimIsDamaged",
+                        [](CutShortRun& test) {
+                            test.DamageEffect("effects/coin/collect_gold");
+                            test.Enter(ProfileNames::specials::spaceship);
+                            Spawns().StopSpawning();
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                            EXPECT_GT(Level().alienCoins, 0);
+                        },
+                        true, false},
                     Cut{"ThePlayerLeaves", [](CutShortRun& test) { test.FlyUntil("world", 2); }, false, false},
                     Cut{"ThePlayerLeftFromThePauseWindow",
                         [](CutShortRun& test) {
