@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/render/drawable.h"
 #include "game/data/data_manager.h"
 #include "game/player/minigames/wingsuit_minigame_state.h"
 #include "game/run/enemies/base_enemy.h"
@@ -217,6 +218,23 @@ TEST_F(MinigameScenario, ALateRingDoesNotCancelTheWingsuitsBounce)
     Hero().FinishCurrentState(Finish::Incomplete_Ground);
     Hero().wingsuitMinigameState->EndGame(true);
     EXPECT_GT(Hero().GetBody().velocity.y, 5);
+}
+
+// The coins that a lost wingsuit pays fly out over the puff of the suit, not under it.
+TEST_F(MinigameScenario, TheCoinsOfALostWingsuitAreDrawnOverThePuffOfItsSuit)
+{
+    Prepare(Special::wingsuit);
+    Reach();
+    Hero().wingsuitMinigameState->AddCollectedItems(12);
+    Hero().FinishCurrentState(Finish::Incomplete_Ground);
+    const std::vector<Drawable*> drawn = DrawOrder::Collect().world;
+    const auto lastOf = [&drawn](std::string_view name) {
+        const auto found = std::find_if(drawn.rbegin(), drawn.rend(),
+                                        [name](const Drawable* drawable) { return drawable->GetNode().name == name; });
+        EXPECT_NE(found, drawn.rend()) << name;
+        return std::distance(found, drawn.rend());
+    };
+    EXPECT_LT(lastOf("Wingsuit_LoseSuit"), lastOf("Coin_Gold"));
 }
 
 /// The duel is begun as a smash begins it: without a touch.

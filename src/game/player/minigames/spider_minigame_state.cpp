@@ -125,8 +125,8 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
     currentFinishType = finishType;
     // The prize takes the place of a coin, but is not counted as one when it is picked up.
     const float share = Share(collectedItems + (hcCoinsReward > 0 ? 1 : 0), amountFullCollectedItems);
-    // Paid once, and before the dummy thrown or anything else shown, which may fail to load.
-    GetSC(Rewards(), share);
+    // Counted once, before the dummy thrown or anything else shown, which may fail to load, and shown after them.
+    const int paid = PaySC(Rewards(), share);
     collectedItems = 0;
     amountFullCollectedItems = 0;
     if (finishType == PlayerStateFinishType::Incomplete_Ground) {
@@ -140,6 +140,7 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
         Impulse(spiderEnemy->initialDronPosition.y + bounce, /*usePhysics=*/false);
         Level().AddSpeed(std::max(spiderEnemy->phaseSpeed, share * Rewards().final_ExtraSpeed));
     }
+    ShowSC(paid);
 
     ResetValues();
     hero.SetParent(nullptr);

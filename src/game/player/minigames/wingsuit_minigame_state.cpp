@@ -218,7 +218,7 @@ Routine WingsuitMinigameState::FinishGameCoolDown()
 void WingsuitMinigameState::EndGame(bool enablePhysics)
 {
     if (!endMiniGame) {
-        TakeSuitOff(enablePhysics);
+        TakeSuitOff(enablePhysics, /*paid=*/0);
     }
 }
 
@@ -226,7 +226,7 @@ void WingsuitMinigameState::OnFinishState(PlayerStateFinishType finishType)
 {
     using enum PlayerStateFinishType;
     StopAllRoutines();
-    PayForCoins();
+    const int paid = PayForCoins();
     if (finishType == Incomplete_Ground) {
         BounceOffGround();
         GameCamera().Shake(kCrashShake, kCrashShakeSeconds);
@@ -234,17 +234,18 @@ void WingsuitMinigameState::OnFinishState(PlayerStateFinishType finishType)
     if (finishType != Complete) {
         Sfx().loseWingsuitEvent.Post(GetNode());
     }
-    TakeSuitOff(/*enablePhysics=*/finishType == Incomplete_Fast);
+    TakeSuitOff(/*enablePhysics=*/finishType == Incomplete_Fast, paid);
 }
 
-void WingsuitMinigameState::TakeSuitOff(bool enablePhysics)
+void WingsuitMinigameState::TakeSuitOff(bool enablePhysics, int paid)
 {
     log::Note("End game");
-    PayForCoins();
+    paid += PayForCoins();
     Vfx().Wingsuit_LoseSuit.Instantiate(GetNode().Position());
     Sfx().pffEvent.Post(GetNode());
     endMiniGame = true;
     DisableRings();
+    ShowSC(paid);
     if (enablePhysics) {
         mainCharacter->EnablePhysics(/*smooth=*/false);
     }
@@ -255,9 +256,9 @@ void WingsuitMinigameState::TakeSuitOff(bool enablePhysics)
     ReturnToNormalState();
 }
 
-void WingsuitMinigameState::PayForCoins()
+int WingsuitMinigameState::PayForCoins()
 {
-    GetSC(Rewards(), Share(std::exchange(collectedItems, 0), std::exchange(amountFullCollectedItems, 0)));
+    return PaySC(Rewards(), Share(std::exchange(collectedItems, 0), std::exchange(amountFullCollectedItems, 0)));
 }
 
 void WingsuitMinigameState::DisableRings()
