@@ -78,6 +78,19 @@ public:
         Reach();
     }
 
+    /// Gives an effect a file of particles of its own, damaged, which is read as the effect is first made.
+    void DamageEffect(std::string_view name)
+    {
+        const std::string file = fmt::format("templates/{}.yaml", name);
+        try {
+            PatchAsset(file, "layers:\n", "layers:\n      - {from: damaged}\n");
+        } catch (const std::runtime_error&) {
+            // It has no particles of its own yet.
+            PatchAsset(file, "components:\n", "components:\n  ParticleSystem: {layers: [{from: damaged}]}\n");
+        }
+        WriteAsset("particles/damaged.yaml", "burst: [\n");
+    }
+
     static void DamageWhatHeMeetsAsSoonAs(std::function<bool()> when)
     {
         Node::Create("damage").Add<DamagedAsSoonAs>().when = std::move(when);
@@ -236,6 +249,51 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
                         },
                         true, false, 0, CutShortRun::kPrize},
+                    // Each minigame's end and the run's settling make the pay before they show or load anything.
+                    Cut{"TheWingsuitsLoseSuitEffectIsDamaged",
+                        [](CutShortRun& test) {
+                            test.DamageEffect("effects/wingsuit/lose_suit");
+                            test.Enter(ProfileNames::specials::wingsuit);
+                            Hero().wingsuitMinigameState->AddCollectedItems(12);
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([] { return true; });
+                            EXPECT_THROW(test.FlyUntilTheGameEnds(), ContentError);
+                        },
+                        true, false, 40},
+                    Cut{"TheSmokeAfterAWonJetpackIsDamaged",
+                        [](CutShortRun& test) {
+                            test.DamageEffect("effects/player/trails_smoke_black");
+                            test.Enter(ProfileNames::specials::jetPack);
+                            CutShortRun::DamageWhatHeMeetsAsSoonAs([&test] { return test.Wins() > 0; });
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                        },
+                        true, false, 0, CutShortRun::kPrize},
+                    // Met as its ending begins, with the prize on its way to him.
+                    Cut{"TheSmokeAsAWonJetpackEndsIsDamaged",
+                        [](CutShortRun& test) {
+                            test.DamageEffect("effects/player/trails_smoke_black");
+                            test.Enter(ProfileNames::specials::jetPack);
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                            EXPECT_GT(test.Wins(), 0);
+                        },
+                        true, false, 0, CutShortRun::kPrize},
+                    Cut{"ThePrizeCoinIsDamaged",
+                        [](CutShortRun& test) {
+                            test.DamageEffect("effects/coin/monster");
+                            test.Enter(ProfileNames::specials::spaceship);
+                            Spawns().StopSpawning();
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                        },
+                        true, false, 0, CutShortRun::kPrize},
+                    // Paid as it reaches him, and not again.
+                    Cut{"TheSparkleOfAPrizeReachingHimIsDamaged",
+                        [](CutShortRun& test) {
+                            test.DamageEffect("effects/coin/collect_gold");
+                            test.Enter(ProfileNames::specials::spaceship);
+                            Spawns().StopSpawning();
+                            EXPECT_THROW(test.PlayUntil([] { return false; }, 40), ContentError);
+                            EXPECT_GT(Level().alienCoins, 0);
+                        },
+                        true, false},
                     Cut{"ThePlayerLeaves", [](CutShortRun& test) { test.FlyUntil("world", 2); }, false, false},
                     Cut{"ThePlayerLeftFromThePauseWindow",
                         [](CutShortRun& test) {

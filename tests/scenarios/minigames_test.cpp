@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/render/drawable.h"
 #include "game/data/data_manager.h"
+#include "game/player/minigames/spider_minigame_state.h"
 #include "game/player/minigames/wingsuit_minigame_state.h"
 #include "game/run/enemies/base_enemy.h"
 #include "game/run/spawning/spawn_manager.h"
@@ -217,6 +219,40 @@ TEST_F(MinigameScenario, ALateRingDoesNotCancelTheWingsuitsBounce)
     Hero().FinishCurrentState(Finish::Incomplete_Ground);
     Hero().wingsuitMinigameState->EndGame(true);
     EXPECT_GT(Hero().GetBody().velocity.y, 5);
+}
+
+/// A minigame lost on the ground, and what its end shows beside the coins that it pays.
+struct LostOnTheGround {
+    Special minigame;
+    const char* shown;
+};
+
+class CoinsOfALostMinigame : public MinigameScenario, public testing::WithParamInterface<LostOnTheGround> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, CoinsOfALostMinigame,
+                         testing::Values(LostOnTheGround{Special::wingsuit, "Wingsuit_LoseSuit"},
+                                         LostOnTheGround{Special::spider, "Spider_Decoy"}),
+                         [](const auto& info) { return std::string(EnumName(info.param.minigame)); });
+
+// The coins fly out over the puff of the lost suit or the thrown dummy, not under it.
+TEST_P(CoinsOfALostMinigame, AreDrawnOverWhatItsEndShows)
+{
+    Prepare(GetParam().minigame);
+    Reach();
+    if (GetParam().minigame == Special::wingsuit) {
+        Hero().wingsuitMinigameState->AddCollectedItems(12);
+    } else {
+        Hero().spiderMinigameState->AddCollectedItems(11);
+    }
+    Hero().FinishCurrentState(Finish::Incomplete_Ground);
+    const std::vector<Drawable*> drawn = DrawOrder::Collect().world;
+    const auto lastOf = [&drawn](std::string_view name) {
+        const auto found = std::find_if(drawn.rbegin(), drawn.rend(),
+                                        [name](const Drawable* drawable) { return drawable->GetNode().name == name; });
+        EXPECT_NE(found, drawn.rend()) << name;
+        return std::distance(found, drawn.rend());
+    };
+    EXPECT_LT(lastOf(GetParam().shown), lastOf("Coin_Gold"));
 }
 
 /// The duel is begun as a smash begins it: without a touch.

@@ -2,6 +2,9 @@
 // error ends before its time.
 #include "engine/prelude.h"
 #include "game/data/database.h"
+#include "game/player/minigames/jetpack_minigame_state.h"
+#include "game/player/minigames/plane_minigame_state.h"
+#include "game/player/minigames/spaceship_minigame_state.h"
 #include "game/player/player_controller.h"
 #include "game/run/camera_control.h"
 #include "game/run/collectables/coin.h"
@@ -11,6 +14,8 @@
 #include "game/screens/game_view.h"
 #include "game/screens/ui_controller.h"
 #include "platform/platform.h"
+
+#include <array>
 
 namespace hk {
 namespace {
@@ -84,13 +89,22 @@ void GameControl::OnApplicationCutShort()
 void GameControl::SettleMinigame()
 {
     // He keeps what the minigame would pay if a portal or a death ended it here: by the pickups collected so far, or
-    // the prize of one already won. A prize that is flying to him, now or from before, is his.
+    // the prize of one already won. A prize that is flying to him, now or from before, is his. The prizes are counted
+    // first, and the ending, which pays the pickups before it shows anything, runs last: what it shows may fail to
+    // load, as it may have done already.
     PlayerController& hero = Hero();
-    if (hero.isRunningMinigame && PlayerController::IsMinigame(hero.CurrentState())) {
-        hero.FinishCurrentState(PlayerController::PlayerStateFinishType::Incomplete_Fast);
+    const std::array<MinigameState*, 3> prizeDroppers{hero.jetpackMinigameState.Get(),
+                                                      hero.spaceshipMinigameState.Get(), hero.planeMinigameState.Get()};
+    for (MinigameState* minigame : prizeDroppers) {
+        if (minigame != nullptr) {
+            minigame->HandOverWonPrize();
+        }
     }
     for (Coin* coin : Node::AllOfType<Coin>()) {
         coin->HandOverIfFlyingTo(hero);
+    }
+    if (hero.isRunningMinigame && PlayerController::IsMinigame(hero.CurrentState())) {
+        hero.FinishCurrentState(PlayerController::PlayerStateFinishType::Incomplete_Fast);
     }
 }
 

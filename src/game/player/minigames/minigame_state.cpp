@@ -167,9 +167,18 @@ float MinigameState::Share(int collected, int total)
 
 void MinigameState::DropPrize(Vec3 offset)
 {
+    // Still owed if the coin cannot be made.
     if (hcCoinsReward > 0) {
-        InstantiateAlienCoin(GetNode().Position() + offset, nullptr, std::exchange(hcCoinsReward, 0),
-                             /*followCharacter=*/true);
+        InstantiateAlienCoin(GetNode().Position() + offset, nullptr, hcCoinsReward, /*followCharacter=*/true);
+        hcCoinsReward = 0;
+    }
+}
+
+void MinigameState::HandOverWonPrize()
+{
+    // The wingsuit's and the spider's prizes hang among their pickups, and are his only once he takes them.
+    if (BooksOf(kind).paysForWin && minigameCompleted && hcCoinsReward > 0) {
+        Level().AddAlienCoins(std::exchange(hcCoinsReward, 0));
     }
 }
 

@@ -16,6 +16,9 @@ public:
 
     /// Draws the play's prize.
     void OnStartState() override;
+    /// For a game that ends at once: the prize of a won jetpack, spaceship or plane that has not been dropped yet is
+    /// counted for him, without the coin that would have flown to him.
+    void HandOverWonPrize();
 
 protected:
     /// The least level speed at which the flying minigames are played.

@@ -125,6 +125,10 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
     currentFinishType = finishType;
     // The prize takes the place of a coin, but is not counted as one when it is picked up.
     const float share = Share(collectedItems + (hcCoinsReward > 0 ? 1 : 0), amountFullCollectedItems);
+    // Counted once, before the dummy thrown or anything else shown, which may fail to load, and shown after them.
+    const int paid = PaySC(Rewards(), share);
+    collectedItems = 0;
+    amountFullCollectedItems = 0;
     if (finishType == PlayerStateFinishType::Incomplete_Ground) {
         BounceOffGround();
         if (spiderEnemy) {
@@ -136,7 +140,7 @@ Routine SpiderMinigameState::Finish(PlayerStateFinishType finishType)
         Impulse(spiderEnemy->initialDronPosition.y + bounce, /*usePhysics=*/false);
         Level().AddSpeed(std::max(spiderEnemy->phaseSpeed, share * Rewards().final_ExtraSpeed));
     }
-    GetSC(Rewards(), share);
+    ShowSC(paid);
 
     ResetValues();
     hero.SetParent(nullptr);

@@ -218,7 +218,7 @@ Routine WingsuitMinigameState::FinishGameCoolDown()
 void WingsuitMinigameState::EndGame(bool enablePhysics)
 {
     if (!endMiniGame) {
-        TakeSuitOff(enablePhysics);
+        TakeSuitOff(enablePhysics, /*paid=*/0);
     }
 }
 
@@ -226,6 +226,7 @@ void WingsuitMinigameState::OnFinishState(PlayerStateFinishType finishType)
 {
     using enum PlayerStateFinishType;
     StopAllRoutines();
+    const int paid = PayForCoins();
     if (finishType == Incomplete_Ground) {
         BounceOffGround();
         GameCamera().Shake(kCrashShake, kCrashShakeSeconds);
@@ -233,17 +234,18 @@ void WingsuitMinigameState::OnFinishState(PlayerStateFinishType finishType)
     if (finishType != Complete) {
         Sfx().loseWingsuitEvent.Post(GetNode());
     }
-    TakeSuitOff(/*enablePhysics=*/finishType == Incomplete_Fast);
+    TakeSuitOff(/*enablePhysics=*/finishType == Incomplete_Fast, paid);
 }
 
-void WingsuitMinigameState::TakeSuitOff(bool enablePhysics)
+void WingsuitMinigameState::TakeSuitOff(bool enablePhysics, int paid)
 {
     log::Note("End game");
+    paid += PayForCoins();
     Vfx().Wingsuit_LoseSuit.Instantiate(GetNode().Position());
     Sfx().pffEvent.Post(GetNode());
     endMiniGame = true;
     DisableRings();
-    GetSC(Rewards(), Share(std::exchange(collectedItems, 0), std::exchange(amountFullCollectedItems, 0)));
+    ShowSC(paid);
     if (enablePhysics) {
         mainCharacter->EnablePhysics(/*smooth=*/false);
     }
@@ -252,6 +254,11 @@ void WingsuitMinigameState::TakeSuitOff(bool enablePhysics)
     }
     GameCamera().ResetCharacterOffset(/*smooth=*/true);
     ReturnToNormalState();
+}
+
+int WingsuitMinigameState::PayForCoins()
+{
+    return PaySC(Rewards(), Share(std::exchange(collectedItems, 0), std::exchange(amountFullCollectedItems, 0)));
 }
 
 void WingsuitMinigameState::DisableRings()

@@ -46,7 +46,11 @@ private:
     float CoinSpacing() const;
     void DisableRings();
     Routine FinishGameCoolDown();
-    void TakeSuitOff(bool enablePhysics);
+    /// Shows the coins `paid` already by the end that called it, with any that it pays itself.
+    void TakeSuitOff(bool enablePhysics, int paid);
+    /// Pays the coins collected by their share, once, and returns them; before anything that the end shows, which may
+    /// fail to load.
+    int PayForCoins();
 
     /// The speed, and the gravity scale during the last burst, for all five rings.
     float rewardForce = 20;

@@ -80,15 +80,34 @@ void BasePlayerState::GetSC(const MinigameData& minigameData, float percentageIt
 
 void BasePlayerState::GetSC(float baseValue, float exponent, float multiplicator, float percentageItemsCollected)
 {
+    ShowSC(PaySC(baseValue, exponent, multiplicator, percentageItemsCollected));
+}
+
+int BasePlayerState::PaySC(const MinigameData& minigameData, float percentageItemsCollected)
+{
+    return PaySC(minigameData.sc_Obtained_BaseValue, minigameData.sc_Obtained_Exponent,
+                 minigameData.sc_Obtained_Multiplicator, percentageItemsCollected);
+}
+
+int BasePlayerState::PaySC(float baseValue, float exponent, float multiplicator, float percentageItemsCollected)
+{
     // A geometric series of `multiplicator` terms, from the one for the number of upgrades owned.
     const double owned = DataBase::GetUpgradesOwner();
     const double sum =
         (std::pow(exponent, owned) - std::pow(exponent, owned + multiplicator)) / (1 - exponent) * baseValue;
     const int coins = ToInt(static_cast<float>(std::ceil(sum)) * percentageItemsCollected);
+    if (coins < 1) {
+        return 0;
+    }
+    Level().AddCoins(coins);
+    log::Note("Minigame coins: {}", coins);
+    return coins;
+}
+
+void BasePlayerState::ShowSC(int coins)
+{
     if (coins >= 1) {
-        Level().AddCoins(coins);
         Vfx().InstantiateParticle(Vfx().Coin_Gold, GetNode().Position() + kPayoutOffset);
-        log::Note("Minigame coins: {}", coins);
     }
 }
 

@@ -36,9 +36,14 @@ public:
     /// Brings the hero back to the x of `initialPosition`.
     void ResetPosition(bool useTransition);
 
-    /// Pays soft coins, which grow with the number of upgrades owned.
+    /// Pays soft coins, which grow with the number of upgrades owned, and shows them flying to him.
     void GetSC(const MinigameData& minigameData, float percentageItemsCollected);
     void GetSC(float baseValue, float exponent, float multiplicator, float percentageItemsCollected);
+    /// The same in two steps, for an end that counts the coins before it shows anything and shows them where it
+    /// always has: adds them to the run and returns how many, then shows that many.
+    int PaySC(const MinigameData& minigameData, float percentageItemsCollected);
+    int PaySC(float baseValue, float exponent, float multiplicator, float percentageItemsCollected);
+    void ShowSC(int coins);
     /// Draws for a prize of alien coins: its size, or 0.
     static int GetHC(const MinigameData& minigameData);
     static int GetHC(float coinsToObtain, float probability);

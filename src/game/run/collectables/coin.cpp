@@ -87,8 +87,9 @@ void Coin::NormalCoinCollected()
 void Coin::MonsterCoinCollected()
 {
     Level().AddAlienCoins(coinsToAdd);
-    Sparkle();
+    // Gone before its sparkle, which may fail to load, so that the end of the game does not count it again.
     Hide();
+    Sparkle();
     log::Note("Minigame alien coins: {}", coinsToAdd);
 }
 
