@@ -66,11 +66,22 @@ fs::path SetAside(const fs::path& file)
     return aside;
 }
 
+/// Whether `file` can be opened and is whole.
+bool IsSound(const fs::path& file)
+{
+    try {
+        ProfileDatabase(file).Verify();
+        return true;
+    } catch (const ProfileError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(const fs::path& path)
     : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored"),
-      restoredMissing(file.string() + ".restored-missing")
+      restoredMissing(file.string() + ".restored-missing"), writtenAgain(file.string() + ".written-again")
 {
     ClaimFolder();
 }
@@ -110,6 +121,14 @@ ProfileFile::~ProfileFile()
 PrefsValues ProfileFile::Open()
 {
     try {
+        // The game's own copy of the profile is left whole beside it only by a session that was stopped while it set
+        // aside what had taken the profile's place, or before it had moved the copy in: the copy holds the session.
+        // One cut short while it was written is kept aside with the leftovers below.
+        if (fs::exists(writtenAgain) && IsSound(writtenAgain)) {
+            PutOwnCopyInPlace();
+            log::Warning("The game's own copy of the profile, which a stop cut short on its way back into its place, "
+                         "was put there.");
+        }
         // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
         // profile that has gone while its backup stayed.
         // The profile made to take the place of another is left only by a start that was stopped before it was in
@@ -231,10 +250,8 @@ void ProfileFile::KeepInPlace()
     }
     ClaimFolder();
     try {
-        if (fs::exists(file)) {
-            log::Warning("What took the profile's place was kept as {}.", SetAside(file).string());
-        }
-        ReplaceFile(file, *gone);
+        WriteWholeFile(writtenAgain, *gone);
+        PutOwnCopyInPlace();
         Connect();
     } catch (const ProfileError&) {
         throw;
@@ -244,6 +261,14 @@ void ProfileFile::KeepInPlace()
     gone.reset();
     RefreshBackup();
     log::Note("The profile is back in its place.");
+}
+
+void ProfileFile::PutOwnCopyInPlace()
+{
+    if (fs::exists(file)) {
+        log::Warning("What took the profile's place was kept as {}.", SetAside(file).string());
+    }
+    fs::rename(writtenAgain, file);
 }
 
 ProfileStart ProfileFile::Recover(const DamagedProfile& damage)
@@ -350,8 +375,9 @@ void ProfileFile::KeepLeftovers() const
 {
     // A profile made to take the place of another is older than the profile now in place and its backup; left there,
     // it would take that place the next time the profile has gone. Only the one made for a missing profile may hold
-    // what its log held, so neither is removed.
-    for (const fs::path& made : {restored, restoredMissing}) {
+    // what its log held, so neither is removed. The game's own copy is left only when its writing was cut short, and
+    // may hold all but its end.
+    for (const fs::path& made : {restored, restoredMissing, writtenAgain}) {
         if (fs::exists(made)) {
             try {
                 log::Warning("A profile made to take the profile's place, which is there, was kept as {}.",
