@@ -15,6 +15,9 @@ constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, v
 /// Where the header keeps the file's write and read versions: 1 marks a file that has no log beside it.
 constexpr std::size_t kFormatVersionsOffset = 18;
 
+/// The frames that a log may hold before a write folds it, as the database would fold it by itself.
+constexpr int kFoldAfterFrames = 1000;
+
 std::string TextAt(sqlite3_stmt* row, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -122,6 +125,14 @@ void ProfileDatabase::PrepareForWriting()
             "COMMIT;"
             "PRAGMA journal_mode = WAL");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // In place of the database's own folds, which would not mark the log that follows them.
+    sqlite3_wal_hook(
+        connection.get(),
+        [](void* frames, sqlite3*, const char*, int inLog) {
+            *static_cast<int*>(frames) = inLog;
+            return SQLITE_OK;
+        },
+        &framesInLog);
 }
 
 void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues& values)
@@ -145,6 +156,9 @@ void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (framesInLog >= kFoldAfterFrames) {
+        Checkpoint();
+    }
 }
 
 void ProfileDatabase::Checkpoint()
@@ -155,6 +169,16 @@ void ProfileDatabase::Checkpoint()
     if (result != SQLITE_BUSY) {
         Check(result);
     }
+    // The file may now be newer than its backup, and the log's first frame says so.
+    const int folds = Folds();
+    Execute(fmt::format("PRAGMA user_version = {}", folds == std::numeric_limits<int>::max() ? 0 : folds + 1).c_str());
+}
+
+int ProfileDatabase::Folds()
+{
+    const Statement folds = Prepare("PRAGMA user_version");
+    Step(folds);
+    return sqlite3_column_int(folds.get(), 0);
 }
 
 std::string ProfileDatabase::Snapshot()

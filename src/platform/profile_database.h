@@ -17,6 +17,9 @@ public:
 class ProfileDatabase {
 public:
     explicit ProfileDatabase(std::filesystem::path file);
+    /// The connection keeps a pointer into it.
+    ProfileDatabase(const ProfileDatabase&) = delete;
+    ProfileDatabase& operator=(const ProfileDatabase&) = delete;
 
     /// The bytes of a sound profile that holds nothing.
     static std::string Empty();
@@ -31,8 +34,12 @@ public:
     void PrepareForWriting();
     /// In one transaction, stores those of `keys` that are in `values` and deletes the others.
     void Write(const std::set<std::string>& keys, const PrefsValues& values);
-    /// Folds the log into the file and empties it, as far as other readers of the file allow.
+    /// Folds the log into the file and empties it, as far as other readers of the file allow. The log then begins
+    /// again over the file as it is now, and is marked so: see `Folds`.
     void Checkpoint();
+    /// How many times the log has been folded, as the file and the log over it say. A log begun after a fold that a
+    /// copy of the file does not hold says more than the copy, and laid over it would mix two moments.
+    int Folds();
     /// The bytes of a self-contained copy.
     std::string Snapshot();
     /// Closing will leave the file and its log as they are, for a file that no longer holds what the log was written
@@ -50,6 +57,8 @@ private:
 
     std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// The frames in the log after the last write.
+    int framesInLog = 0;
 };
 
 } // namespace hk

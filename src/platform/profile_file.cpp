@@ -351,11 +351,16 @@ std::string ProfileFile::WithLogLaidOver(const std::string& content) const
     dropCopy();
     try {
         ReplaceFile(copy, content);
+        const int backedUp = ProfileDatabase(copy).Folds();
         fs::copy_file(log, copy.string() + "-wal");
         std::string laidOver;
         {
             ProfileDatabase withLog(copy);
             withLog.ReadAll();
+            // Begun over the profile after a fold that did not refresh the backup, it holds only what came after that.
+            if (withLog.Folds() != backedUp) {
+                throw DamagedProfile("it was begun after the backup was last made");
+            }
             laidOver = withLog.Snapshot();
         }
         dropCopy();

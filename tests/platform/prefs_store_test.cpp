@@ -595,6 +595,55 @@ TEST_F(ProfileTest, ALogLeftBesideAProfileThatHasGoneIsLaidOverTheBackup)
     EXPECT_EQ(prefs.GetString("0"), "second");
 }
 
+// A fold that does not refresh the backup leaves it older than the profile, and the log begun after the fold holds only
+// what came after it: laid over the backup, a key removed before the fold would come back beside what was stored after
+// it, and nothing in the result would show it. The backup is taken alone, and the log is kept aside.
+TEST_F(ProfileTest, ALogBegunAfterAFoldThatTheBackupMissedIsNotLaidOverIt)
+{
+    // Enough of them for the keys to fill more than one page of their index.
+    const auto key = [](int number) { return fmt::format("Stats_EnemyHitCounter_{:03}", number); };
+    const struct {
+        const char* name;
+        std::function<void(PrefsStore&)> fold;
+    } cases[] = {
+        {"when asked",
+         [](PrefsStore& prefs) {
+             prefs.CheckpointAtNextCommit();
+             prefs.Commit();
+         }},
+        {"by itself, as the log grew",
+         [](PrefsStore& prefs) {
+             for (int frame = 1; frame <= 1200; ++frame) {
+                 prefs.SetInt("timeInGame", frame);
+                 prefs.Commit();
+             }
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(folder.Path());
+        {
+            PrefsStore prefs(file);
+            for (int number = 0; number < 300; ++number) {
+                prefs.SetString(key(number), "first");
+            }
+            ASSERT_TRUE(prefs.Commit());
+        }
+        ASSERT_TRUE(LeaveInTheLog(file, [&](PrefsStore& prefs) {
+            prefs.DeleteKey(key(0));
+            prefs.Commit();
+            each.fold(prefs);
+            prefs.SetString(key(299), "second");
+        }));
+        fs::remove(file);
+        const PrefsStore prefs(file);
+        EXPECT_EQ(prefs.GetString(key(0)), "first");
+        EXPECT_EQ(prefs.GetString(key(299)), "first");
+        EXPECT_FALSE(prefs.HasKey("timeInGame"));
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged-1-wal"));
+    }
+}
+
 TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
 {
     ReplaceFile(file, "one");
