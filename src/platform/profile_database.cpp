@@ -76,6 +76,25 @@ std::string ProfileDatabase::Empty()
 std::string ProfileDatabase::With(std::string_view bytes, const std::string& key, const PrefsValue& value)
 {
     ProfileDatabase memory(":memory:");
+    memory.Load(bytes);
+    memory.Write({key}, {{key, value}});
+    return memory.Snapshot();
+}
+
+bool ProfileDatabase::IsSound(std::string_view bytes)
+{
+    try {
+        ProfileDatabase memory(":memory:");
+        memory.Load(bytes);
+        memory.Verify();
+        return true;
+    } catch (const ProfileError&) {
+        return false;
+    }
+}
+
+void ProfileDatabase::Load(std::string_view bytes)
+{
     // Freed by the connection, even when it refuses them.
     auto* pages = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
     if (pages == nullptr) {
@@ -86,11 +105,9 @@ std::string ProfileDatabase::With(std::string_view bytes, const std::string& key
     if (bytes.size() >= kFormatVersionsOffset + 2) {
         std::memcpy(pages + kFormatVersionsOffset, "\1\1", 2);
     }
-    memory.Check(sqlite3_deserialize(memory.connection.get(), "main", pages, static_cast<sqlite3_int64>(bytes.size()),
-                                     static_cast<sqlite3_int64>(bytes.size()),
-                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
-    memory.Write({key}, {{key, value}});
-    return memory.Snapshot();
+    Check(sqlite3_deserialize(connection.get(), "main", pages, static_cast<sqlite3_int64>(bytes.size()),
+                              static_cast<sqlite3_int64>(bytes.size()),
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
 }
 
 void ProfileDatabase::Verify()

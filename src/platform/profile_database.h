@@ -25,6 +25,8 @@ public:
     static std::string Empty();
     /// The bytes of the profile `bytes` with `key` set to `value`, made in memory.
     static std::string With(std::string_view bytes, const std::string& key, const PrefsValue& value);
+    /// Whether the profile `bytes` is whole, found in memory, so that nothing is made beside a file that holds them.
+    static bool IsSound(std::string_view bytes);
 
     /// Throws `DamagedProfile` unless the whole file is sound.
     void Verify();
@@ -48,6 +50,9 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    /// Takes the profile `bytes` in place of what an in-memory connection holds.
+    void Load(std::string_view bytes);
 
     Statement Prepare(const char* sql);
     /// False when there are no more rows.

@@ -66,13 +66,13 @@ fs::path SetAside(const fs::path& file)
     return aside;
 }
 
-/// Whether `file` can be opened and is whole.
+/// Whether `file` holds a whole profile. Read into memory: opening it where it is could leave a log beside it.
 bool IsSound(const fs::path& file)
 {
     try {
-        ProfileDatabase(file).Verify();
-        return true;
-    } catch (const ProfileError&) {
+        const std::optional<std::string> bytes = ReadWholeFile(file);
+        return bytes && ProfileDatabase::IsSound(*bytes);
+    } catch (const std::runtime_error&) {
         return false;
     }
 }
@@ -124,7 +124,7 @@ PrefsValues ProfileFile::Open()
         // The game's own copy of the profile is left whole beside it only by a session that was stopped while it set
         // aside what had taken the profile's place, or before it had moved the copy in: the copy holds the session.
         // One cut short while it was written is kept aside with the leftovers below.
-        if (fs::exists(writtenAgain) && IsSound(writtenAgain)) {
+        if (IsSound(writtenAgain)) {
             PutOwnCopyInPlace();
             log::Warning("The game's own copy of the profile, which a stop cut short on its way back into its place, "
                          "was put there.");
