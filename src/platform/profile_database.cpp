@@ -156,6 +156,9 @@ void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues
 {
     try {
         Execute("BEGIN IMMEDIATE");
+        if (foldUnmarked) {
+            MarkFold();
+        }
         const Statement store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
         const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?1");
         for (const std::string& key : keys) {
@@ -169,23 +172,37 @@ void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues
             sqlite3_reset(statement.get());
         }
         Execute("COMMIT");
+        foldUnmarked = false;
     } catch (const ProfileError&) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
     if (framesInLog >= kFoldAfterFrames) {
-        Checkpoint();
+        // What was written is in the log whether the fold succeeds or not, as with the database's own folds; one that
+        // fails is tried again at the next write.
+        try {
+            Checkpoint();
+        } catch (const ProfileError&) {
+        }
     }
 }
 
 void ProfileDatabase::Checkpoint()
 {
+    // Even one that fails may have taken the whole log into the file, and the next write would then begin it anew.
+    foldUnmarked = true;
     const int result =
         sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // Another program reading the profile keeps the rest of the log until the next checkpoint; nothing is lost.
     if (result != SQLITE_BUSY) {
         Check(result);
     }
+    MarkFold();
+    foldUnmarked = false;
+}
+
+void ProfileDatabase::MarkFold()
+{
     // The file may now be newer than its backup, and the log's first frame says so.
     const int folds = Folds();
     Execute(fmt::format("PRAGMA user_version = {}", folds == std::numeric_limits<int>::max() ? 0 : folds + 1).c_str());

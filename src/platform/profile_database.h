@@ -53,6 +53,8 @@ private:
 
     /// Takes the profile `bytes` in place of what an in-memory connection holds.
     void Load(std::string_view bytes);
+    /// Counts one more fold in the header, as the first entry of the log that follows it.
+    void MarkFold();
 
     Statement Prepare(const char* sql);
     /// False when there are no more rows.
@@ -64,6 +66,8 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     /// The frames in the log after the last write.
     int framesInLog = 0;
+    /// A fold was tried and not yet counted: the next write counts it before anything else goes into the log.
+    bool foldUnmarked = false;
 };
 
 } // namespace hk

@@ -3,6 +3,7 @@
 #include "platform/full_disk.h"
 #include "platform/platform.h"
 #include "platform/prefs_store.h"
+#include "platform/profile_file.h"
 
 #include <fmt/format.h>
 #include <grp.h>
@@ -642,6 +643,43 @@ TEST_F(ProfileTest, ALogBegunAfterAFoldThatTheBackupMissedIsNotLaidOverIt)
         EXPECT_FALSE(prefs.HasKey("timeInGame"));
         EXPECT_TRUE(fs::exists(file.string() + ".damaged-1-wal"));
     }
+}
+
+// A fold whose count cannot be written, here for want of room for the log's first entry, may still have folded the
+// whole log into the profile: the log that the next write begins holds only what came after it, and is counted as well.
+TEST_F(ProfileTest, AFoldThatCouldNotBeCountedIsCountedByTheNextWrite)
+{
+    const auto key = [](int number) { return fmt::format("Stats_EnemyHitCounter_{:03}", number); };
+    {
+        PrefsStore prefs(file);
+        for (int number = 0; number < 300; ++number) {
+            prefs.SetString(key(number), "first");
+        }
+        ASSERT_TRUE(prefs.Commit());
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        ProfileFile profile(file);
+        profile.Open();
+        profile.Write({key(0)}, {});
+        // The log now holds only the count, a page long, which a disk with room for one page takes into the profile.
+        profile.Checkpoint(/*refreshBackup=*/false);
+        try {
+            const FullDisk full(4096);
+            profile.Checkpoint(/*refreshBackup=*/false);
+            _exit(1);
+        } catch (const ProfileError&) {
+        }
+        profile.Write({key(299)}, {{key(299), std::string("second")}});
+        _exit(0);
+    }
+    int status = 1;
+    ASSERT_TRUE(child > 0 && waitpid(child, &status, 0) == child && status == 0);
+    fs::remove(file);
+    const PrefsStore prefs(file);
+    EXPECT_EQ(prefs.GetString(key(0)), "first");
+    EXPECT_EQ(prefs.GetString(key(299)), "first");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1-wal"));
 }
 
 TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
