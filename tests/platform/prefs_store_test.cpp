@@ -172,7 +172,11 @@ std::optional<bool> KilledAtChange(int changes, const std::function<void()>& ste
             continue;
         }
         __ptrace_syscall_info call{};
-        ptrace(PTRACE_GET_SYSCALL_INFO, stopped, sizeof(call), &call);
+        // A kernel that cannot tell which call it is would let every run go to its end unwatched.
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, stopped, sizeof(call), &call) <= 0) {
+            killAll();
+            return std::nullopt;
+        }
         const auto number = static_cast<long>(call.entry.nr);
         const bool change = number == SYS_rename || number == SYS_renameat || number == SYS_renameat2 ||
                             number == SYS_unlink || number == SYS_unlinkat;
