@@ -187,18 +187,20 @@ void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues
     }
 }
 
-void ProfileDatabase::Checkpoint()
+void ProfileDatabase::Checkpoint(bool sameAsBackup)
 {
     // Even one that fails may have taken the whole log into the file, and the next write would then begin it anew.
-    foldUnmarked = true;
+    foldUnmarked = foldUnmarked || !sameAsBackup;
     const int result =
         sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // Another program reading the profile keeps the rest of the log until the next checkpoint; nothing is lost.
     if (result != SQLITE_BUSY) {
         Check(result);
     }
-    MarkFold();
-    foldUnmarked = false;
+    if (foldUnmarked) {
+        MarkFold();
+        foldUnmarked = false;
+    }
 }
 
 void ProfileDatabase::MarkFold()

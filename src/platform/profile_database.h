@@ -37,8 +37,9 @@ public:
     /// In one transaction, stores those of `keys` that are in `values` and deletes the others.
     void Write(const std::set<std::string>& keys, const PrefsValues& values);
     /// Folds the log into the file and empties it, as far as other readers of the file allow. The log then begins
-    /// again over the file as it is now, and is marked so: see `Folds`.
-    void Checkpoint();
+    /// again over the file as it is now, and is marked so (see `Folds`) unless `sameAsBackup`: nothing has been written
+    /// since the backup was last made, and the file is then what the backup holds.
+    void Checkpoint(bool sameAsBackup = false);
     /// How many times the log has been folded, as the file and the log over it say. A log begun after a fold that a
     /// copy of the file does not hold says more than the copy, and laid over it would mix two moments.
     int Folds();

@@ -212,6 +212,7 @@ void ProfileFile::Write(const std::set<std::string>& keys, const PrefsValues& va
     if (!keys.empty()) {
         // A write may fold the log into the file by itself.
         const NoteWrittenWhenDone noted(*this);
+        writtenSinceBackup = true;
         database->Write(keys, values);
     }
 }
@@ -429,7 +430,7 @@ void ProfileFile::Checkpoint(bool refreshBackup)
     {
         // Even one that fails may have written part of the log into the file.
         const NoteWrittenWhenDone noted(*this);
-        database->Checkpoint();
+        database->Checkpoint(/*sameAsBackup=*/!writtenSinceBackup);
     }
     if (!refreshBackup) {
         return;
@@ -447,6 +448,7 @@ void ProfileFile::RefreshBackup()
 {
     try {
         ReplaceFile(backup, database->Snapshot());
+        writtenSinceBackup = false;
     } catch (const std::runtime_error& error) {
         log::Warning("The profile's backup was not refreshed. {}", error.what());
     }

@@ -100,6 +100,8 @@ private:
     /// What the profile held when it was found gone, until it is back in its place.
     std::optional<std::string> gone;
     ProfileStart howItStarted = ProfileStart::AsSaved;
+    /// The profile may hold what its backup does not: a fold then makes a log begun after it unfit for the backup.
+    bool writtenSinceBackup = true;
     std::unique_ptr<ProfileDatabase> database;
 };
 

@@ -649,6 +649,32 @@ TEST_F(ProfileTest, ALogBegunAfterAFoldThatTheBackupMissedIsNotLaidOverIt)
     }
 }
 
+// A fold with nothing new since the backup was made leaves the profile as the backup holds it, and the log begun after
+// it still fits the backup.
+TEST_F(ProfileTest, ALogBegunAfterAFoldOfNothingNewIsStillLaidOverTheBackup)
+{
+    {
+        PrefsStore prefs(file);
+        prefs.SetInt("coins", 10);
+        prefs.SetInt("alienCoins", 5);
+        ASSERT_TRUE(prefs.Commit());
+    }
+    ASSERT_TRUE(LeaveInTheLog(file, [](PrefsStore& prefs) {
+        prefs.DeleteKey("alienCoins");
+        prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
+        prefs.Commit();
+        // As a change of scene does right after a run has been stored.
+        prefs.CheckpointAtNextCommit();
+        prefs.Commit();
+        prefs.SetInt("coins", 30);
+    }));
+    fs::remove(file);
+    const PrefsStore prefs(file);
+    EXPECT_EQ(prefs.GetInt("coins"), 30);
+    EXPECT_FALSE(prefs.HasKey("alienCoins"));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1-wal"));
+}
+
 // A fold whose count cannot be written, here for want of room for the log's first entry, may still have folded the
 // whole log into the profile: the log that the next write begins holds only what came after it, and is counted as well.
 TEST_F(ProfileTest, AFoldThatCouldNotBeCountedIsCountedByTheNextWrite)
