@@ -25,6 +25,25 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
     throw std::system_error(cause, std::generic_category(), fmt::format("Cannot {} {}", action, file.string()));
 }
 
+/// Writes `file` as `WriteWholeFile` does, and names `named` when it fails.
+void WriteAnew(const fs::path& file, std::string_view content, const fs::path& named)
+{
+    fs::remove(file);
+    try {
+        File output(std::fopen(file.c_str(), "wbxe"), &std::fclose);
+        if (!output || std::fwrite(content.data(), 1, content.size(), output.get()) != content.size() ||
+            std::fflush(output.get()) != 0 || fdatasync(fileno(output.get())) != 0 ||
+            std::fclose(output.release()) != 0) {
+            Fail("write", named);
+        }
+    } catch (const std::runtime_error&) {
+        // Whatever failed, the file goes with it: a full disk leaves no empty files about.
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        throw;
+    }
+}
+
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& file)
@@ -47,21 +66,19 @@ std::optional<std::string> ReadWholeFile(const fs::path& file)
     return content;
 }
 
+void WriteWholeFile(const fs::path& file, std::string_view content)
+{
+    WriteAnew(file, content, file);
+}
+
 void ReplaceFile(const fs::path& file, std::string_view content)
 {
     fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".new";
-    fs::remove(draft);
+    WriteAnew(draft, content, file);
     try {
-        File output(std::fopen(draft.c_str(), "wbxe"), &std::fclose);
-        if (!output || std::fwrite(content.data(), 1, content.size(), output.get()) != content.size() ||
-            std::fflush(output.get()) != 0 || fdatasync(fileno(output.get())) != 0 ||
-            std::fclose(output.release()) != 0) {
-            Fail("write", file);
-        }
         fs::rename(draft, file);
     } catch (const std::runtime_error&) {
-        // Whatever failed, the draft goes with it: a full disk leaves no empty files about.
         std::error_code ignored;
         fs::remove(draft, ignored);
         throw;

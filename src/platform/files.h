@@ -10,6 +10,10 @@ namespace hk {
 /// Nothing when the file does not exist. Throws a `std::runtime_error` when it exists and cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
+/// Makes `file` anew, in place of any that is there, with `content`, which is on the disk when it returns. Throws a
+/// `std::runtime_error` on failure, and leaves no part of the content behind.
+void WriteWholeFile(const std::filesystem::path& file, std::string_view content);
+
 /// Afterwards the file holds either its old content or all of the new, whatever happens meanwhile. Creates the
 /// folders above it. Throws a `std::runtime_error` on failure, and leaves no part of the new content behind.
 void ReplaceFile(const std::filesystem::path& file, std::string_view content);

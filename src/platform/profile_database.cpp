@@ -15,6 +15,9 @@ constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, v
 /// Where the header keeps the file's write and read versions: 1 marks a file that has no log beside it.
 constexpr std::size_t kFormatVersionsOffset = 18;
 
+/// The frames that a log may hold before a write folds it, as the database would fold it by itself.
+constexpr int kFoldAfterFrames = 1000;
+
 std::string TextAt(sqlite3_stmt* row, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -73,6 +76,25 @@ std::string ProfileDatabase::Empty()
 std::string ProfileDatabase::With(std::string_view bytes, const std::string& key, const PrefsValue& value)
 {
     ProfileDatabase memory(":memory:");
+    memory.Load(bytes);
+    memory.Write({key}, {{key, value}});
+    return memory.Snapshot();
+}
+
+bool ProfileDatabase::IsSound(std::string_view bytes)
+{
+    try {
+        ProfileDatabase memory(":memory:");
+        memory.Load(bytes);
+        memory.Verify();
+        return true;
+    } catch (const ProfileError&) {
+        return false;
+    }
+}
+
+void ProfileDatabase::Load(std::string_view bytes)
+{
     // Freed by the connection, even when it refuses them.
     auto* pages = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
     if (pages == nullptr) {
@@ -83,11 +105,9 @@ std::string ProfileDatabase::With(std::string_view bytes, const std::string& key
     if (bytes.size() >= kFormatVersionsOffset + 2) {
         std::memcpy(pages + kFormatVersionsOffset, "\1\1", 2);
     }
-    memory.Check(sqlite3_deserialize(memory.connection.get(), "main", pages, static_cast<sqlite3_int64>(bytes.size()),
-                                     static_cast<sqlite3_int64>(bytes.size()),
-                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
-    memory.Write({key}, {{key, value}});
-    return memory.Snapshot();
+    Check(sqlite3_deserialize(connection.get(), "main", pages, static_cast<sqlite3_int64>(bytes.size()),
+                              static_cast<sqlite3_int64>(bytes.size()),
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
 }
 
 void ProfileDatabase::Verify()
@@ -122,12 +142,23 @@ void ProfileDatabase::PrepareForWriting()
             "COMMIT;"
             "PRAGMA journal_mode = WAL");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // In place of the database's own folds, which would not mark the log that follows them.
+    sqlite3_wal_hook(
+        connection.get(),
+        [](void* frames, sqlite3*, const char*, int inLog) {
+            *static_cast<int*>(frames) = inLog;
+            return SQLITE_OK;
+        },
+        &framesInLog);
 }
 
 void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues& values)
 {
     try {
         Execute("BEGIN IMMEDIATE");
+        if (foldUnmarked) {
+            MarkFold();
+        }
         const Statement store = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
         const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?1");
         for (const std::string& key : keys) {
@@ -141,20 +172,49 @@ void ProfileDatabase::Write(const std::set<std::string>& keys, const PrefsValues
             sqlite3_reset(statement.get());
         }
         Execute("COMMIT");
+        foldUnmarked = false;
     } catch (const ProfileError&) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (framesInLog >= kFoldAfterFrames) {
+        // What was written is in the log whether the fold succeeds or not, as with the database's own folds; one that
+        // fails is tried again at the next write.
+        try {
+            Checkpoint();
+        } catch (const ProfileError&) {
+        }
+    }
 }
 
-void ProfileDatabase::Checkpoint()
+void ProfileDatabase::Checkpoint(bool sameAsBackup)
 {
+    // Even one that fails may have taken the whole log into the file, and the next write would then begin it anew.
+    foldUnmarked = foldUnmarked || !sameAsBackup;
     const int result =
         sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // Another program reading the profile keeps the rest of the log until the next checkpoint; nothing is lost.
     if (result != SQLITE_BUSY) {
         Check(result);
     }
+    if (foldUnmarked) {
+        MarkFold();
+        foldUnmarked = false;
+    }
+}
+
+void ProfileDatabase::MarkFold()
+{
+    // The file may now be newer than its backup, and the log's first frame says so.
+    const int folds = Folds();
+    Execute(fmt::format("PRAGMA user_version = {}", folds == std::numeric_limits<int>::max() ? 0 : folds + 1).c_str());
+}
+
+int ProfileDatabase::Folds()
+{
+    const Statement folds = Prepare("PRAGMA user_version");
+    Step(folds);
+    return sqlite3_column_int(folds.get(), 0);
 }
 
 std::string ProfileDatabase::Snapshot()

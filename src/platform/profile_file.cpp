@@ -66,11 +66,22 @@ fs::path SetAside(const fs::path& file)
     return aside;
 }
 
+/// Whether `file` holds a whole profile. Read into memory: opening it where it is could leave a log beside it.
+bool IsSound(const fs::path& file)
+{
+    try {
+        const std::optional<std::string> bytes = ReadWholeFile(file);
+        return bytes && ProfileDatabase::IsSound(*bytes);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(const fs::path& path)
     : file(fs::absolute(path)), backup(fs::path(file).replace_extension(".bak")), restored(file.string() + ".restored"),
-      restoredMissing(file.string() + ".restored-missing")
+      restoredMissing(file.string() + ".restored-missing"), writtenAgain(file.string() + ".written-again")
 {
     ClaimFolder();
 }
@@ -110,6 +121,14 @@ ProfileFile::~ProfileFile()
 PrefsValues ProfileFile::Open()
 {
     try {
+        // The game's own copy of the profile is left whole beside it only by a session that was stopped while it set
+        // aside what had taken the profile's place, or before it had moved the copy in: the copy holds the session.
+        // One cut short while it was written is kept aside with the leftovers below.
+        if (IsSound(writtenAgain)) {
+            PutOwnCopyInPlace();
+            log::Warning("The game's own copy of the profile, which a stop cut short on its way back into its place, "
+                         "was put there.");
+        }
         // A recovery that was cut short must not pass for a first start, which would empty the backup; nor must a
         // profile that has gone while its backup stayed.
         // The profile made to take the place of another is left only by a start that was stopped before it was in
@@ -193,6 +212,7 @@ void ProfileFile::Write(const std::set<std::string>& keys, const PrefsValues& va
     if (!keys.empty()) {
         // A write may fold the log into the file by itself.
         const NoteWrittenWhenDone noted(*this);
+        writtenSinceBackup = true;
         database->Write(keys, values);
     }
 }
@@ -231,10 +251,8 @@ void ProfileFile::KeepInPlace()
     }
     ClaimFolder();
     try {
-        if (fs::exists(file)) {
-            log::Warning("What took the profile's place was kept as {}.", SetAside(file).string());
-        }
-        ReplaceFile(file, *gone);
+        WriteWholeFile(writtenAgain, *gone);
+        PutOwnCopyInPlace();
         Connect();
     } catch (const ProfileError&) {
         throw;
@@ -244,6 +262,14 @@ void ProfileFile::KeepInPlace()
     gone.reset();
     RefreshBackup();
     log::Note("The profile is back in its place.");
+}
+
+void ProfileFile::PutOwnCopyInPlace()
+{
+    if (fs::exists(file)) {
+        log::Warning("What took the profile's place was kept as {}.", SetAside(file).string());
+    }
+    fs::rename(writtenAgain, file);
 }
 
 ProfileStart ProfileFile::Recover(const DamagedProfile& damage)
@@ -326,11 +352,16 @@ std::string ProfileFile::WithLogLaidOver(const std::string& content) const
     dropCopy();
     try {
         ReplaceFile(copy, content);
+        const int backedUp = ProfileDatabase(copy).Folds();
         fs::copy_file(log, copy.string() + "-wal");
         std::string laidOver;
         {
             ProfileDatabase withLog(copy);
             withLog.ReadAll();
+            // Begun over the profile after a fold that did not refresh the backup, it holds only what came after that.
+            if (withLog.Folds() != backedUp) {
+                throw DamagedProfile("it was begun after the backup was last made");
+            }
             laidOver = withLog.Snapshot();
         }
         dropCopy();
@@ -350,8 +381,9 @@ void ProfileFile::KeepLeftovers() const
 {
     // A profile made to take the place of another is older than the profile now in place and its backup; left there,
     // it would take that place the next time the profile has gone. Only the one made for a missing profile may hold
-    // what its log held, so neither is removed.
-    for (const fs::path& made : {restored, restoredMissing}) {
+    // what its log held, so neither is removed. The game's own copy is left only when its writing was cut short, and
+    // may hold all but its end.
+    for (const fs::path& made : {restored, restoredMissing, writtenAgain}) {
         if (fs::exists(made)) {
             try {
                 log::Warning("A profile made to take the profile's place, which is there, was kept as {}.",
@@ -398,7 +430,7 @@ void ProfileFile::Checkpoint(bool refreshBackup)
     {
         // Even one that fails may have written part of the log into the file.
         const NoteWrittenWhenDone noted(*this);
-        database->Checkpoint();
+        database->Checkpoint(/*sameAsBackup=*/!writtenSinceBackup);
     }
     if (!refreshBackup) {
         return;
@@ -416,6 +448,7 @@ void ProfileFile::RefreshBackup()
 {
     try {
         ReplaceFile(backup, database->Snapshot());
+        writtenSinceBackup = false;
     } catch (const std::runtime_error& error) {
         log::Warning("The profile's backup was not refreshed. {}", error.what());
     }

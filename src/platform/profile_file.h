@@ -39,8 +39,11 @@ private:
     PrefsValues Connect();
     /// A profile removed while the game runs, alone or with its folder, would take every later write with it, unseen:
     /// the open file still takes them. Another copied over it would have them mixed into what was copied in. So it is
-    /// written out again, whole, from the open one, and the backup with it.
+    /// written out again, whole, from the open one, and the backup with it. The copy is made whole beside it before
+    /// what took its place is set aside, so that a kill at any step leaves the one or the other for the next start.
     void KeepInPlace();
+    /// Sets aside what stands in the profile's place, if anything, and moves the game's own copy into it.
+    void PutOwnCopyInPlace();
     /// Takes note of the file as this connection left it.
     void NoteWritten();
     /// Does so when it goes, whether what was done with the file succeeded or not.
@@ -82,6 +85,8 @@ private:
     std::filesystem::path restored;
     /// The same for a profile that has gone.
     std::filesystem::path restoredMissing;
+    /// The game's own copy of a profile that has gone while it ran, on its way back into the profile's place.
+    std::filesystem::path writtenAgain;
     int lockedFolder = -1;
     /// The file that was opened, by its device and number, to tell when another or none has taken its place.
     std::pair<dev_t, ino_t> opened{};
@@ -95,6 +100,8 @@ private:
     /// What the profile held when it was found gone, until it is back in its place.
     std::optional<std::string> gone;
     ProfileStart howItStarted = ProfileStart::AsSaved;
+    /// The profile may hold what its backup does not: a fold then makes a log begun after it unfit for the backup.
+    bool writtenSinceBackup = true;
     std::unique_ptr<ProfileDatabase> database;
 };
 

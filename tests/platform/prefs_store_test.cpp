@@ -3,6 +3,7 @@
 #include "platform/full_disk.h"
 #include "platform/platform.h"
 #include "platform/prefs_store.h"
+#include "platform/profile_file.h"
 
 #include <fmt/format.h>
 #include <grp.h>
@@ -11,7 +12,6 @@
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,8 +110,8 @@ bool LeaveInTheLog(const fs::path& file, const std::function<void(PrefsStore&)>&
     return child > 0 && waitpid(child, &status, 0) == child && status == 0 && fs::file_size(file.string() + "-wal") > 0;
 }
 
-/// Runs `steps` in a child process that is killed as it is about to rename or remove a file for the `changes`th time.
-/// Returns whether it got that far; nothing when the test cannot watch a child's system calls.
+/// Runs `steps` in a child process that is killed as it is about to rename or remove a file for the `changes`th time,
+/// on any of its threads. Returns whether it got that far; nothing when the test cannot watch a child's system calls.
 std::optional<bool> KilledAtChange(int changes, const std::function<void()>& steps)
 {
 #if defined(__x86_64__)
@@ -127,36 +127,63 @@ std::optional<bool> KilledAtChange(int changes, const std::function<void()>& ste
     }
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFSTOPPED(status) ||
-        ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+    if (!WIFSTOPPED(status) || ptrace(PTRACE_SETOPTIONS, child, nullptr,
+                                      PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL) != 0) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
         return std::nullopt;
     }
-    // Each call stops the child twice, as it enters and as it leaves.
-    bool entering = true;
+    // Its threads are reported one by one, each until it is gone, and the process last.
+    const auto killAll = [&] {
+        kill(child, SIGKILL);
+        for (pid_t reported = 0; (reported = waitpid(-1, &status, __WALL)) > 0;) {
+            if (reported == child && (WIFEXITED(status) || WIFSIGNALED(status))) {
+                return;
+            }
+        }
+    };
+    // A thread starts stopped, and stops again at each system call, as it enters it and as it leaves.
+    std::set<pid_t> threads{child};
+    pid_t stopped = child;
     int signal = 0;
     for (;;) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
-        waitpid(child, &status, 0);
-        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+        ptrace(PTRACE_SYSCALL, stopped, nullptr, signal);
+        signal = 0;
+        stopped = waitpid(-1, &status, __WALL);
+        if (stopped == child && (WIFEXITED(status) || WIFSIGNALED(status))) {
             return false;
         }
-        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
-        if (signal != 0) {
+        if (stopped < 0) {
+            killAll();
+            return false;
+        }
+        if (!WIFSTOPPED(status)) {
+            // A thread that has ended.
+            threads.erase(stopped);
             continue;
         }
-        user_regs_struct registers{};
-        ptrace(PTRACE_GETREGS, child, nullptr, &registers);
-        const auto call = static_cast<long>(registers.orig_rax);
-        const bool change = call == SYS_rename || call == SYS_renameat || call == SYS_renameat2 || call == SYS_unlink ||
-                            call == SYS_unlinkat;
-        if (entering && change && --changes == 0) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+        const int stop = WSTOPSIG(status);
+        if (threads.insert(stopped).second && stop == SIGSTOP) {
+            continue;
+        }
+        if (stop != (SIGTRAP | 0x80)) {
+            // A new thread is told of with a trap of its own; any other signal is the child's.
+            signal = status >> 16 != 0 ? 0 : stop;
+            continue;
+        }
+        __ptrace_syscall_info call{};
+        // A kernel that cannot tell which call it is would let every run go to its end unwatched.
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, stopped, sizeof(call), &call) <= 0) {
+            killAll();
+            return std::nullopt;
+        }
+        const auto number = static_cast<long>(call.entry.nr);
+        const bool change = number == SYS_rename || number == SYS_renameat || number == SYS_renameat2 ||
+                            number == SYS_unlink || number == SYS_unlinkat;
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY && change && --changes == 0) {
+            killAll();
             return true;
         }
-        entering = !entering;
     }
 #else
     return std::nullopt;
@@ -337,12 +364,15 @@ TEST_F(ProfileTest, AProfileThatHasGoneIsTakenFromItsBackupWhichItDoesNotEmpty)
     EXPECT_EQ(ReadWholeFile(backup.string() + ".damaged-1"), "not a database");
 }
 
-/// A profile spoilt in one way before a start, what that start tells of it, and the coins that it then finds.
+/// A profile spoilt in one way before a start, or while the game runs, what the next start tells of it, and the coins
+/// that it then finds.
 struct SpoiltProfile {
     const char* name;
     std::function<void(const fs::path& file, const fs::path& backup)> spoil;
     ProfileStart told;
     std::optional<int> coins;
+    /// Done while a session runs, once it has stored its coins; it then commits again with nothing new.
+    std::function<void(const fs::path& file)> whileItRuns;
 };
 
 /// The profile and its backup spoilt after a session that stored 10 coins and one after it that stored 20, in the ways
@@ -379,9 +409,17 @@ std::vector<SpoiltProfile> SpoiltAfterTwoSessions(std::vector<SpoiltProfile> mor
 
 // A restored profile is made beside the profile's place, the notice for the player written into it, and then moved into
 // it. Killed at any step, even once it is in place and before the game has stored anything, the next start still has
-// the notice to tell and the progress it says, and nothing of the copy is left behind.
+// the notice to tell and the progress it says, and nothing of the copy is left behind. So with the game's own copy, put
+// back while it runs in the place of a file laid over the profile: a kill never costs what the session had stored.
 TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
 {
+    // A copy of the profile as the session left it, as a sync tool lays back what it took, by a rename or in place.
+    const TemporaryFolder elsewhere;
+    const auto copyOfItself = [&](const fs::path& file) {
+        const fs::path copy = elsewhere.Path() / "profile.db";
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        return copy;
+    };
     const std::vector<SpoiltProfile> cases = SpoiltAfterTwoSessions({
         // What came after the backup is laid over it.
         {"missing, its log left beside it",
@@ -390,16 +428,32 @@ TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
              fs::remove(file);
          },
          ProfileStart::MissingFromBackup, 30},
+        {"a copy moved in its place while the game runs", [](const fs::path&, const fs::path&) {},
+         ProfileStart::AsSaved, 30, [&](const fs::path& file) { fs::rename(copyOfItself(file), file); }},
+        {"a copy laid over it while the game runs", [](const fs::path&, const fs::path&) {}, ProfileStart::AsSaved, 30,
+         [&](const fs::path& file) { fs::copy_file(copyOfItself(file), file, fs::copy_options::overwrite_existing); }},
     });
+    const auto start = [](const fs::path& file, const SpoiltProfile& spoilt) {
+        PrefsStore prefs(file);
+        if (spoilt.whileItRuns) {
+            // Folded into the profile and not into the backup, which is older than the session.
+            prefs.SetInt("coins", 30);
+            prefs.CheckpointAtNextCommit();
+            prefs.Commit();
+            spoilt.whileItRuns(file);
+            prefs.Commit();
+        }
+    };
     for (const SpoiltProfile& spoilt : cases) {
         bool ranToItsEnd = false;
+        bool sessionStored = false;
         for (int changes = 1; !ranToItsEnd; ++changes) {
             SCOPED_TRACE(fmt::format("{}, killed at change {}", spoilt.name, changes));
             fs::remove_all(folder.Path());
             PlaySession(10);
             PlaySession(20);
             spoilt.spoil(file, backup);
-            const std::optional<bool> killed = KilledAtChange(changes, [&] { const PrefsStore prefs(file); });
+            const std::optional<bool> killed = KilledAtChange(changes, [&] { start(file, spoilt); });
             if (!killed) {
                 GTEST_SKIP() << "cannot watch a child's system calls";
             }
@@ -410,7 +464,13 @@ TEST_F(ProfileTest, ARestorationThatAKillCutShortIsFinishedAsOneAndStillTold)
             EXPECT_EQ(prefs.GetInt(kUntoldProfileStart), static_cast<int>(spoilt.told));
             const ProfileStart found = prefs.TakeHowItStarted();
             EXPECT_TRUE(found == spoilt.told || found == ProfileStart::AsSaved) << static_cast<int>(found);
-            EXPECT_EQ(prefs.HasKey("coins") ? std::optional(prefs.GetInt("coins")) : std::nullopt, spoilt.coins);
+            const std::optional<int> coins =
+                prefs.HasKey("coins") ? std::optional(prefs.GetInt("coins")) : std::nullopt;
+            // Until the session has stored its coins, a kill leaves those that it found.
+            if (!spoilt.whileItRuns || sessionStored || coins != 20) {
+                EXPECT_EQ(coins, spoilt.coins);
+                sessionStored = true;
+            }
             // Only the profile, its backup, their logs and what was damaged.
             for (const std::string& name : Entries(folder.Path())) {
                 const std::string stem = name.substr(0, name.find('-'));
@@ -467,6 +527,19 @@ TEST_F(ProfileTest, TheStoreSaysOnceHowTheStartFoundTheProfile)
              fs::remove(backup);
          },
          ProfileStart::AsSaved, std::nullopt},
+        // The game was putting its own copy back in the place of a file laid over the profile, here an older one.
+        {"the game's own copy left beside what took the profile's place",
+         [](const fs::path& file, const fs::path& backup) {
+             fs::copy_file(file, file.string() + ".written-again");
+             fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+         },
+         ProfileStart::AsSaved, 20},
+        {"the game's own copy cut short while it was written",
+         [](const fs::path& file, const fs::path&) {
+             const std::string whole = ReadWholeFile(file).value();
+             ReplaceFile(file.string() + ".written-again", whole.substr(0, whole.size() / 2));
+         },
+         ProfileStart::AsSaved, 20},
     });
     for (const SpoiltProfile& spoilt : cases) {
         SCOPED_TRACE(spoilt.name);
@@ -525,6 +598,118 @@ TEST_F(ProfileTest, ALogLeftBesideAProfileThatHasGoneIsLaidOverTheBackup)
     }
     EXPECT_EQ(unchanged, kKeys - 1);
     EXPECT_EQ(prefs.GetString("0"), "second");
+}
+
+// A fold that does not refresh the backup leaves it older than the profile, and the log begun after the fold holds only
+// what came after it: laid over the backup, a key removed before the fold would come back beside what was stored after
+// it, and nothing in the result would show it. The backup is taken alone, and the log is kept aside.
+TEST_F(ProfileTest, ALogBegunAfterAFoldThatTheBackupMissedIsNotLaidOverIt)
+{
+    // Enough of them for the keys to fill more than one page of their index.
+    const auto key = [](int number) { return fmt::format("Stats_EnemyHitCounter_{:03}", number); };
+    const struct {
+        const char* name;
+        std::function<void(PrefsStore&)> fold;
+    } cases[] = {
+        {"when asked",
+         [](PrefsStore& prefs) {
+             prefs.CheckpointAtNextCommit();
+             prefs.Commit();
+         }},
+        {"by itself, as the log grew",
+         [](PrefsStore& prefs) {
+             for (int frame = 1; frame <= 1200; ++frame) {
+                 prefs.SetInt("timeInGame", frame);
+                 prefs.Commit();
+             }
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(folder.Path());
+        {
+            PrefsStore prefs(file);
+            for (int number = 0; number < 300; ++number) {
+                prefs.SetString(key(number), "first");
+            }
+            ASSERT_TRUE(prefs.Commit());
+        }
+        ASSERT_TRUE(LeaveInTheLog(file, [&](PrefsStore& prefs) {
+            prefs.DeleteKey(key(0));
+            prefs.Commit();
+            each.fold(prefs);
+            prefs.SetString(key(299), "second");
+        }));
+        fs::remove(file);
+        const PrefsStore prefs(file);
+        EXPECT_EQ(prefs.GetString(key(0)), "first");
+        EXPECT_EQ(prefs.GetString(key(299)), "first");
+        EXPECT_FALSE(prefs.HasKey("timeInGame"));
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged-1-wal"));
+    }
+}
+
+// A fold with nothing new since the backup was made leaves the profile as the backup holds it, and the log begun after
+// it still fits the backup.
+TEST_F(ProfileTest, ALogBegunAfterAFoldOfNothingNewIsStillLaidOverTheBackup)
+{
+    {
+        PrefsStore prefs(file);
+        prefs.SetInt("coins", 10);
+        prefs.SetInt("alienCoins", 5);
+        ASSERT_TRUE(prefs.Commit());
+    }
+    ASSERT_TRUE(LeaveInTheLog(file, [](PrefsStore& prefs) {
+        prefs.DeleteKey("alienCoins");
+        prefs.CheckpointAtNextCommit(/*refreshBackup=*/true);
+        prefs.Commit();
+        // As a change of scene does right after a run has been stored.
+        prefs.CheckpointAtNextCommit();
+        prefs.Commit();
+        prefs.SetInt("coins", 30);
+    }));
+    fs::remove(file);
+    const PrefsStore prefs(file);
+    EXPECT_EQ(prefs.GetInt("coins"), 30);
+    EXPECT_FALSE(prefs.HasKey("alienCoins"));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1-wal"));
+}
+
+// A fold whose count cannot be written, here for want of room for the log's first entry, may still have folded the
+// whole log into the profile: the log that the next write begins holds only what came after it, and is counted as well.
+TEST_F(ProfileTest, AFoldThatCouldNotBeCountedIsCountedByTheNextWrite)
+{
+    const auto key = [](int number) { return fmt::format("Stats_EnemyHitCounter_{:03}", number); };
+    {
+        PrefsStore prefs(file);
+        for (int number = 0; number < 300; ++number) {
+            prefs.SetString(key(number), "first");
+        }
+        ASSERT_TRUE(prefs.Commit());
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        ProfileFile profile(file);
+        profile.Open();
+        profile.Write({key(0)}, {});
+        // The log now holds only the count, a page long, which a disk with room for one page takes into the profile.
+        profile.Checkpoint(/*refreshBackup=*/false);
+        try {
+            const FullDisk full(4096);
+            profile.Checkpoint(/*refreshBackup=*/false);
+            _exit(1);
+        } catch (const ProfileError&) {
+        }
+        profile.Write({key(299)}, {{key(299), std::string("second")}});
+        _exit(0);
+    }
+    int status = 1;
+    ASSERT_TRUE(child > 0 && waitpid(child, &status, 0) == child && status == 0);
+    fs::remove(file);
+    const PrefsStore prefs(file);
+    EXPECT_EQ(prefs.GetString(key(0)), "first");
+    EXPECT_EQ(prefs.GetString(key(299)), "first");
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1-wal"));
 }
 
 TEST_F(ProfileTest, WithTheBackupDamagedTooBothAreKeptAndTheGameStartsAfresh)
