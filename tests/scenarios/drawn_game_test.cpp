@@ -1,9 +1,11 @@
 #include "engine/render/display.h"
 #include "scenarios/scenario.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
 
 namespace hk {
 namespace {
@@ -40,7 +42,18 @@ std::optional<std::size_t> ResidentCompilerCode()
 TEST_F(DrawnGame, TheRendererBuildsItsCodeInTheOpeningAndItsCompilerRunsNoMore)
 {
     SkipTutorials();
+    // What is checked is how the software renderer builds its code. A graphics card's driver may map the same
+    // library and compile with it at times of its own, so the software renderer is asked for wherever the test runs.
+    constexpr const char* kSoftware = "LIBGL_ALWAYS_SOFTWARE";
+    const char* const asked = std::getenv(kSoftware);
+    const std::optional<std::string> before = asked ? std::optional<std::string>(asked) : std::nullopt;
+    setenv(kSoftware, "1", 1);
     Play().App().GetEngine().SetWindow(std::make_unique<Display>(Display::Options{.offscreen = true}));
+    if (before) {
+        setenv(kSoftware, before->c_str(), 1);
+    } else {
+        unsetenv(kSoftware);
+    }
     Do("wait 1");
     if (!ResidentCompilerCode()) {
         GTEST_SKIP() << "the renderer here builds no code with that library";
