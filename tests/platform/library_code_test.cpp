@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace hk {
 namespace {
@@ -51,6 +52,22 @@ MappingFigures FiguresOf(const void* address)
         }
     }
     return figures;
+}
+
+/// Whether a file in `folder` can be mapped executable, which a file system mounted without that refuses.
+bool CanRunFilesIn(const fs::path& folder)
+{
+    const fs::path file = folder / "runnable";
+    std::ofstream(file, std::ios::binary) << std::string(kPage, '\0');
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    void* const mapped = mmap(nullptr, kPage, PROT_READ | PROT_EXEC, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    fs::remove(file);
+    if (mapped == MAP_FAILED) {
+        return false;
+    }
+    munmap(mapped, kPage);
+    return true;
 }
 
 /// A file of `pages` pages, each filled with its own number from 1 up, mapped private and executable, every page read.
@@ -105,6 +122,9 @@ TEST(HandBackLibraryCodeTest, HandsBackOnlyTheNamedLibrarysPagesThatAreTheFilesO
 {
     constexpr std::size_t kPages = 4;
     const TemporaryFolder folder;
+    if (!CanRunFilesIn(folder.Path())) {
+        GTEST_SKIP() << "files in " << folder.Path() << " cannot be mapped executable";
+    }
     const MappedFile untouched(folder.Path() / "libcode-fixture.so.1", kPages, false);
     const MappedFile written(folder.Path() / "libcode-fixture.so.1", kPages, true);
     const MappedFile other(folder.Path() / "libother-fixture.so.1", kPages, false);
