@@ -13,6 +13,9 @@ namespace hk {
 /// executable are touched, and of those only the ones that hold no page of this process's own: a page written there
 /// (a debugger's breakpoint, a relocation) would be lost, not read again. Returns how many bytes were resident in the
 /// mappings handed back. On systems where this cannot be done, does nothing and returns 0.
+///
+/// The library must stay loaded while this runs: a range unmapped and mapped anew by another thread in the meantime
+/// would lose what it holds.
 std::size_t HandBackLibraryCode(std::string_view library);
 
 } // namespace hk
