@@ -5,16 +5,23 @@
 #include "engine/core/parse.h"
 #include "engine/core/ref.h"
 #include "platform/folders.h"
+#include "platform/library_code.h"
 
 #include <algorithm>
 #include <exception>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace hk {
 namespace {
+
+/// The library with which the software renderer builds the code for each drawing state. Loading it runs code from
+/// all over it, so that nearly all of its code is resident from the start, some 45 MiB, while after the states have
+/// been drawn in, hardly any of it runs again.
+constexpr std::string_view kRendererCompiler = "libLLVM";
 
 Engine::Options OverShippedAssets(Engine::Options options, const Platform& platform)
 {
@@ -81,6 +88,12 @@ void Application::RunFrame(float seconds)
     try {
         Guarded(nullptr, [this] { platform.Update(); });
         engine.RunFrame(seconds);
+        if (!compilerHandedBack && engine.HasPreparedRenderer()) {
+            compilerHandedBack = true;
+            const std::size_t bytes = HandBackLibraryCode(kRendererCompiler);
+            log::Note("The renderer's compiler handed back {:.1f} MiB of its code",
+                      static_cast<double>(bytes) / (1 << 20));
+        }
         platform.SetInBackground(engine.IsInBackground());
         platform.Commit();
     } catch (...) {

@@ -42,6 +42,8 @@ private:
     Engine engine;
     bool ended = false;
     bool cutShort = false;
+    /// The code of the renderer's compiler goes back to the system once it has built all that the frames need.
+    bool compilerHandedBack = false;
 };
 
 /// Makes the game, has `play` play it and ends it, however that goes. Returns what to tell the player: what ended the

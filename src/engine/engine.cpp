@@ -170,6 +170,11 @@ bool Engine::IsInBackground() const
     return systems->inBackground;
 }
 
+bool Engine::HasPreparedRenderer() const
+{
+    return systems->hasWindow && systems->display->HasPreparedRenderer();
+}
+
 void Engine::RequestQuit()
 {
     systems->quitRequested = true;

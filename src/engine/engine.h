@@ -48,6 +48,9 @@ public:
     Display& GetDisplay();
 
     bool IsInBackground() const;
+    /// Whether frames are shown in a window whose renderer has drawn in every state that a frame can draw in, so that
+    /// it is to build no more code for them.
+    bool HasPreparedRenderer() const;
     /// Asks the program to end after this frame.
     void RequestQuit();
     /// Answers a request only once.

@@ -281,6 +281,11 @@ void Display::Expect(const std::string& scene, std::shared_future<std::vector<st
     }
 }
 
+bool Display::HasPreparedRenderer() const
+{
+    return state->list.HasPreparedRenderer();
+}
+
 Bitmap Display::Capture(const Rect& area)
 {
     const Vec2 screen = ScreenSize();

@@ -56,6 +56,9 @@ public:
     void Expect(const std::string& scene, std::shared_future<std::vector<std::string>> named);
     /// Draws the scene with every picture ready, and reads back a rectangle of screen pixels, clamped to the screen.
     Bitmap Capture(const Rect& area);
+    /// Whether the frames shown so far have drawn in every state that a frame can draw in. The renderer builds the
+    /// code for a state the first time that it draws in it, and for none after that.
+    bool HasPreparedRenderer() const;
 
 private:
     struct State;

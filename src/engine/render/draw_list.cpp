@@ -39,6 +39,11 @@ constexpr float kHalf = 0.5F;
 /// How far the renderer may move a corner, to its grid of fractions of a pixel. A pixel whose centre is nearer than
 /// this to a rectangle's edge may fall on either side of it.
 constexpr float kSnap = 1.0F / 16;
+/// The sides of the textures that `PrepareRenderer` draws with, one and three pixels: a power of two or not, across
+/// and down. Each is drawn sharp and smooth, blended and not; then plain colours, unblended and blended.
+constexpr std::array<std::pair<int, int>, 4> kSampleSides{{{1, 1}, {3, 3}, {1, 3}, {3, 1}}};
+constexpr std::size_t kTexturedStates = kSampleSides.size() * 4;
+constexpr std::size_t kPreparedStates = kTexturedStates + 2;
 
 Rect BoundsOf(std::span<const Vertex> polygon)
 {
@@ -664,31 +669,37 @@ DrawList::~DrawList()
     }
 }
 
+bool DrawList::HasPreparedRenderer() const
+{
+    return statesPrepared == kPreparedStates;
+}
+
 void DrawList::PrepareRenderer(SDL_Renderer* renderer)
 {
-    // Sides of one and three pixels: a power of two or not, across and down.
-    constexpr std::array<std::pair<int, int>, 4> kSides{{{1, 1}, {3, 3}, {1, 3}, {3, 1}}};
-    constexpr std::size_t kStates = kSides.size() * 4;
-    if (statesPrepared == kStates) {
+    if (HasPreparedRenderer()) {
         return;
     }
     if (sampleTextures.empty()) {
-        for (const auto& [width, height] : kSides) {
+        for (const auto& [width, height] : kSampleSides) {
             // Made as the pictures' textures are, so that their states are the ones prepared.
             sampleTextures.push_back(MakeTexture(renderer, width, height));
         }
     }
     const std::size_t state = statesPrepared++;
-    SDL_Texture* const texture = sampleTextures[state / 4];
-    if (!texture) {
-        return;
-    }
-    SDL_SetTextureScaleMode(texture, state % 2 == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, state / 2 % 2 == 0 ? SDL_BLENDMODE_NONE : PremultipliedBlending());
     // A triangle with no area covers no pixel.
     const std::array<SDL_Vertex, 3> point{};
-    SDL_RenderGeometry(renderer, texture, point.data(), static_cast<int>(point.size()), nullptr, 0);
-    if (statesPrepared == kStates) {
+    if (state >= kTexturedStates) {
+        SDL_BlendMode before = SDL_BLENDMODE_NONE;
+        SDL_GetRenderDrawBlendMode(renderer, &before);
+        SDL_SetRenderDrawBlendMode(renderer, state % 2 == 0 ? SDL_BLENDMODE_NONE : PremultipliedBlending());
+        SDL_RenderGeometry(renderer, nullptr, point.data(), static_cast<int>(point.size()), nullptr, 0);
+        SDL_SetRenderDrawBlendMode(renderer, before);
+    } else if (SDL_Texture* const texture = sampleTextures[state / 4]) {
+        SDL_SetTextureScaleMode(texture, state % 2 == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture, state / 2 % 2 == 0 ? SDL_BLENDMODE_NONE : PremultipliedBlending());
+        SDL_RenderGeometry(renderer, texture, point.data(), static_cast<int>(point.size()), nullptr, 0);
+    }
+    if (HasPreparedRenderer()) {
         for (SDL_Texture* sample : std::exchange(sampleTextures, {})) {
             SDL_DestroyTexture(sample);
         }

@@ -77,8 +77,10 @@ public:
     /// Draws nothing, in one more of the states that a frame can draw in, until it has drawn in all of them. The
     /// renderer builds code for each state the first time it draws in it, on the calling thread, in tens of
     /// milliseconds: a frame in play must not be the first. Each state is a mix of blending, filtering and whether the
-    /// texture's sides are powers of two.
+    /// texture's sides are powers of two, or a plain colour, blended or not.
     void PrepareRenderer(SDL_Renderer* renderer);
+    /// Whether `PrepareRenderer` has drawn in every state.
+    bool HasPreparedRenderer() const;
 
 private:
     /// A polygon as it was added.
