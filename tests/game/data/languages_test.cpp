@@ -1,8 +1,10 @@
 #include "engine/content/assets.h"
+#include "engine/core/content_error.h"
 #include "engine/text/text_style.h"
 #include "game/data/data_fixture.h"
 #include "game/data/languages.h"
 
+#include <fstream>
 #include <regex>
 
 namespace hk {
@@ -88,6 +90,33 @@ TEST_F(LanguagesTest, TheEnglishTextsThatTheGameIsKnownByStandAsWritten)
     };
     for (const auto& [key, text] : texts) {
         EXPECT_EQ(dataBase.getInGameText(key), text) << key;
+    }
+}
+
+TEST_F(LanguagesTest, ALanguageFileThatReadsButLacksTextsIsABrokenFile)
+{
+    std::string shipped;
+    {
+        std::ifstream file(platform->GetFolders().assets / "text" / "german.yaml");
+        shipped.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    const std::size_t half = shipped.rfind('\n', shipped.size() / 2) + 1;
+    const std::size_t name = shipped.find("Te_LanguajeName:");
+    const std::pair<const char*, std::string> damaged[] = {
+        {"empty", ""},
+        {"cut short at the end of a line", shipped.substr(0, half)},
+        {"one text left blank",
+         shipped.substr(0, name) + "Te_LanguajeName:\n" + shipped.substr(shipped.find('\n', name) + 1)},
+    };
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        ReplaceAsset("text/german.yaml", text);
+        DataBase::SelectLanguage(0);
+        EXPECT_EQ(ShownLanguage(), "English");
+        DataBase::SelectLanguage(7);
+        const std::string error = ErrorOf([] { ShownLanguage(); });
+        EXPECT_TRUE(error.starts_with("text/german.yaml:")) << error;
+        EXPECT_THROW(kLanguages[7].Texts(), ContentError);
     }
 }
 
