@@ -85,11 +85,13 @@ std::string Assets::ReadText(std::string_view name) const
 std::string ReadInstalledFile(const std::filesystem::path& file, std::string_view name)
 {
     const std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    // A folder opens as a file, and has no size.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!stream || error) {
         throw ContentError(fmt::format("{}: cannot be read", name));
     }
-    std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > kLargestFile) {
+    if (size > kLargestFile) {
         throw ContentError(fmt::format("{}: holds {} MiB, far more than a file of the game", name, size >> 20));
     }
     std::ostringstream text;
