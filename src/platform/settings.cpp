@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "engine/content/assets.h"
 #include "engine/content/strict_yaml.h"
 #include "engine/core/content_error.h"
 #include "platform/files.h"
@@ -184,26 +185,30 @@ void ReadSettings(const YAML::Node& root, NewRows newRows, Settings& settings)
     }
 }
 
-/// False when there is no such file. Throws `Error`, naming the file and the line.
+/// Throws `Error`, naming the file and the line.
 template <class Error>
-bool Overlay(const std::filesystem::path& file, NewRows newRows, Settings& settings)
+void Overlay(const std::filesystem::path& file, const std::string& content, NewRows newRows, Settings& settings)
 {
-    std::optional<std::string> content;
     try {
-        content = ReadWholeFile(file);
+        ReadSettings(LoadYaml(content), newRows, settings);
+    } catch (const YAML::Exception& error) {
+        throw Error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
+    }
+}
+
+/// Nothing when there is no such file. Throws a `SettingsError` when it is there and cannot be read.
+std::optional<std::string> PlayersOwn(const std::filesystem::path& file)
+{
+    try {
+        return ReadWholeFile(file);
     } catch (const std::system_error& error) {
         // A path that runs through a file names no file at all, like one that is not there. One that is there but
         // cannot be read is as much the file's fault as a mistake in it.
         if (error.code() != std::errc::not_a_directory) {
-            throw Error(error.what());
+            throw SettingsError(error.what());
         }
     }
-    try {
-        ReadSettings(LoadYaml(content.value_or("")), newRows, settings);
-    } catch (const YAML::Exception& error) {
-        throw Error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
-    }
-    return content.has_value();
+    return std::nullopt;
 }
 
 } // namespace
@@ -213,10 +218,12 @@ Settings Settings::Load(const Folders& folders)
     Settings settings;
     const std::filesystem::path shipped = folders.assets / "services" / "settings.yaml";
     // The shipped file is part of the game, and the other one is the player's own.
-    if (!Overlay<ContentError>(shipped, NewRows::Allowed, settings)) {
+    if (std::error_code error; !std::filesystem::exists(shipped, error)) {
         throw ContentError(shipped.string() + " is missing");
     }
-    Overlay<SettingsError>(folders.config / "settings.yaml", NewRows::Refused, settings);
+    Overlay<ContentError>(shipped, ReadInstalledFile(shipped, shipped.string()), NewRows::Allowed, settings);
+    const std::filesystem::path own = folders.config / "settings.yaml";
+    Overlay<SettingsError>(own, PlayersOwn(own).value_or(""), NewRows::Refused, settings);
     return settings;
 }
 

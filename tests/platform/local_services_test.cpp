@@ -5,11 +5,13 @@
 #include "platform/full_disk.h"
 #include "platform/local/games_catalogue.h"
 #include "platform/local/json_file.h"
+#include "platform/settings.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace hk {
 namespace {
@@ -87,6 +89,32 @@ TEST_F(LocalServicesTest, ADamagedGamesCatalogueIsAContentErrorWithItsLine)
         } catch (const ContentError& error) {
             EXPECT_NE(std::string_view(error.what()).find("games.yaml" + complaint), std::string::npos) << error.what();
         }
+    }
+}
+
+/// The services' own files of the install, like the rest of it: one far larger than any that the game ships is told as
+/// broken before it is read, which would hold the start up and take the memory before it failed to parse.
+TEST(InstalledServiceFiles, OneFarLargerThanAnyOfTheGameIsToldUnread)
+{
+    const TemporaryFolder folder;
+    const Folders folders{.assets = folder.Path(), .config = folder.Path() / "config"};
+    const std::pair<std::filesystem::path, std::function<void()>> readers[] = {
+        {folder.Path() / "services" / "games.yaml",
+         [&] { GamesCatalogue::Load(folder.Path() / "services" / "games.yaml"); }},
+        {folder.Path() / "services" / "settings.yaml", [&] { Settings::Load(folders); }},
+    };
+    for (const auto& [file, read] : readers) {
+        ReplaceFile(file, "achievements: []\n");
+        // A sparse file: it takes no room on the disk.
+        std::filesystem::resize_file(file, std::uintmax_t{200} << 20);
+        std::string told = "nothing";
+        try {
+            read();
+        } catch (const ContentError& error) {
+            told = error.what();
+        }
+        EXPECT_NE(told.find(file.string() + ": holds 200 MiB, far more than a file of the game"), std::string::npos)
+            << told;
     }
 }
 

@@ -11,6 +11,9 @@
 namespace hk {
 namespace {
 
+/// Many times the largest file that the game ships.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
+
 /// Where the files are that content names by a path of their own, as `enemies/bomb`.
 constexpr std::array kNamedFolders{"templates", "rigs", "particles"};
 
@@ -76,9 +79,20 @@ const std::filesystem::path& Assets::PathOf(std::string_view name) const
 
 std::string Assets::ReadText(std::string_view name) const
 {
-    const std::ifstream stream(PathOf(name), std::ios::binary);
-    if (!stream) {
+    return ReadInstalledFile(PathOf(name), name);
+}
+
+std::string ReadInstalledFile(const std::filesystem::path& file, std::string_view name)
+{
+    const std::ifstream stream(file, std::ios::binary);
+    // A folder opens as a file, and has no size.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!stream || error) {
         throw ContentError(fmt::format("{}: cannot be read", name));
+    }
+    if (size > kLargestFile) {
+        throw ContentError(fmt::format("{}: holds {} MiB, far more than a file of the game", name, size >> 20));
     }
     std::ostringstream text;
     text << stream.rdbuf();

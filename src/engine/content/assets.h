@@ -46,6 +46,11 @@ private:
     std::map<std::string, File, std::less<>> files;
 };
 
+/// The whole of a file of the install, named as `name` in what is thrown: a `ContentError` when it cannot be read, or
+/// when it is far larger than any file that the game ships, which would hold the game up and fill the memory before it
+/// failed to read as what it should be.
+std::string ReadInstalledFile(const std::filesystem::path& file, std::string_view name);
+
 /// The running engine's assets.
 const Assets& GetAssets();
 

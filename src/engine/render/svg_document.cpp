@@ -1,5 +1,6 @@
 #include "engine/render/svg_document.h"
 
+#include "engine/content/assets.h"
 #include "engine/core/content_error.h"
 #include "engine/render/cairo_canvas.h"
 
@@ -7,8 +8,6 @@
 #include <librsvg/rsvg.h>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace hk {
 namespace {
@@ -233,13 +232,7 @@ std::shared_ptr<SvgDocument::Parsed> SvgDocument::Share() const
 
 std::string SvgDocument::ReadText() const
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ContentError(fmt::format("{}: cannot be read", file.string()));
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = std::move(buffer).str();
+    std::string text = ReadInstalledFile(file, file.string());
 
     for (std::size_t at = 0; !swaps.empty() && (at = text.find('#', at)) != text.npos; ++at) {
         if (const auto swap = swaps.find(Lowered(text.substr(at, kColorLength))); swap != swaps.end()) {

@@ -1,14 +1,13 @@
 #include "platform/local/games_catalogue.h"
 
+#include "engine/content/assets.h"
 #include "engine/content/strict_yaml.h"
 #include "engine/core/content_error.h"
-#include "platform/files.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <system_error>
 
 namespace hk {
 namespace {
@@ -60,17 +59,9 @@ void ForEachId(const YAML::Node& node, const std::vector<GamesCatalogue::Entry>&
 
 YAML::Node Parsed(const std::filesystem::path& file)
 {
-    std::optional<std::string> text;
+    const std::string text = ReadInstalledFile(file, file.string());
     try {
-        text = ReadWholeFile(file);
-    } catch (const std::system_error&) {
-        // Said below, as for a missing one.
-    }
-    if (!text) {
-        throw ContentError(fmt::format("{}: cannot be read", file.string()));
-    }
-    try {
-        return LoadYaml(*text);
+        return LoadYaml(text);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
     }

@@ -1,4 +1,6 @@
 #include "engine/content/assets.h"
+#include "engine/core/content_error.h"
+#include "engine/render/svg_document.h"
 
 #include <fmt/format.h>
 #include <grp.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -185,6 +188,38 @@ TEST(AssetFolders, OneThatCannotBeReadIsNamed)
         std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     }
     std::filesystem::remove_all(top);
+}
+
+/// A file far larger than any that the game ships is not one of its files: it is told as broken before it is read,
+/// which would take the memory and hold the game up for a long while before it failed to parse.
+TEST(AssetFiles, OneFarLargerThanAnyOfTheGameIsToldUnread)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / fmt::format("hollowkite-large-{}", getpid());
+    std::filesystem::remove_all(folder);
+    for (const char* name : {"scenes/Large.yaml", "art/large.svg"}) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << "name: Large\n";
+        // A sparse file: it takes no room on the disk.
+        std::filesystem::resize_file(folder / name, std::uintmax_t{200} << 20);
+    }
+    const Assets assets({folder});
+    const std::pair<const char*, std::function<void()>> readers[] = {
+        {"scenes/Large.yaml", [&] { assets.ReadYaml("scenes/Large.yaml"); }},
+        {"art/large.svg", [&] { SvgDocument(assets.PathOf("art/large.svg")); }},
+    };
+    for (const auto& [name, read] : readers) {
+        std::string told = "nothing";
+        try {
+            read();
+        } catch (const ContentError& error) {
+            told = error.what();
+        }
+        EXPECT_NE(told.find(fmt::format("{}: holds 200 MiB, far more than a file of the game", name)),
+                  std::string::npos)
+            << told;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

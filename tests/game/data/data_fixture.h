@@ -33,11 +33,18 @@ protected:
         engine.emplace(Engine::Options{.assetFolders = std::move(assetFolders)});
     }
 
-    /// Puts a text in place of a shipped CSV file, and empties the scene.
+    /// Puts a text in place of a shipped file, named as in "text/german.yaml", and empties the scene.
+    void ReplaceAsset(const std::string& name, std::string_view text)
+    {
+        std::filesystem::create_directories((OwnAssets() / name).parent_path());
+        std::ofstream(OwnAssets() / name) << text;
+        StartEngine({platform->GetFolders().assets, OwnAssets()});
+    }
+
+    /// The same for a CSV file.
     void ReplaceCsv(std::string_view name, std::string_view text)
     {
-        std::ofstream(OwnAssets() / "CSV" / fmt::format("{}.csv", name)) << text;
-        StartEngine({platform->GetFolders().assets, OwnAssets()});
+        ReplaceAsset(fmt::format("CSV/{}.csv", name), text);
     }
 
     template <class T>

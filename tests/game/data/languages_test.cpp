@@ -1,8 +1,12 @@
 #include "engine/content/assets.h"
+#include "engine/core/content_error.h"
 #include "engine/text/text_style.h"
 #include "game/data/data_fixture.h"
 #include "game/data/languages.h"
 
+#include <fmt/format.h>
+
+#include <fstream>
 #include <regex>
 
 namespace hk {
@@ -88,6 +92,45 @@ TEST_F(LanguagesTest, TheEnglishTextsThatTheGameIsKnownByStandAsWritten)
     };
     for (const auto& [key, text] : texts) {
         EXPECT_EQ(dataBase.getInGameText(key), text) << key;
+    }
+}
+
+TEST_F(LanguagesTest, ALanguageFileThatReadsButLacksTextsIsABrokenFile)
+{
+    const auto shipped = [this](const std::string& language) {
+        std::ifstream file(platform->GetFolders().assets / "text" / (language + ".yaml"));
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const auto firstHalf = [](const std::string& text) {
+        return text.substr(0, text.rfind('\n', text.size() / 2) + 1);
+    };
+    const std::string german = shipped("german");
+    const std::size_t name = german.find("Te_LanguajeName:");
+    struct Damage {
+        const char* what;
+        int entry;
+        std::string text;
+    };
+    const Damage damaged[] = {
+        {"German emptied", 7, ""},
+        {"German cut short at the end of a line", 7, firstHalf(german)},
+        {"German with one text left blank", 7,
+         german.substr(0, name) + "Te_LanguajeName:\n" + german.substr(german.find('\n', name) + 1)},
+        // The others are held to English, and English is held to them.
+        {"English cut short at the end of a line", 0, firstHalf(shipped("english"))},
+    };
+    for (const auto& [what, entry, text] : damaged) {
+        SCOPED_TRACE(what);
+        const std::string file = fmt::format("text/{}.yaml", kLanguages[entry].file);
+        ReplaceAsset(file, text);
+        if (entry != 0) {
+            DataBase::SelectLanguage(0);
+            EXPECT_EQ(ShownLanguage(), "English");
+        }
+        DataBase::SelectLanguage(entry);
+        const std::string error = ErrorOf([] { ShownLanguage(); });
+        EXPECT_TRUE(error.starts_with(file + ":")) << error;
+        EXPECT_THROW(kLanguages[entry].Texts(), ContentError);
     }
 }
 
