@@ -173,8 +173,8 @@ struct Frame {
 /// The frames of one campaign run from the opening, drawn or not.
 std::vector<Frame> PlayRun(const std::filesystem::path& folder, bool drawn, json& summary)
 {
-    // Laid over the shipped files from a folder of the run's own, never one named as the shipped one is: a run started
-    // in the source tree must not rewrite the game's tuning.
+    // The overlay's folder is not called "assets", so that a run given the source tree as its folder cannot write over
+    // the game's own tuning.
     WriteTuning(folder / "tuning");
     // The frames leave the profile to its writer, as the game does, so that a slow disk shows where it would.
     hk::Rehearsal game({.dataDir = folder / "data",
@@ -464,12 +464,16 @@ try {
     CLI::App arguments("Measures Hollowkite at 1280x720: its start, and a run of all five worlds, drawn and not.");
     arguments.add_option("--installed", installed, "Also weigh the game installed under this prefix")->type_name("DIR");
     arguments.add_option("--repeat", repeats, "How many times to play the run")->check(CLI::Range(1, 20));
-    CLI::Option* const folderOption = arguments.add_option("--folder", folder)->group("");
-    // A pass writes its profile, its tuning and its figures into the folder: it is never the current one by default.
-    arguments.add_option("--pass", pass)->group("")->needs(folderOption);
+    arguments.add_option("--pass", pass)->group("")->check(CLI::IsMember({"drawn", "logic", "first-frame"}));
+    arguments.add_option("--folder", folder)->group("");
     arguments.add_option("--signal", signal)->group("");
     CLI11_PARSE(arguments, argc, argv);
 
+    // A pass writes what it makes into its folder (a profile, and for a run its tuning and its figures), so it has to
+    // be given one: the current folder may be the source tree.
+    if (!pass.empty() && folder.empty()) {
+        throw std::runtime_error("--pass needs --folder DIR, a folder for what the pass writes");
+    }
     if (pass.empty()) {
         Report(repeats, installed);
     } else if (pass == "first-frame") {

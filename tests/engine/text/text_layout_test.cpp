@@ -136,7 +136,8 @@ TEST(TextLayout, KeepsANameToOneLineWithItsLettersInTheirOwnOrder)
     const Vec2 box(900, 52);
     const auto drawn = [&](const std::string& text, const TextStyle& style) {
         std::vector<std::pair<const PictureSource*, Vec2>> glyphs;
-        for (const TextLayout::Glyph& glyph : TextLayout(text, style, box).Glyphs()) {
+        const TextLayout layout(text, style, box);
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
             glyphs.emplace_back(glyph.face, glyph.position);
         }
         return glyphs;
