@@ -1,4 +1,6 @@
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/data/text_format.h"
 #include "game/screens/game_over_view.h"
 #include "game/services/device/share_controller.h"
@@ -18,6 +20,16 @@ namespace {
 using enum DataBase::Tutorials;
 
 class ResultsScreen : public RunScreens {};
+
+/// Where a label's lettering lies on the interface when it is drawn at `scale`.
+Rect InkAt(const Text& label, float scale)
+{
+    const Node& node = label.GetNode();
+    const TextMetrics metrics = label.Measure();
+    const Vec2 center = node.LocalRect().Center();
+    const float by = scale / node.LocalScale().x;
+    return node.WorldMatrix().Enclose({(metrics.ink.min + center) * by, (metrics.ink.max + center) * by});
+}
 
 struct Lesson {
     const char* name;
@@ -311,6 +323,34 @@ TEST_F(ResultsBesideTheHero, ThePanelAndItsButtonsLeaveHimInSight)
                 EXPECT_EQ(panel.LocalPosition().x, 250) << where;
             }
         }
+    }
+}
+
+TEST_F(ResultsBesideTheHero, TheRecordsBannerKeepsOffThePanel)
+{
+    // The meerkat lands where the hero lies, nearer the middle on a narrower screen, and the panel steps aside from
+    // him; the banner over the meerkat is in French, whose words for it are the widest.
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        Quit();
+        options.size = size;
+        Tune("speedGroundPenalty", 80);
+        NewPlayer(20);
+        Do("set MaxDistance 1\nset DefaultLanguage 1\nset SelectedLanguage 2");
+        ASSERT_EQ(FlyToDeath(), TypeNPCDie::OnGround) << where;
+        Do("until view GameOverView 20\nwait 1");
+        for (const char* aside : {"TapContinue", "SkipGift"}) {
+            if (CanPress(aside)) {
+                Do(fmt::format("press {}\nwait 1", aside));
+            }
+        }
+        Do("wait 3");
+        const Node& banner = *Node::Find("NewRecord");
+        ASSERT_EQ(banner.Get<Text>().text.substr(0, 14), "Nouveau record") << where;
+        // As wide as it swells in its pulse.
+        const Rect lettering = InkAt(banner.Get<Text>(), 1.1F);
+        EXPECT_LT(lettering.max.x, BoxOf(*Node::Find("Results")).min.x) << where;
+        EXPECT_GT(lettering.min.x, CameraView::Interface().Visible().min.x) << where;
     }
 }
 

@@ -1,5 +1,6 @@
 // The results screen's staged animation: each step starts the next as it ends.
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr float kBeat = 0.1F;
 constexpr float kFlagDropTime = 1;
 constexpr Vec3 kAboveFlag{0, 2.5F, 0};
+/// The record's banner at the height of its pulse, and the space it keeps from the panel and the screen's edge.
+constexpr float kBannerPeak = 1.1F;
+constexpr float kBannerMargin = 24;
 
 /// From this haul on, money bags rain among the coins.
 constexpr int kRichRun = 1000;
@@ -59,11 +63,32 @@ void GameOverView::CelebrateRecord()
     const auto place = [this, &label] {
         const Canvas& canvas = *GetNode().Parent()->FindInParents<Canvas>();
         label.SetPosition(Ui().WorldToUISpace(canvas, Spawns().suricataFlag->GetNode().Position() + kAboveFlag));
+        KeepBannerOffThePanel(label);
     };
     const auto pulse = [&label] {
         tween::Scale(label, 1, 0.6F).SetEase(Ease::InOutQuad).SetLoops(Tween::kForever, LoopKind::Yoyo);
     };
     tween::Scale(label, 1.1F, 0.4F).SetDelay(kFlagDropTime).OnStart(this, place).OnComplete(this, pulse);
+}
+
+void GameOverView::KeepBannerOffThePanel(Node& label) const
+{
+    // It is still swelling in: measure its lettering as wide as its pulse will make it.
+    const float unit = glm::length(label.Parent()->WorldMatrix().x);
+    const TextMetrics metrics = txtNewRecord->Measure();
+    const float center = label.LocalRect().Center().x;
+    const float reachLeft = (center + metrics.ink.min.x) * kBannerPeak * unit;
+    const float reachRight = (center + metrics.ink.max.x) * kBannerPeak * unit;
+    const float margin = kBannerMargin * unit;
+    const Rect panel = panelView->WorldMatrix().Enclose(panelView->LocalRect());
+    const float x = label.Position().x;
+    const float overlap = x + reachRight + margin - panel.min.x;
+    if (panel.Center().x < x || overlap <= 0) {
+        return;
+    }
+    // Aside, but no further than the screen's edge.
+    const float room = x + reachLeft - margin - CameraView::Interface().Visible().min.x;
+    label.SetX(x - std::min(overlap, std::max(room, 0.0F)));
 }
 
 void GameOverView::CelebrateCoins()
