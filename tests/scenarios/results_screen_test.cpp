@@ -326,31 +326,39 @@ TEST_F(ResultsBesideTheHero, ThePanelAndItsButtonsLeaveHimInSight)
     }
 }
 
-TEST_F(ResultsBesideTheHero, TheRecordsBannerKeepsOffThePanel)
+TEST_F(ResultsBesideTheHero, TheRecordsBannerKeepsOffThePanelAndInSight)
 {
-    // The meerkat lands where the hero lies, nearer the middle on a narrower screen, and the panel steps aside from
-    // him; the banner over the meerkat is in French, whose words for it are the widest.
+    // The meerkat lands over the hero: on the grass nearer the middle on a narrower screen, where the panel steps
+    // aside from him, and high up over him in a portal's gel. The banner over it is in French, whose words for it are
+    // among the widest.
+    const std::vector<std::pair<const char*, TypeNPCDie>> endings{{"ground", TypeNPCDie::OnGround},
+                                                                  {"gel", TypeNPCDie::IntoWorldPortal}};
     for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
-        const std::string where = fmt::format("{}x{}", size.x, size.y);
-        Quit();
-        options.size = size;
-        Tune("speedGroundPenalty", 80);
-        NewPlayer(20);
-        Do("set MaxDistance 1\nset DefaultLanguage 1\nset SelectedLanguage 2");
-        ASSERT_EQ(FlyToDeath(), TypeNPCDie::OnGround) << where;
-        Do("until view GameOverView 20\nwait 1");
-        for (const char* aside : {"TapContinue", "SkipGift"}) {
-            if (CanPress(aside)) {
-                Do(fmt::format("press {}\nwait 1", aside));
+        for (const auto& [name, death] : endings) {
+            const std::string where = fmt::format("{} at {}x{}", name, size.x, size.y);
+            Quit();
+            options.size = size;
+            Tune("speedGroundPenalty", death == TypeNPCDie::OnGround ? 80 : 0);
+            Tune("bubbleSpeedCharReduction", death == TypeNPCDie::IntoWorldPortal ? 80 : 0);
+            NewPlayer(20);
+            Do("set MaxDistance 1\nset DefaultLanguage 1\nset SelectedLanguage 2");
+            ASSERT_EQ(FlyToDeath(), death) << where;
+            Do("until view GameOverView 20\nwait 1");
+            for (const char* aside : {"TapContinue", "SkipGift"}) {
+                if (CanPress(aside)) {
+                    Do(fmt::format("press {}\nwait 1", aside));
+                }
             }
+            Do("wait 3");
+            const Node& banner = *Node::Find("NewRecord");
+            ASSERT_EQ(banner.Get<Text>().text.substr(0, 14), "Nouveau record") << where;
+            // As large as it swells in its pulse.
+            const Rect lettering = InkAt(banner.Get<Text>(), 1.1F);
+            const Rect screen = CameraView::Interface().Visible();
+            EXPECT_LT(lettering.max.x, BoxOf(*Node::Find("Results")).min.x) << where;
+            EXPECT_GT(lettering.min.x, screen.min.x) << where;
+            EXPECT_LT(lettering.max.y, screen.max.y) << where;
         }
-        Do("wait 3");
-        const Node& banner = *Node::Find("NewRecord");
-        ASSERT_EQ(banner.Get<Text>().text.substr(0, 14), "Nouveau record") << where;
-        // As wide as it swells in its pulse.
-        const Rect lettering = InkAt(banner.Get<Text>(), 1.1F);
-        EXPECT_LT(lettering.max.x, BoxOf(*Node::Find("Results")).min.x) << where;
-        EXPECT_GT(lettering.min.x, CameraView::Interface().Visible().min.x) << where;
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr float kBeat = 0.1F;
 constexpr float kFlagDropTime = 1;
 constexpr Vec3 kAboveFlag{0, 2.5F, 0};
-/// The record's banner at the height of its pulse, and the space it keeps from the panel and the screen's edge.
+/// The record's banner at the height of its pulse, and the space it keeps from the panel and the screen's edges.
 constexpr float kBannerPeak = 1.1F;
 constexpr float kBannerMargin = 24;
 
@@ -63,7 +63,7 @@ void GameOverView::CelebrateRecord()
     const auto place = [this, &label] {
         const Canvas& canvas = *GetNode().Parent()->FindInParents<Canvas>();
         label.SetPosition(Ui().WorldToUISpace(canvas, Spawns().suricataFlag->GetNode().Position() + kAboveFlag));
-        KeepBannerOffThePanel(label);
+        KeepBannerInSight(label);
     };
     const auto pulse = [&label] {
         tween::Scale(label, 1, 0.6F).SetEase(Ease::InOutQuad).SetLoops(Tween::kForever, LoopKind::Yoyo);
@@ -71,23 +71,27 @@ void GameOverView::CelebrateRecord()
     tween::Scale(label, 1.1F, 0.4F).SetDelay(kFlagDropTime).OnStart(this, place).OnComplete(this, pulse);
 }
 
-void GameOverView::KeepBannerOffThePanel(Node& label) const
+void GameOverView::KeepBannerInSight(Node& label) const
 {
-    // It is still swelling in: measure its lettering as wide as its pulse will make it.
+    // It is still swelling in: measure its lettering as large as its pulse will make it.
     const float unit = glm::length(label.Parent()->WorldMatrix().x);
     const TextMetrics metrics = txtNewRecord->Measure();
-    const float center = label.LocalRect().Center().x;
-    const float reachLeft = (center + metrics.ink.min.x) * kBannerPeak * unit;
-    const float reachRight = (center + metrics.ink.max.x) * kBannerPeak * unit;
+    const Vec2 center = label.LocalRect().Center();
+    const Vec2 reachLow = (center + metrics.ink.min) * kBannerPeak * unit;
+    const Vec2 reachHigh = (center + metrics.ink.max) * kBannerPeak * unit;
     const float margin = kBannerMargin * unit;
+    const Rect screen = CameraView::Interface().Visible();
+    // Over a hero held up in a portal's gel the meerkat lands near the top, and the banner would rise out of sight.
+    label.SetY(std::min(label.Position().y, screen.max.y - margin - reachHigh.y));
+
     const Rect panel = panelView->WorldMatrix().Enclose(panelView->LocalRect());
     const float x = label.Position().x;
-    const float overlap = x + reachRight + margin - panel.min.x;
+    const float overlap = x + reachHigh.x + margin - panel.min.x;
     if (panel.Center().x < x || overlap <= 0) {
         return;
     }
     // Aside, but no further than the screen's edge.
-    const float room = x + reachLeft - margin - CameraView::Interface().Visible().min.x;
+    const float room = x + reachLow.x - margin - screen.min.x;
     label.SetX(x - std::min(overlap, std::max(room, 0.0F)));
 }
 
