@@ -1,4 +1,6 @@
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/data/text_format.h"
 #include "game/screens/game_over_view.h"
 #include "game/services/device/share_controller.h"
@@ -18,6 +20,16 @@ namespace {
 using enum DataBase::Tutorials;
 
 class ResultsScreen : public RunScreens {};
+
+/// Where a label's lettering lies on the interface when it is drawn at `scale`.
+Rect InkAt(const Text& label, float scale)
+{
+    const Node& node = label.GetNode();
+    const TextMetrics metrics = label.Measure();
+    const Vec2 center = node.LocalRect().Center();
+    const float by = scale / node.LocalScale().x;
+    return node.WorldMatrix().Enclose({(metrics.ink.min + center) * by, (metrics.ink.max + center) * by});
+}
 
 struct Lesson {
     const char* name;
@@ -310,6 +322,42 @@ TEST_F(ResultsBesideTheHero, ThePanelAndItsButtonsLeaveHimInSight)
             if (size.x / size.y > 1.7F) {
                 EXPECT_EQ(panel.LocalPosition().x, 250) << where;
             }
+        }
+    }
+}
+
+TEST_F(ResultsBesideTheHero, TheRecordsBannerKeepsOffThePanelAndInSight)
+{
+    // The meerkat lands over the hero: on the grass nearer the middle on a narrower screen, where the panel steps
+    // aside from him, and high up over him in a portal's gel. The banner over it is in French, whose words for it are
+    // among the widest.
+    const std::vector<std::pair<const char*, TypeNPCDie>> endings{{"ground", TypeNPCDie::OnGround},
+                                                                  {"gel", TypeNPCDie::IntoWorldPortal}};
+    for (const Vec2 size : {Vec2(1280, 720), Vec2(1680, 720), Vec2(1024, 768)}) {
+        for (const auto& [name, death] : endings) {
+            const std::string where = fmt::format("{} at {}x{}", name, size.x, size.y);
+            Quit();
+            options.size = size;
+            Tune("speedGroundPenalty", death == TypeNPCDie::OnGround ? 80 : 0);
+            Tune("bubbleSpeedCharReduction", death == TypeNPCDie::IntoWorldPortal ? 80 : 0);
+            NewPlayer(20);
+            Do("set MaxDistance 1\nset DefaultLanguage 1\nset SelectedLanguage 2");
+            ASSERT_EQ(FlyToDeath(), death) << where;
+            Do("until view GameOverView 20\nwait 1");
+            for (const char* aside : {"TapContinue", "SkipGift"}) {
+                if (CanPress(aside)) {
+                    Do(fmt::format("press {}\nwait 1", aside));
+                }
+            }
+            Do("wait 3");
+            const Node& banner = *Node::Find("NewRecord");
+            ASSERT_EQ(banner.Get<Text>().text.substr(0, 14), "Nouveau record") << where;
+            // As large as it swells in its pulse.
+            const Rect lettering = InkAt(banner.Get<Text>(), 1.1F);
+            const Rect screen = CameraView::Interface().Visible();
+            EXPECT_LT(lettering.max.x, BoxOf(*Node::Find("Results")).min.x) << where;
+            EXPECT_GT(lettering.min.x, screen.min.x) << where;
+            EXPECT_LT(lettering.max.y, screen.max.y) << where;
         }
     }
 }

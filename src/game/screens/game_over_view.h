@@ -84,6 +84,10 @@ private:
     void ShowSpecialNotification();
 
     void CelebrateRecord();
+    /// Slides the record's banner down when the meerkat under it lands so high that its lettering would rise off the
+    /// screen, and aside from the panel when it lands so near that its lettering would run onto the panel, as on a
+    /// narrow screen, where the hero and the meerkat lie nearer the middle.
+    void KeepBannerInSight(Node& label) const;
     void CelebrateCoins();
     void CountDistance();
     void CountCoins();

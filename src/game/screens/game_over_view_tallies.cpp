@@ -1,5 +1,6 @@
 // The results screen's staged animation: each step starts the next as it ends.
 #include "engine/prelude.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr float kBeat = 0.1F;
 constexpr float kFlagDropTime = 1;
 constexpr Vec3 kAboveFlag{0, 2.5F, 0};
+/// The record's banner at the height of its pulse, and the space it keeps from the panel and the screen's edges.
+constexpr float kBannerPeak = 1.1F;
+constexpr float kBannerMargin = 24;
 
 /// From this haul on, money bags rain among the coins.
 constexpr int kRichRun = 1000;
@@ -59,11 +63,36 @@ void GameOverView::CelebrateRecord()
     const auto place = [this, &label] {
         const Canvas& canvas = *GetNode().Parent()->FindInParents<Canvas>();
         label.SetPosition(Ui().WorldToUISpace(canvas, Spawns().suricataFlag->GetNode().Position() + kAboveFlag));
+        KeepBannerInSight(label);
     };
     const auto pulse = [&label] {
         tween::Scale(label, 1, 0.6F).SetEase(Ease::InOutQuad).SetLoops(Tween::kForever, LoopKind::Yoyo);
     };
     tween::Scale(label, 1.1F, 0.4F).SetDelay(kFlagDropTime).OnStart(this, place).OnComplete(this, pulse);
+}
+
+void GameOverView::KeepBannerInSight(Node& label) const
+{
+    // It is still swelling in: measure its lettering as large as its pulse will make it.
+    const float unit = glm::length(label.Parent()->WorldMatrix().x);
+    const TextMetrics metrics = txtNewRecord->Measure();
+    const Vec2 center = label.LocalRect().Center();
+    const Vec2 reachLow = (center + metrics.ink.min) * kBannerPeak * unit;
+    const Vec2 reachHigh = (center + metrics.ink.max) * kBannerPeak * unit;
+    const float margin = kBannerMargin * unit;
+    const Rect screen = CameraView::Interface().Visible();
+    // Over a hero held up in a portal's gel the meerkat lands near the top, and the banner would rise out of sight.
+    label.SetY(std::min(label.Position().y, screen.max.y - margin - reachHigh.y));
+
+    const Rect panel = panelView->WorldMatrix().Enclose(panelView->LocalRect());
+    const float x = label.Position().x;
+    const float overlap = x + reachHigh.x + margin - panel.min.x;
+    if (panel.Center().x < x || overlap <= 0) {
+        return;
+    }
+    // Aside, but no further than the screen's edge.
+    const float room = x + reachLow.x - margin - screen.min.x;
+    label.SetX(x - std::min(overlap, std::max(room, 0.0F)));
 }
 
 void GameOverView::CelebrateCoins()
