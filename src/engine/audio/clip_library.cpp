@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -73,12 +74,18 @@ ClipLibrary::Clip ClipLibrary::Decode(const std::string& asset)
 
 ClipLibrary::Clip ClipLibrary::DecodeOrSilence(const std::string& asset)
 {
+    const auto silence = [](const std::exception& error) {
+        log::Error("{}; it plays as silence", error.what());
+        return Clip{std::vector<std::int16_t>(1), 1, AudioDevice::kRate};
+    };
     try {
         return Decode(asset);
-    } catch (const std::exception& error) {
-        // Memory that runs short for the samples is no reason to end the game either.
-        log::Error("{}; it plays as silence", error.what());
-        return {std::vector<std::int16_t>(1), 1, AudioDevice::kRate};
+    } catch (const std::runtime_error& error) {
+        return silence(error);
+    } catch (const std::bad_alloc& error) {
+        // Memory that runs short for the samples is no reason to end the game either. A mistake of ours in decoding is
+        // not caught here: it goes on to be told as a fault.
+        return silence(error);
     }
 }
 
