@@ -43,17 +43,17 @@ Application::~Application()
     }
 }
 
-std::vector<std::string> Application::End()
+std::vector<std::string> Application::End(const Words& words)
 {
     std::vector<std::string> problems;
     if (std::exchange(ended, true)) {
         return problems;
     }
-    const auto step = [&problems](const auto& call) {
+    const auto step = [&problems, &words](const auto& call) {
         try {
             call();
         } catch (...) {
-            problems.push_back(TellThePlayer(std::current_exception()));
+            problems.push_back(TellThePlayer(std::current_exception(), words));
         }
     };
     if (cutShort) {
@@ -61,7 +61,7 @@ std::vector<std::string> Application::End()
     }
     step([this] { engine.AnnounceQuit(); });
     step([this] { engine.Stop(); });
-    step([this, &problems] {
+    step([this, &problems, &words] {
         // An error that the writer met on its own thread comes out of the next save before that save has written
         // anything. What failed was put back, so a second try stores it with the rest, and the player hears only of
         // what is then still lost; the error itself is ours, and logged.
@@ -70,7 +70,7 @@ std::vector<std::string> Application::End()
             try {
                 if (!platform.Save()) {
                     const Failure failure = Prefs().ProfileIsGone() ? Failure::SavingProfileGone : Failure::Saving;
-                    problems.push_back(TellThePlayer(failure, Prefs().WhyCannotSave()));
+                    problems.push_back(TellThePlayer(failure, Prefs().WhyCannotSave(), words));
                 }
                 return;
             } catch (const std::exception& error) {
@@ -78,7 +78,7 @@ std::vector<std::string> Application::End()
                 fault = fault.value_or(error.what());
             }
         }
-        problems.push_back(TellThePlayer(Failure::SavingFault, *fault));
+        problems.push_back(TellThePlayer(Failure::SavingFault, *fault, words));
     });
     return problems;
 }
@@ -103,18 +103,27 @@ void Application::RunFrame(float seconds)
 }
 
 std::vector<std::string> PlayToTheEnd(const Application::Options& options,
-                                      const std::function<void(Application&)>& play)
+                                      const std::function<void(Application&)>& play, Words* words)
 {
     std::vector<std::string> problems;
     std::optional<Application> application;
+    std::exception_ptr failure;
     try {
         application.emplace(options);
         play(*application);
     } catch (...) {
-        problems.push_back(TellThePlayer(std::current_exception()));
+        failure = std::current_exception();
+    }
+    // The player's texts are read while the game is still there to read them.
+    const Words told = application ? Words::OfThePlayer() : Words();
+    if (failure) {
+        problems.push_back(TellThePlayer(failure, told));
     }
     if (application) {
-        std::ranges::move(application->End(), std::back_inserter(problems));
+        std::ranges::move(application->End(told), std::back_inserter(problems));
+    }
+    if (words != nullptr) {
+        *words = told;
     }
     return problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/failure_notice.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -28,8 +29,8 @@ public:
     /// Ends the game: lets it say goodbye, takes its scene down and closes the window, then stores what it wrote. Each
     /// step is taken whatever went wrong in the one before. After a frame that threw, the game is told first that it
     /// was cut short, so that it can keep what the player would lose by no choice of his. Returns, for the player and
-    /// in the order they were met, what went wrong; nothing the second time.
-    std::vector<std::string> End();
+    /// in the order they were met, what went wrong, in `words`; nothing the second time.
+    std::vector<std::string> End(const Words& words = {});
 
     Engine& GetEngine() { return engine; }
     Platform& GetPlatform() { return platform; }
@@ -47,9 +48,10 @@ private:
 };
 
 /// Makes the game, has `play` play it and ends it, however that goes. Returns what to tell the player: what ended the
-/// game, first, then what went wrong as it stopped; nothing when the player left and all was stored.
+/// game, first, then what went wrong as it stopped; nothing when the player left and all was stored. They are told in
+/// the player's words, which are also given in `words` for what else he is told.
 std::vector<std::string> PlayToTheEnd(const Application::Options& options,
-                                      const std::function<void(Application&)>& play);
+                                      const std::function<void(Application&)>& play, Words* words = nullptr);
 
 /// Reads "1280x720". Throws for anything else, and for a size that no screen has.
 Vec2 ParseScreenSize(const std::string& text);

@@ -45,17 +45,21 @@ void Run(hk::Application& application)
 int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool fullscreen)
 {
     bool left = false;
-    const std::vector<std::string> problems = hk::PlayToTheEnd(options, [&](hk::Application& application) {
-        application.GetEngine().SetWindow(
-            std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
-                                                               .height = hk::ToInt(windowSize.y),
-                                                               .fullscreen = fullscreen,
-                                                               .title = "Hollowkite",
-                                                               .icon = "icon"}));
-        hk::Scenes::Load(hk::scenes::kOpening);
-        Run(application);
-        left = true;
-    });
+    hk::Words words;
+    const std::vector<std::string> problems = hk::PlayToTheEnd(
+        options,
+        [&](hk::Application& application) {
+            application.GetEngine().SetWindow(
+                std::make_unique<hk::Display>(hk::Display::Options{.width = hk::ToInt(windowSize.x),
+                                                                   .height = hk::ToInt(windowSize.y),
+                                                                   .fullscreen = fullscreen,
+                                                                   .title = "Hollowkite",
+                                                                   .icon = "icon"}));
+            hk::Scenes::Load(hk::scenes::kOpening);
+            Run(application);
+            left = true;
+        },
+        &words);
     if (problems.empty()) {
         return 0;
     }
@@ -63,8 +67,7 @@ int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool full
         fmt::print(stderr, "hollowkite: {}\n", problem);
     }
     // A player who chose to leave is not told that the game could not go on.
-    hk::Desktop::ShowEnding(left ? "Hollowkite met a problem as it closed" : "Hollowkite cannot go on",
-                            fmt::format("{}", fmt::join(problems, "\n\n")));
+    hk::Desktop::ShowEnding(words.Title(left), fmt::format("{}", fmt::join(problems, "\n\n")));
     return 1;
 }
 
@@ -72,7 +75,7 @@ int Play(const hk::Application::Options& options, hk::Vec2 windowSize, bool full
 int RefuseTheOptions(const std::string& reason)
 {
     fmt::print(stderr, "hollowkite: {}\nRun with --help for more information.\n", reason);
-    hk::Desktop::ShowEnding("Hollowkite cannot go on", hk::TellThePlayer(hk::Failure::Options, reason));
+    hk::Desktop::ShowEnding(hk::Words().Title(false), hk::TellThePlayer(hk::Failure::Options, reason));
     return 1;
 }
 

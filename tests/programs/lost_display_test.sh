@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'kill "${pid:-}" "${server:-}" "${recorder:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 record_the_notices "$2"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x720x24 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x720x24 3>"$work/display" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break

@@ -1,7 +1,11 @@
 #include "app/application.h"
+#include "app/failure_notice.h"
+#include "engine/content/assets.h"
 #include "engine/core/content_error.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "game/data/database.h"
+#include "game/data/languages.h"
 #include "platform/folders.h"
 #include "platform/full_disk.h"
 #include "platform/prefs_store.h"
@@ -197,7 +201,8 @@ TEST(Quitting, ThePlayerIsToldEveryWayTheGameEndsAndNothingIsLostUntold)
         const std::vector<std::string> told =
             PlayToTheEnd({.platform = {.dataDir = folder.Path(),
                                        .assetsDir = ending.withoutItsFiles ? folder.Path() / "gone" : "",
-                                       .offline = true}},
+                                       .offline = true,
+                                       .locale = "en_US"}},
                          [&](Application& application) {
                              Prefs().SetInt("coins", 3);
                              Node::Create("saver").Add<Farewell>().onDestroy = [] { Prefs().SetInt("coins", 5); };
@@ -240,6 +245,88 @@ TEST(Quitting, WithoutAHomeFolderThePlayerIsToldHowToGiveTheGameOne)
     EXPECT_TRUE(told[0].starts_with("The game cannot tell where to keep your profile")) << told[0];
     EXPECT_NE(told[0].find("--data-dir"), std::string::npos) << told[0];
     EXPECT_EQ(told[0].find("other copy"), std::string::npos) << told[0];
+}
+
+// Once the game can read the player's texts, he is told in his own language, and in English too, as the desktop's box
+// writes with the display's fonts, which may lack his letters; where his texts are what is broken, in English alone.
+TEST(Quitting, ThePlayerIsToldInHisOwnLanguageBesideEnglish)
+{
+    const std::string english = "A file of the game is damaged or missing, so it cannot go on.\n"
+                                "Installing the game again should mend it.";
+    const std::string reason = "scenes/Broken.yaml:3: a brace is never closed";
+    const struct {
+        const char* name;
+        int entry;
+        bool germanCutShort;
+        std::string told;
+        const char* title;
+    } cases[] = {
+        {"English", 0, false, english + "\n\nReason: " + reason, "Hollowkite cannot go on"},
+        {"German", 7, false,
+         "Eine Datei des Spiels ist beschädigt oder fehlt, daher kann es nicht weiterlaufen.\n"
+         "Das Spiel neu zu installieren sollte das beheben.\n\n" +
+             english + "\n\nGrund: " + reason,
+         "Hollowkite kann nicht weiterlaufen"},
+        {"German, whose texts are cut short", 7, true, english + "\n\nReason: " + reason, "Hollowkite cannot go on"},
+    };
+    for (const auto& ending : cases) {
+        SCOPED_TRACE(ending.name);
+        const TemporaryFolder folder;
+        std::filesystem::create_directories(folder.Path() / "over/text");
+        if (ending.germanCutShort) {
+            std::ifstream shipped(std::filesystem::path(HOLLOWKITE_ASSETS) / "text/german.yaml");
+            std::ofstream cut(folder.Path() / "over/text/german.yaml");
+            std::string line;
+            for (int lines = 0; lines < 40 && std::getline(shipped, line); ++lines) {
+                cut << line << '\n';
+            }
+        }
+        Words words;
+        const std::vector<std::string> told = PlayToTheEnd(
+            {.platform = {.dataDir = folder.Path() / "data", .offline = true},
+             .engine = {.assetFolders = {folder.Path() / "over"}}},
+            [&](Application&) {
+                DataBase::SelectLanguage(ending.entry);
+                throw ContentError(reason);
+            },
+            &words);
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told[0], ending.told);
+        EXPECT_EQ(words.Title(false), ending.title);
+    }
+}
+
+// Every language is written from the English texts of the ending, so they are the words that the game tells without
+// any texts.
+TEST(Quitting, TheEnglishTextsOfTheEndingAreTheWordsOfTheGame)
+{
+    const TemporaryFolder folder;
+    const std::vector<std::string> told =
+        PlayToTheEnd({.platform = {.dataDir = folder.Path(), .offline = true}}, [](Application&) {
+            const Data& texts = kLanguages.front().Texts();
+            const auto text = [&texts](const std::string& key) {
+                const Data* found = texts.Find(key);
+                return found != nullptr ? found->AsString() : "no text " + key;
+            };
+            const std::pair<Failure, const char*> failures[] = {
+                {Failure::Content, "Content"},
+                {Failure::Window, "Window"},
+                {Failure::DisplayLost, "DisplayLost"},
+                {Failure::Saving, "Saving"},
+                {Failure::SavingProfileGone, "SavingProfileGone"},
+                {Failure::SavingFault, "SavingFault"},
+                {Failure::Unforeseen, "Unforeseen"},
+            };
+            for (const auto& [failure, name] : failures) {
+                EXPECT_EQ(TellThePlayer(failure, "why") + "\n",
+                          fmt::format("{}\n{}\n\n{}\n", text(fmt::format("EN_TE_{}", name)),
+                                      text(fmt::format("EN_DE_{}", name)),
+                                      fmt::format(fmt::runtime(text("EN_TE_Reason")), "why")));
+            }
+            EXPECT_EQ(Words().Title(false), text("EN_TI_CannotGoOn"));
+            EXPECT_EQ(Words().Title(true), text("EN_TI_ProblemAsItClosed"));
+        });
+    EXPECT_TRUE(told.empty());
 }
 
 // Left to its destructor, the end of the game cannot throw, so that an error on the way out cannot stop the process.

@@ -19,8 +19,8 @@ public:
     explicit ClipLibrary(std::set<std::string> assets);
     ~ClipLibrary();
 
-    /// The device's buffer for that asset. One that is missing or cannot be decoded is silence, and said so once in
-    /// the log: the game goes on without a sound as it does without a device.
+    /// The device's buffer for that asset. One that is missing, cannot be decoded or lasts far longer than a short
+    /// sound is silence, and said so once in the log: the game goes on without a sound as it does without a device.
     ALuint Buffer(const std::string& asset);
 
 private:

@@ -1,4 +1,6 @@
 #include "engine/audio/audio.h"
+#include "engine/audio/bank.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/sound_event.h"
 #include "engine/audio/sound_file.h"
 #include "engine/content/assets.h"
@@ -6,6 +8,7 @@
 #include "engine/scene/node.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -266,6 +269,44 @@ TEST(SoundFiles, OneThatCannotBeReadSaysWhy)
             EXPECT_EQ(error.what(), file.string() + told);
         }
     }
+    std::filesystem::remove_all(folder);
+}
+
+/// Every sound that the game plays whole is decoded, and one far longer than any of them is silence, said so in the
+/// log, before it could hold up the game or fill its memory.
+TEST(Clips, OneFarLongerThanAShortSoundIsSilence)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / fmt::format("hk-clips-{}", getpid());
+    std::filesystem::create_directories(folder / "audio");
+    SF_INFO info{.samplerate = 48'000, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    SNDFILE* written = sf_open((folder / "audio/long.wav").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(written, nullptr);
+    const std::vector<short> second(std::size_t{48'000} * 2);
+    for (int seconds = 0; seconds < 31; ++seconds) {
+        sf_write_short(written, second.data(), static_cast<sf_count_t>(second.size()));
+    }
+    sf_close(written);
+
+    const Engine engine{{.assetFolders = {folder, HOLLOWKITE_ASSETS}, .audio = AudioOutput::Loopback}};
+    const Bank bank = Bank::Read(GetAssets().ReadYaml("audio/bank.yaml"));
+    std::set<std::string> shipped = bank.ClipAssets("English(US)");
+    shipped.merge(bank.ClipAssets("Spanish"));
+    ClipLibrary clips(shipped);
+    const auto bytesOf = [&clips](const std::string& asset) {
+        ALint bytes = 0;
+        alGetBufferi(clips.Buffer(asset), AL_SIZE, &bytes);
+        return bytes;
+    };
+    for (const std::string& asset : shipped) {
+        EXPECT_GT(bytesOf(asset), 2) << asset;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bytesOf("audio/long.wav"), 2);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("long.wav: lasts 31 s, far longer than a short sound of the game; it plays as silence"),
+              std::string::npos)
+        << told;
     std::filesystem::remove_all(folder);
 }
 

@@ -30,7 +30,7 @@ std::string Placeholders(const std::string& text)
 TEST_F(LanguagesTest, EveryTableHasEveryKeyWithItsPlaceholders)
 {
     const std::vector<Data>& english = kLanguages.front().Texts().AsMap();
-    ASSERT_EQ(english.size(), 249U);
+    ASSERT_EQ(english.size(), 266U);
     for (const Language& language : kLanguages) {
         const std::vector<Data>& texts = language.Texts().AsMap();
         ASSERT_EQ(texts.size(), english.size()) << language.file;
