@@ -34,8 +34,8 @@ struct Raster {
     Rect bounds;
     std::vector<Piece> pieces;
     /// How the right edge of an opaque picture is widened, so that no seam opens to a neighbour: not at all, the
-    /// whole picture as one (one that is no larger than a single tile and opaque throughout), or each opaque piece
-    /// on that edge.
+    /// whole picture as one (a small picture, opaque throughout: see `IsSmallPicture`), or each opaque piece on
+    /// that edge.
     enum class Seam : std::uint8_t { None, Whole, Pieces };
     Seam seam = Seam::None;
     std::vector<std::shared_ptr<TextureSlot>> slots;

@@ -8,7 +8,7 @@
 namespace hk {
 namespace {
 
-constexpr int kLargestSingleTile = 192;
+constexpr int kLargestSingleTile = 96;
 constexpr int kLargestSmallPicture = 192;
 constexpr int kCellWidth = 64;
 constexpr int kCellHeight = 32;

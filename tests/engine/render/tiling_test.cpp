@@ -82,7 +82,7 @@ Bitmap Disc(int side)
 
 TEST(Tiling, TilesThatMeetShareEveryCornerOnTheirSides)
 {
-    for (const Bitmap& bitmap : {Disc(300), Disc(1100)}) {
+    for (const Bitmap& bitmap : {Disc(150), Disc(300), Disc(1100)}) {
         const std::vector<Chunk> chunks = CutIntoChunks(bitmap);
         std::vector<const Tile*> tiles;
         for (const Chunk& chunk : chunks) {
