@@ -411,16 +411,31 @@ Raster RasterCache::Upload(const Job& job)
             return Vec2(slot->area.x + x - chunk.area.x, slot->area.y + y - chunk.area.y) /
                    Vec2(slot->textureWidth, slot->textureHeight);
         };
-        for (const auto& [area, opaque, wash] : chunk.tiles) {
+        for (const auto& [area, opaque, wash, widens, joints] : chunk.tiles) {
             Raster::Piece piece{.area = {toPx(area.x, area.Bottom()), toPx(area.Right(), area.y)},
                                 .opaque = opaque,
+                                .widens = widens,
                                 .wash = wash.value_or(Wash())};
+            for (const PixelPoint joint : joints) {
+                piece.joints.push_back(toPx(joint.x, joint.y));
+            }
             if (!wash) {
                 piece.uv = {toUv(area.x, area.Bottom()), toUv(area.Right(), area.y)};
                 piece.texture = slot->texture;
             }
             raster.pieces.push_back(piece);
         }
+    }
+    if (!IsSmallPicture(static_cast<int>(job.size.x), static_cast<int>(job.size.y))) {
+        raster.seam = Raster::Seam::Pieces;
+    } else {
+        float opaqueArea = 0;
+        for (const Raster::Piece& piece : raster.pieces) {
+            opaqueArea += piece.opaque ? piece.area.Size().x * piece.area.Size().y : 0;
+        }
+        const Vec2 whole = raster.bounds.Size();
+        raster.seam = std::abs(opaqueArea - whole.x * whole.y) <= 1e-3F * whole.x * whole.y ? Raster::Seam::Whole
+                                                                                            : Raster::Seam::None;
     }
     // No two pieces overlap, so the washes of every chunk can be drawn together, and then need one batch.
     std::ranges::stable_sort(raster.pieces, {}, [](const Raster::Piece& piece) {

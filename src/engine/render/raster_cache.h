@@ -21,13 +21,23 @@ struct Raster {
         Rect uv;
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        /// See `Tile::widens`.
+        bool widens = false;
         Wash wash;
+        /// The corners of other pieces that lie inside its sides, in px, in the order of `area`'s corners from
+        /// `area.min` along the bottom first.
+        std::vector<Vec2> joints;
     };
 
     /// Pixels to one of the picture's px.
     float density = 0;
     Rect bounds;
     std::vector<Piece> pieces;
+    /// How the right edge of an opaque picture is widened, so that no seam opens to a neighbour: not at all, the
+    /// whole picture as one (a small picture, opaque throughout: see `IsSmallPicture`), or each opaque piece on
+    /// that edge.
+    enum class Seam : std::uint8_t { None, Whole, Pieces };
+    Seam seam = Seam::None;
     std::vector<std::shared_ptr<TextureSlot>> slots;
     std::size_t bytes = 0;
     long lastUsed = 0;

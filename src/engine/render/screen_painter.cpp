@@ -330,23 +330,57 @@ void ScreenPainter::DrawSlices(const PictureSource& picture, const Rect& rect, c
 void ScreenPainter::DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade)
 {
     const bool unturned = toScreen.x.y == 0 && toScreen.y.x == 0;
+    const float seam = kSeamCover / glm::length(toScreen.x);
+    // A picture that is one opaque whole is widened as one, whatever its pieces, so that nothing in it moves against
+    // the rest; a large one, at each of its opaque pieces on its right edge.
+    const Rect drawn = Intersection(region, raster.bounds);
+    const bool widenedWhole =
+        raster.seam == Raster::Seam::Whole && shade[3] == kFull && drawn.max.x == raster.bounds.max.x;
+    const float stretch = seam / (drawn.max.x - drawn.min.x);
     for (const Raster::Piece& piece : raster.pieces) {
         const Rect area = Intersection(piece.area, region);
         if (IsEmpty(area) || (raster.pieces.size() > 1 && !IsNearScreen(area, toScreen, 0))) {
             continue;
         }
         const bool opaque = piece.opaque && shade[3] == kFull;
-        std::array<Vertex, 4> quad;
-        for (std::size_t i = 0; i < quad.size(); ++i) {
-            Vec2 point = area.At(kCorners[i]);
+        const bool widened = opaque && piece.widens && raster.seam == Raster::Seam::Pieces;
+        const auto corner = [&](Vec2 point) {
             const Vec2 fraction = (point - piece.area.min) / piece.area.Size();
-            if (opaque && kCorners[i].x == 1 && area.max.x == raster.bounds.max.x) {
-                point.x += kSeamCover / glm::length(toScreen.x);
+            if (widenedWhole) {
+                point.x += (point.x - drawn.min.x) * stretch;
+            } else if (widened && point.x == raster.bounds.max.x) {
+                point.x += seam;
             }
-            quad[i] = {toScreen.Apply(point), piece.texture ? shade : Washed(shade, piece.wash, fraction.y),
-                       piece.uv.At(fraction)};
+            return Vertex{toScreen.Apply(point), piece.texture ? shade : Washed(shade, piece.wash, fraction.y),
+                          piece.uv.At(fraction)};
+        };
+        if (unturned || piece.joints.empty()) {
+            std::array<Vertex, 4> quad;
+            std::ranges::transform(kCorners, quad.begin(), [&](Vec2 at) { return corner(area.At(at)); });
+            Emit(quad, piece.texture, !opaque, unturned && TexelsOnPixels(piece, toScreen));
+            continue;
         }
-        Emit(quad, piece.texture, !opaque, unturned && TexelsOnPixels(piece, toScreen));
+        // Turned, the piece passes through every corner of its neighbours on its sides, so that each side it shares
+        // is cut into the same edges on both, and is drawn as a fan around its centre, so that every one of those
+        // edges is the edge of a triangle.
+        outline.clear();
+        outline.push_back(corner(area.At(Vec2(0.5F))));
+        for (std::size_t side = 0; side < kCorners.size(); ++side) {
+            outline.push_back(corner(area.At(kCorners[side])));
+            const bool across = side % 2 == 0;
+            const float line =
+                side == 0 || side == 3 ? (across ? area.min.y : area.min.x) : (across ? area.max.y : area.max.x);
+            for (const Vec2 joint : piece.joints) {
+                const bool onLine = across ? joint.y == line : joint.x == line;
+                const bool inside = across ? joint.x > area.min.x && joint.x < area.max.x
+                                           : joint.y > area.min.y && joint.y < area.max.y;
+                if (onLine && inside) {
+                    outline.push_back(corner(joint));
+                }
+            }
+        }
+        outline.push_back(outline[1]);
+        EmitFan(outline, piece.texture, !opaque);
     }
 }
 
@@ -357,6 +391,18 @@ void ScreenPainter::Fill(const Rect& area, const Affine& toScreen, Shade shade)
         return Vertex{toScreen.Apply(area.At(corner)), shade};
     });
     Emit(quad, nullptr, shade[3] != kFull);
+}
+
+void ScreenPainter::EmitFan(std::span<const Vertex> fan, SDL_Texture* texture, bool blended)
+{
+    // The list draws a polygon as a fan from its first corner; a clip cuts convex polygons only.
+    if (clips.empty() || aheadFrames > 0) {
+        Emit(fan, texture, blended);
+        return;
+    }
+    for (std::size_t i = 2; i < fan.size(); ++i) {
+        Emit(std::array{fan[0], fan[i - 1], fan[i]}, texture, blended);
+    }
 }
 
 void ScreenPainter::Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp)

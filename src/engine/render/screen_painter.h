@@ -50,6 +50,8 @@ private:
     void DrawRegion(const Raster& raster, const Rect& region, const Affine& toScreen, Shade shade);
     void Fill(const Rect& area, const Affine& toScreen, Shade shade);
     void Emit(std::span<const Vertex> polygon, SDL_Texture* texture, bool blended, bool sharp = false);
+    /// A fan of triangles around its first corner, which the others go round and close.
+    void EmitFan(std::span<const Vertex> fan, SDL_Texture* texture, bool blended);
 
     RasterCache& rasters;
     DrawList& list;
@@ -57,6 +59,8 @@ private:
     /// From the world to pixels from the top left.
     Affine view;
     std::vector<ConvexClip> clips;
+    /// Scratch room for a turned piece's outline.
+    std::vector<Vertex> outline;
     bool additive = false;
     /// While painting ahead, the largest density that each picture was asked for at.
     long aheadFrames = 0;

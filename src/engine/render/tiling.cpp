@@ -1,17 +1,22 @@
 #include "engine/render/tiling.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
 
 namespace hk {
 namespace {
 
-constexpr int kLargestSingleTile = 192;
+constexpr int kLargestSingleTile = 96;
+constexpr int kLargestSmallPicture = 192;
 constexpr int kCellWidth = 64;
 constexpr int kCellHeight = 32;
 constexpr int kWashTolerance = 1;
 constexpr int kChunkWidth = 16 * kCellWidth;
-constexpr int kChunkHeight = 8 * kCellHeight;
+constexpr int kChunkHeight = 256;
+/// The rows in which a large picture's right edge is widened or not, whatever the height of its cells.
+constexpr int kSeamBandHeight = 32;
 
 PixelRect Grown(const PixelRect& area)
 {
@@ -83,8 +88,8 @@ bool DrawnAlike(const Tile& a, const Tile& b)
     return a.opaque == b.opaque && a.wash == b.wash;
 }
 
-/// The tiles of one row of cells, with neighbours that are drawn alike joined.
-std::vector<Tile> TilesOfRow(const Bitmap& bitmap, const PixelRect& row)
+/// The tiles of one row of cells in `area`, with neighbours that are drawn alike joined.
+std::vector<Tile> TilesOfRow(const Bitmap& bitmap, const PixelRect& area, const PixelRect& row)
 {
     std::vector<Tile> tiles;
     for (int x = row.x; x < row.Right(); x += kCellWidth) {
@@ -98,6 +103,12 @@ std::vector<Tile> TilesOfRow(const Bitmap& bitmap, const PixelRect& row)
             tiles.push_back(*tile);
         }
     }
+    if (!tiles.empty() && tiles.back().opaque && tiles.back().area.Right() == bitmap.width) {
+        const int band = row.y - row.y % kSeamBandHeight;
+        const int x = row.x + (row.width - 1) / kCellWidth * kCellWidth;
+        const std::optional<Tile> edge = Classify(bitmap, area.Intersection({x, band, kCellWidth, kSeamBandHeight}));
+        tiles.back().widens = edge && edge->opaque;
+    }
     return tiles;
 }
 
@@ -105,10 +116,10 @@ std::vector<Tile> TilesOf(const Bitmap& bitmap, const PixelRect& area)
 {
     std::vector<Tile> tiles;
     for (int y = area.y; y < area.Bottom(); y += kCellHeight) {
-        for (const Tile& tile : TilesOfRow(bitmap, area.Intersection({area.x, y, area.width, kCellHeight}))) {
+        for (const Tile& tile : TilesOfRow(bitmap, area, area.Intersection({area.x, y, area.width, kCellHeight}))) {
             const auto above = std::ranges::find_if(tiles, [&](const Tile& other) {
-                return DrawnAlike(other, tile) && other.area.x == tile.area.x && other.area.width == tile.area.width &&
-                       other.area.Bottom() == tile.area.y;
+                return DrawnAlike(other, tile) && other.widens == tile.widens && other.area.x == tile.area.x &&
+                       other.area.width == tile.area.width && other.area.Bottom() == tile.area.y;
             });
             if (above != tiles.end() && (!tile.wash || tile.wash->top == tile.wash->bottom)) {
                 above->area.height += tile.area.height;
@@ -134,7 +145,87 @@ Chunk MakeChunk(const Bitmap& bitmap, std::vector<Tile> tiles)
     return chunk;
 }
 
+/// A key that sorts points by `major` first and then by `minor`.
+std::int64_t Key(int major, int minor)
+{
+    return static_cast<std::int64_t>(major) << 32 | static_cast<std::uint32_t>(minor);
+}
+
+/// The corners of the tiles, sorted by row and then by column, or the other way round, for looking up those that lie
+/// on a side.
+class Corners {
+public:
+    explicit Corners(const std::vector<Chunk>& chunks)
+    {
+        for (const Chunk& chunk : chunks) {
+            for (const Tile& tile : chunk.tiles) {
+                for (const int x : {tile.area.x, tile.area.Right()}) {
+                    for (const int y : {tile.area.y, tile.area.Bottom()}) {
+                        byRow.push_back(Key(y, x));
+                        byColumn.push_back(Key(x, y));
+                    }
+                }
+            }
+        }
+        for (std::vector<std::int64_t>* keys : {&byRow, &byColumn}) {
+            std::ranges::sort(*keys);
+            keys->erase(std::ranges::unique(*keys).begin(), keys->end());
+        }
+    }
+
+    /// Those strictly between two corners of a side, nearest `from` first.
+    void Along(PixelPoint from, PixelPoint to, std::vector<PixelPoint>& found) const
+    {
+        const bool across = from.y == to.y;
+        const std::vector<std::int64_t>& keys = across ? byRow : byColumn;
+        const int line = across ? from.y : from.x;
+        const int low = across ? std::min(from.x, to.x) : std::min(from.y, to.y);
+        const int high = across ? std::max(from.x, to.x) : std::max(from.y, to.y);
+        const auto first = std::ranges::upper_bound(keys, Key(line, low));
+        const auto last = std::ranges::lower_bound(keys, Key(line, high));
+        const std::size_t start = found.size();
+        for (auto key = first; key < last; ++key) {
+            const auto along = static_cast<int>(static_cast<std::uint32_t>(*key));
+            found.push_back(across ? PixelPoint{along, line} : PixelPoint{line, along});
+        }
+        const bool backwards = across ? to.x < from.x : to.y < from.y;
+        if (backwards) {
+            std::reverse(found.begin() + static_cast<std::ptrdiff_t>(start), found.end());
+        }
+    }
+
+private:
+    std::vector<std::int64_t> byRow;
+    std::vector<std::int64_t> byColumn;
+};
+
+/// Where tiles of different widths or trims meet, a corner of one lies on the side of another. Unturned, both sides
+/// are the same line of pixels; turned, each is its own edge, and a point on it need not land on the other exactly.
+void FindJoints(std::vector<Chunk>& chunks)
+{
+    if (chunks.size() == 1 && chunks.front().tiles.size() == 1) {
+        return;
+    }
+    const Corners corners(chunks);
+    for (Chunk& chunk : chunks) {
+        for (Tile& tile : chunk.tiles) {
+            const PixelRect& area = tile.area;
+            // Round the tile from its bottom left along the bottom first, as it is drawn.
+            const std::array<PixelPoint, 4> round{
+                {{area.x, area.Bottom()}, {area.Right(), area.Bottom()}, {area.Right(), area.y}, {area.x, area.y}}};
+            for (std::size_t i = 0; i < round.size(); ++i) {
+                corners.Along(round[i], round[(i + 1) % round.size()], tile.joints);
+            }
+        }
+    }
+}
+
 } // namespace
+
+bool IsSmallPicture(int width, int height)
+{
+    return std::max(width, height) <= kLargestSmallPicture;
+}
 
 std::vector<Chunk> CutIntoChunks(const Bitmap& bitmap)
 {
@@ -154,6 +245,7 @@ std::vector<Chunk> CutIntoChunks(const Bitmap& bitmap)
             }
         }
     }
+    FindJoints(chunks);
     return chunks;
 }
 

@@ -7,15 +7,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace hk {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// A small square picture, and a screen drawn into memory.
+/// A small square picture, a disc large enough to be cut into pieces, and a screen drawn into memory.
 class ExpectedPictures : public Stage {
 protected:
     static constexpr Vec2 kScreen{64, 64};
@@ -23,7 +25,9 @@ protected:
     void SetUp() override
     {
         Boot({{"art/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-  <g id="square"><rect width="10" height="10" fill="#c04020"/><rect x="2" y="2" width="3" height="5"/></g></svg>)"}});
+  <g id="square"><rect width="10" height="10" fill="#c04020"/><rect x="2" y="2" width="3" height="5"/></g></svg>)"},
+              {"art/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 300">
+  <g id="disc"><circle cx="150" cy="150" r="140" fill="#3070c0"/></g></svg>)"}});
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("", 0, 0, 64, 64, 0);
@@ -126,6 +130,58 @@ TEST_F(ExpectedPictures, NothingIsPaintedAheadInAFrameThatMustBeExact)
 {
     EXPECT_FALSE(ExpectFrames(0, /*exact=*/true));
     EXPECT_FALSE(IsReady());
+}
+
+/// Where a corner of one piece of a picture lies on the side of another, turned, the two need not fill the same
+/// pixels along it: every corner of a piece must be a corner of each triangle that it touches, under a mask too.
+TEST_F(ExpectedPictures, ATurnedPictureCutIntoPiecesHasNoCornerInsideAnEdge)
+{
+    const Vec2 screen{400, 400};
+    const float perUnit = screen.y / (2 * CameraView{}.size);
+    const Picture disc = Picture::Part("art/disc.svg", "disc", {});
+    const std::vector<Vec2> box{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const bool masked : {false, true}) {
+        std::vector<Vertex> triangles;
+        for (int frame = 0; frame < 200 && triangles.empty(); ++frame) {
+            cache->BeginFrame(1, false);
+            list.Clear(screen);
+            ScreenPainter painter(*cache, list, screen);
+            painter.SetView(CameraView{});
+            if (masked) {
+                painter.PushClip(box, Affine::From({4, 0}, 7, Vec2(2.3F, 3.7F)), true);
+            }
+            painter.Draw(disc, Affine::From({}, 20, Vec2(1 / perUnit)), Color{});
+            for (const DrawList::Batch& batch : list.Batches()) {
+                triangles.insert(triangles.end(), batch.triangles.begin(), batch.triangles.end());
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_GT(triangles.size(), 6U * 4) << "the disc is drawn in more than a few pieces";
+        // A triangle turned the other way round would fold back over its neighbours and blend their pixels twice.
+        std::vector<float> areas;
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            const Vec2 a = triangles[i].position;
+            const Vec2 b = triangles[i + 1].position;
+            const Vec2 c = triangles[i + 2].position;
+            areas.push_back(((b.x - a.x) * (c.y - a.y)) - ((b.y - a.y) * (c.x - a.x)));
+        }
+        const auto [least, most] = std::ranges::minmax(areas);
+        EXPECT_TRUE(least > -1e-3F || most < 1e-3F) << least << " " << most;
+        for (const Vertex& corner : triangles) {
+            const Vec2 p = corner.position;
+            for (std::size_t i = 0; i < triangles.size(); i += 3) {
+                for (std::size_t j = 0; j < 3; ++j) {
+                    const Vec2 a = triangles[i + j].position;
+                    const Vec2 b = triangles[i + ((j + 1) % 3)].position;
+                    const float along = glm::dot(p - a, b - a) / glm::dot(b - a, b - a);
+                    const float off = glm::length(a + ((b - a) * along) - p);
+                    ASSERT_FALSE(a != b && along > 1e-3F && along < 1 - 1e-3F && off < 1e-2F)
+                        << p.x << "," << p.y << " lies inside the edge from " << a.x << "," << a.y << " to " << b.x
+                        << "," << b.y << (masked ? " under a mask" : "");
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <tuple>
 
 namespace hk {
@@ -32,7 +35,7 @@ std::vector<int> Draw(const Bitmap& bitmap, const std::vector<Chunk>& chunks)
         for (const Tile& tile : chunk.tiles) {
             for (int y = tile.area.y; y < tile.area.Bottom(); ++y) {
                 for (int x = tile.area.x; x < tile.area.Right(); ++x) {
-                    const auto i = static_cast<std::size_t>(y * bitmap.width + x);
+                    const std::size_t i = (static_cast<std::size_t>(y) * bitmap.width) + x;
                     ++times[i];
                     EXPECT_TRUE(!tile.opaque || (bitmap.pixels[i] & kOpaque) == kOpaque) << x << "," << y;
                 }
@@ -54,6 +57,82 @@ TEST(Tiling, DrawsEveryInkedPixelOnceAndOnlyOpaquePixelsUnblended)
                 ASSERT_EQ(times[i], 1) << "pixel " << i << " of the band from " << top;
             }
         }
+    }
+}
+
+/// A soft disc on a transparent picture: each row of cells is trimmed to other columns, and its opaque middle is cut
+/// apart from the soft rim, so that tiles of many widths meet.
+Bitmap Disc(int side)
+{
+    Bitmap bitmap(side, side);
+    const float centre = static_cast<float>(side) / 2;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5F - centre, static_cast<float>(y) + 0.5F - centre);
+            if (distance < centre * 0.7F) {
+                bitmap.At(x, y) = kOpaque | static_cast<std::uint32_t>(x % 200);
+            } else if (distance < centre * 0.95F) {
+                bitmap.At(x, y) = kHalf | static_cast<std::uint32_t>(y % 200);
+            }
+        }
+    }
+    return bitmap;
+}
+
+TEST(Tiling, TilesThatMeetShareEveryCornerOnTheirSides)
+{
+    for (const Bitmap& bitmap : {Disc(150), Disc(300), Disc(1100)}) {
+        const std::vector<Chunk> chunks = CutIntoChunks(bitmap);
+        std::vector<const Tile*> tiles;
+        for (const Chunk& chunk : chunks) {
+            for (const Tile& tile : chunk.tiles) {
+                tiles.push_back(&tile);
+            }
+        }
+        ASSERT_GT(tiles.size(), 1U);
+        const std::vector<int> times = Draw(bitmap, chunks);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+            ASSERT_LE(times[i], 1) << "pixel " << i << " of " << bitmap.width;
+            ASSERT_TRUE(times[i] == 1 || bitmap.pixels[i] == 0) << "pixel " << i << " of " << bitmap.width;
+        }
+        int joints = 0;
+        for (const Tile* tile : tiles) {
+            const PixelRect& a = tile->area;
+            // Round the tile from its bottom left along the bottom first; on each side, the corners of the others
+            // that lie strictly inside it, nearest the start first.
+            const std::array<std::pair<PixelPoint, PixelPoint>, 4> sides{{{{a.x, a.Bottom()}, {a.Right(), a.Bottom()}},
+                                                                          {{a.Right(), a.Bottom()}, {a.Right(), a.y}},
+                                                                          {{a.Right(), a.y}, {a.x, a.y}},
+                                                                          {{a.x, a.y}, {a.x, a.Bottom()}}}};
+            std::vector<PixelPoint> expected;
+            for (const auto& [from, to] : sides) {
+                std::vector<std::pair<int, PixelPoint>> along;
+                for (const Tile* other : tiles) {
+                    const PixelRect& b = other->area;
+                    for (const PixelPoint corner : {PixelPoint{b.x, b.y}, PixelPoint{b.Right(), b.y},
+                                                    PixelPoint{b.x, b.Bottom()}, PixelPoint{b.Right(), b.Bottom()}}) {
+                        const bool across = from.y == to.y;
+                        const int at = across ? corner.x : corner.y;
+                        const int low = across ? std::min(from.x, to.x) : std::min(from.y, to.y);
+                        const int high = across ? std::max(from.x, to.x) : std::max(from.y, to.y);
+                        const bool onLine = across ? corner.y == from.y : corner.x == from.x;
+                        const int distance = std::abs(at - (across ? from.x : from.y));
+                        if (onLine && at > low && at < high &&
+                            std::ranges::find(along, corner, &std::pair<int, PixelPoint>::second) == along.end()) {
+                            along.emplace_back(distance, corner);
+                        }
+                    }
+                }
+                std::ranges::sort(along, {}, &std::pair<int, PixelPoint>::first);
+                for (const auto& [distance, corner] : along) {
+                    expected.push_back(corner);
+                }
+            }
+            joints += static_cast<int>(expected.size());
+            EXPECT_EQ(tile->joints, expected) << "tile at " << a.x << "," << a.y << " of " << bitmap.width;
+        }
+        EXPECT_GT(joints, 0) << "the picture of " << bitmap.width << " has tiles of one width only";
     }
 }
 
