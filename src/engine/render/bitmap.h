@@ -14,6 +14,7 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 
+    bool operator==(const PixelRect&) const = default;
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     int Right() const { return x + width; }
     int Bottom() const { return y + height; }

@@ -88,26 +88,81 @@ bool DrawnAlike(const Tile& a, const Tile& b)
     return a.opaque == b.opaque && a.wash == b.wash;
 }
 
+/// A whole cell whose rows are each of one colour but that is no single wash, such as a sky's gradient where it turns
+/// from one colour to the next, cut into bands of rows that are washes, each as tall as it can be. None where a row
+/// is not one colour.
+std::optional<std::vector<Tile>> WashBands(const Bitmap& bitmap, const Tile& cell)
+{
+    const PixelRect whole{0, 0, bitmap.width, bitmap.height};
+    const PixelRect& area = cell.area;
+    std::vector<Tile> bands;
+    for (int top = area.y; top < area.Bottom();) {
+        std::optional<Wash> found;
+        int bottom = top;
+        for (int end = top + 1; end <= area.Bottom(); ++end) {
+            std::optional<Wash> wash =
+                FindWash(bitmap, Grown({area.x, top, area.width, end - top}).Intersection(whole));
+            if (!wash) {
+                break;
+            }
+            found = wash;
+            bottom = end;
+        }
+        if (!found) {
+            return std::nullopt;
+        }
+        bands.push_back({.area = {area.x, top, area.width, bottom - top}, .opaque = cell.opaque, .wash = found});
+        top = bottom;
+    }
+    return bands;
+}
+
 /// The tiles of one row of cells in `area`, with neighbours that are drawn alike joined.
 std::vector<Tile> TilesOfRow(const Bitmap& bitmap, const PixelRect& area, const PixelRect& row)
 {
     std::vector<Tile> tiles;
     for (int x = row.x; x < row.Right(); x += kCellWidth) {
-        const std::optional<Tile> tile = Classify(bitmap, row.Intersection({x, row.y, kCellWidth, row.height}));
+        const PixelRect cell = row.Intersection({x, row.y, kCellWidth, row.height});
+        const std::optional<Tile> tile = Classify(bitmap, cell);
         if (!tile) {
             continue;
         }
-        if (!tiles.empty() && DrawnAlike(tiles.back(), *tile) && tiles.back().area.Right() == tile->area.x) {
-            tiles.back().area = Union(tiles.back().area, tile->area);
-        } else {
-            tiles.push_back(*tile);
+        std::optional<std::vector<Tile>> bands;
+        if (!tile->wash && tile->area == cell) {
+            bands = WashBands(bitmap, *tile);
+        }
+        for (const Tile& piece : bands ? *bands : std::vector<Tile>{*tile}) {
+            // A band joins the one beside it of the same rows; a tile trimmed to its ink, the last one.
+            const auto left = bands ? std::ranges::find_if(tiles,
+                                                           [&](const Tile& other) {
+                                                               return other.area.Right() == piece.area.x &&
+                                                                      other.area.y == piece.area.y &&
+                                                                      other.area.height == piece.area.height;
+                                                           })
+                                    : (tiles.empty() ? tiles.end() : std::prev(tiles.end()));
+            // A wash is drawn from its top row to its bottom one, so it joins only a wash of the same rows.
+            const bool sameRows =
+                left != tiles.end() && left->area.y == piece.area.y && left->area.height == piece.area.height;
+            if (left != tiles.end() && DrawnAlike(*left, piece) && left->area.Right() == piece.area.x &&
+                (!piece.wash || sameRows)) {
+                left->area = Union(left->area, piece.area);
+            } else {
+                tiles.push_back(piece);
+            }
         }
     }
-    if (!tiles.empty() && tiles.back().opaque && tiles.back().area.Right() == bitmap.width) {
-        const int band = row.y - row.y % kSeamBandHeight;
-        const int x = row.x + (row.width - 1) / kCellWidth * kCellWidth;
-        const std::optional<Tile> edge = Classify(bitmap, area.Intersection({x, band, kCellWidth, kSeamBandHeight}));
-        tiles.back().widens = edge && edge->opaque;
+    const int band = row.y - row.y % kSeamBandHeight;
+    const int x = row.x + (row.width - 1) / kCellWidth * kCellWidth;
+    std::optional<bool> opaqueEdge;
+    for (Tile& tile : tiles) {
+        if (tile.opaque && tile.area.Right() == bitmap.width) {
+            if (!opaqueEdge) {
+                const std::optional<Tile> edge =
+                    Classify(bitmap, area.Intersection({x, band, kCellWidth, kSeamBandHeight}));
+                opaqueEdge = edge && edge->opaque;
+            }
+            tile.widens = *opaqueEdge;
+        }
     }
     return tiles;
 }

@@ -136,5 +136,68 @@ TEST(Tiling, TilesThatMeetShareEveryCornerOnTheirSides)
     }
 }
 
+/// A sky: each row one colour, from stop to stop of a gradient that turns sharply at each stop, with a star or two.
+Bitmap Sky(int width, int height, std::vector<std::pair<int, int>> stars)
+{
+    Bitmap bitmap(width, height);
+    // Red falls slowly to the second stop and then climbs fast; blue climbs and then nearly holds.
+    const std::array<std::array<int, 3>, 3> stops{{{0, 90, 20}, {height * 3 / 5, 40, 120}, {height, 150, 140}}};
+    for (int y = 0; y < height; ++y) {
+        const std::size_t stop = y < stops[1][0] ? 0 : 1;
+        const float t =
+            static_cast<float>(y - stops[stop][0]) / static_cast<float>(stops[stop + 1][0] - stops[stop][0]);
+        const auto mix = [&](std::size_t channel) {
+            return static_cast<std::uint32_t>(
+                std::lround(static_cast<float>(stops[stop][channel]) +
+                            (t * static_cast<float>(stops[stop + 1][channel] - stops[stop][channel]))));
+        };
+        for (int x = 0; x < width; ++x) {
+            bitmap.At(x, y) = kOpaque | mix(1) << 16 | mix(2);
+        }
+    }
+    for (const auto& [x, y] : stars) {
+        bitmap.At(x, y) = 0xffffffff;
+    }
+    return bitmap;
+}
+
+TEST(Tiling, ASkyThatTurnsFromColourToColourNeedsNoTexture)
+{
+    for (const auto& [width, height] : {std::pair{300, 250}, {1100, 700}}) {
+        const Bitmap bitmap = Sky(width, height, {{width / 2, height * 3 / 5}});
+        const std::vector<Chunk> chunks = CutIntoChunks(bitmap);
+        const std::vector<int> times = Draw(bitmap, chunks);
+        ASSERT_TRUE(std::ranges::all_of(times, [](int time) { return time == 1; }));
+        int textured = 0;
+        for (const Chunk& chunk : chunks) {
+            for (const Tile& tile : chunk.tiles) {
+                EXPECT_TRUE(tile.opaque);
+                if (!tile.wash) {
+                    // Only the cell with the star, which is not one colour along its rows.
+                    EXPECT_LE(tile.area.width, 64);
+                    EXPECT_TRUE(tile.area.x <= width / 2 && width / 2 < tile.area.Right());
+                    ++textured;
+                    continue;
+                }
+                // As drawn, the wash runs from its colour at the tile's top to its colour at its bottom; every row
+                // stays within a level or two of the picture's own.
+                for (int y = tile.area.y; y < tile.area.Bottom(); ++y) {
+                    const float down =
+                        (static_cast<float>(y - tile.area.y) + 0.5F) / static_cast<float>(tile.area.height);
+                    for (const int shift : {16, 0}) {
+                        const auto channel = [shift](std::uint32_t colour) {
+                            return static_cast<float>(colour >> shift & 0xff);
+                        };
+                        const float drawn =
+                            channel(tile.wash->top) + (down * (channel(tile.wash->bottom) - channel(tile.wash->top)));
+                        EXPECT_NEAR(drawn, channel(bitmap.At(tile.area.x, y)), 2.5F) << "row " << y << " of " << height;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(textured, 1) << "the sky of " << width;
+    }
+}
+
 } // namespace
 } // namespace hk
