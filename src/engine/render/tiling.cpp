@@ -93,15 +93,36 @@ bool DrawnAlike(const Tile& a, const Tile& b)
 /// is not one colour.
 std::optional<std::vector<Tile>> WashBands(const Bitmap& bitmap, const Tile& cell)
 {
-    const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     const PixelRect& area = cell.area;
+    // Each band reads the rows next to it, as a cell does, so every row sampled for the cell has to be one colour.
+    // Each pixel is read once here; the bands are then found from the colours of the rows alone.
+    const PixelRect sampled = Grown(area).Intersection({0, 0, bitmap.width, bitmap.height});
+    std::vector<std::uint32_t> rows;
+    for (int y = sampled.y; y < sampled.Bottom(); ++y) {
+        const std::span row(&bitmap.At(sampled.x, y), sampled.width);
+        if (std::ranges::count(row, row[0]) != sampled.width) {
+            return std::nullopt;
+        }
+        rows.push_back(row[0]);
+    }
+    // The wash through the rows sampled for the band from `top` to `end`, if they follow one.
+    const auto washOf = [&](int top, int end) -> std::optional<Wash> {
+        const int first = std::max(top - 1, sampled.y) - sampled.y;
+        const int steps = std::min(end, sampled.Bottom() - 1) - sampled.y - first;
+        const Wash wash{rows[first], rows[first + steps]};
+        for (int step = 0; step <= steps; ++step) {
+            if (!FollowsWash(rows[first + step], wash, step, steps)) {
+                return std::nullopt;
+            }
+        }
+        return wash;
+    };
     std::vector<Tile> bands;
     for (int top = area.y; top < area.Bottom();) {
         std::optional<Wash> found;
         int bottom = top;
         for (int end = top + 1; end <= area.Bottom(); ++end) {
-            std::optional<Wash> wash =
-                FindWash(bitmap, Grown({area.x, top, area.width, end - top}).Intersection(whole));
+            std::optional<Wash> wash = washOf(top, end);
             if (!wash) {
                 break;
             }
