@@ -136,8 +136,9 @@ TEST(Tiling, TilesThatMeetShareEveryCornerOnTheirSides)
     }
 }
 
-/// A sky: each row one colour, from stop to stop of a gradient that turns sharply at each stop, with a star or two.
-Bitmap Sky(int width, int height, std::vector<std::pair<int, int>> stars)
+/// A sky: each row one colour, from stop to stop of a gradient that turns sharply at each stop, with a star or two;
+/// as opaque as `alpha`, like a haze over what is behind it.
+Bitmap Sky(int width, int height, std::vector<std::pair<int, int>> stars, std::uint32_t alpha)
 {
     Bitmap bitmap(width, height);
     // Red falls slowly to the second stop and then climbs fast; blue climbs and then nearly holds.
@@ -152,26 +153,28 @@ Bitmap Sky(int width, int height, std::vector<std::pair<int, int>> stars)
                             (t * static_cast<float>(stops[stop + 1][channel] - stops[stop][channel]))));
         };
         for (int x = 0; x < width; ++x) {
-            bitmap.At(x, y) = kOpaque | mix(1) << 16 | mix(2);
+            bitmap.At(x, y) = alpha << 24 | (mix(1) * alpha / 255) << 16 | (mix(2) * alpha / 255);
         }
     }
     for (const auto& [x, y] : stars) {
-        bitmap.At(x, y) = 0xffffffff;
+        bitmap.At(x, y) = alpha << 24 | alpha * 0x010101;
     }
     return bitmap;
 }
 
 TEST(Tiling, ASkyThatTurnsFromColourToColourNeedsNoTexture)
 {
-    for (const auto& [width, height] : {std::pair{300, 250}, {1100, 700}}) {
-        const Bitmap bitmap = Sky(width, height, {{width / 2, height * 3 / 5}});
+    for (const auto& [width, height, alpha] : {std::tuple{300, 250, 255U}, {1100, 700, 255U}, {1100, 700, 128U}}) {
+        const Bitmap bitmap = Sky(width, height, {{width / 2, height * 3 / 5}}, alpha);
         const std::vector<Chunk> chunks = CutIntoChunks(bitmap);
         const std::vector<int> times = Draw(bitmap, chunks);
         ASSERT_TRUE(std::ranges::all_of(times, [](int time) { return time == 1; }));
         int textured = 0;
         for (const Chunk& chunk : chunks) {
             for (const Tile& tile : chunk.tiles) {
-                EXPECT_TRUE(tile.opaque);
+                EXPECT_EQ(tile.opaque, alpha == 255);
+                // Every opaque band on the right edge covers the seam to what lies beside the sky, not only the last.
+                EXPECT_EQ(tile.widens, tile.opaque && tile.area.Right() == width) << "tile at " << tile.area.y;
                 if (!tile.wash) {
                     // Only the cell with the star, which is not one colour along its rows.
                     EXPECT_LE(tile.area.width, 64);
