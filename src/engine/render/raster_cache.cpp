@@ -124,7 +124,7 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     if (nearest) {
         nearest->lastUsed = frame;
         if (!nearest->slots.empty()) {
-            lastFound = nearest->slots.front()->texture;
+            lastFound = nearest->firstTexture;
         }
     }
     if (entry.broken || (nearest && Suits(*nearest, density))) {
@@ -425,6 +425,9 @@ Raster RasterCache::Upload(const Job& job)
             }
             raster.pieces.push_back(piece);
         }
+    }
+    if (!raster.slots.empty()) {
+        raster.firstTexture = raster.slots.front()->texture;
     }
     if (!IsSmallPicture(static_cast<int>(job.size.x), static_cast<int>(job.size.y))) {
         raster.seam = Raster::Seam::Pieces;

@@ -39,6 +39,8 @@ struct Raster {
     enum class Seam : std::uint8_t { None, Whole, Pieces };
     Seam seam = Seam::None;
     std::vector<std::shared_ptr<TextureSlot>> slots;
+    /// The texture of the first slot, kept here so that finding the raster does not reach into the slot.
+    SDL_Texture* firstTexture = nullptr;
     std::size_t bytes = 0;
     long lastUsed = 0;
 };
