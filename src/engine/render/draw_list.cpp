@@ -258,14 +258,20 @@ void DrawList::Cover::Add(const Rect& box)
     }
     for (int y = top; y < bottom; ++y) {
         std::vector<std::pair<int, int>>& row = rows[static_cast<std::size_t>(y)];
-        // Runs that touch or overlap the new one merge with it.
-        auto first = std::ranges::lower_bound(row, left, {}, &std::pair<int, int>::second);
-        auto last = first;
-        std::pair<int, int> run{left, right};
-        for (; last != row.end() && last->first <= right; ++last) {
-            run = {std::min(run.first, last->first), std::max(run.second, last->second)};
+        // Runs that touch or overlap the new one merge with it, into the first of them. Most rows are covered there
+        // already, or by one run that only grows.
+        const auto first = std::ranges::lower_bound(row, left, {}, &std::pair<int, int>::second);
+        if (first == row.end() || first->first > right) {
+            row.insert(first, {left, right});
+            continue;
         }
-        row.insert(row.erase(first, last), run);
+        auto last = std::next(first);
+        int end = std::max(first->second, right);
+        for (; last != row.end() && last->first <= right; ++last) {
+            end = std::max(end, last->second);
+        }
+        *first = {std::min(first->first, left), end};
+        row.erase(std::next(first), last);
     }
 }
 

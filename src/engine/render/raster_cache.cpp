@@ -41,6 +41,8 @@ constexpr long kIdleFramesWhenLarge = 600;
 /// The budget grows with the window: this much at 1080 lines.
 constexpr float kBudgetBytes = 45 << 20;
 constexpr unsigned kMostWorkers = 4;
+/// Room for the entries met lately, many more than a frame looks up.
+constexpr std::size_t kRecentEntries = 4096;
 
 bool IsLarge(const Rect& bounds, float density)
 {
@@ -86,7 +88,8 @@ struct RasterCache::Job {
 };
 
 RasterCache::RasterCache(SDL_Renderer* renderer)
-    : textures(renderer), workers(std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers))
+    : textures(renderer), recent(kRecentEntries),
+      workers(std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers))
 {
 }
 
@@ -114,7 +117,7 @@ void RasterCache::BeginFrame(float newUnitDensity, bool exactFrame)
 const Raster* RasterCache::Find(const PictureSource& picture, float density)
 {
     density = std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale);
-    Entry& entry = entries[picture.Id()];
+    Entry& entry = EntryOf(picture.Id());
     Raster* nearest = Nearest(entry, density);
     // One first drawn while it is still being painted ahead counts as painted ahead until that raster has come. Only
     // one painted smaller than it is drawn would be blurred; one drawn smaller is shown reduced while its size comes.
@@ -124,7 +127,7 @@ const Raster* RasterCache::Find(const PictureSource& picture, float density)
     if (nearest) {
         nearest->lastUsed = frame;
         if (!nearest->slots.empty()) {
-            lastFound = nearest->slots.front()->texture;
+            lastFound = nearest->firstTexture;
         }
     }
     if (entry.broken || (nearest && Suits(*nearest, density))) {
@@ -155,7 +158,7 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
     if (exact) {
         return;
     }
-    Entry& entry = entries[picture.Id()];
+    Entry& entry = EntryOf(picture.Id());
     if (Raster* nearest = Nearest(entry, density > 0 ? density : unitDensity)) {
         nearest->lastUsed = frame;
     } else if (!entry.broken && !entry.job) {
@@ -203,7 +206,7 @@ void RasterCache::PaintDue()
     bool paintingBehind = false;
     for (const Due& ahead : due) {
         const PictureSource& picture = *ahead.picture;
-        Entry& entry = entries[picture.Id()];
+        Entry& entry = EntryOf(picture.Id());
         const float density = ahead.scale * unitDensity;
         if (Raster* nearest = Nearest(entry, density > 0 ? density : unitDensity)) {
             nearest->lastUsed = frame;
@@ -250,6 +253,15 @@ void RasterCache::AwaitMissing(std::chrono::milliseconds patience)
         std::erase_if(missing, [this](std::size_t id) { return !entries[id].job; });
     }
     missing.clear();
+}
+
+RasterCache::Entry& RasterCache::EntryOf(std::size_t id)
+{
+    Recent& slot = recent[id % recent.size()];
+    if (slot.entry == nullptr || slot.id != id) {
+        slot = {id, &entries[id]};
+    }
+    return *slot.entry;
 }
 
 /// The smallest raster that is sharp enough, or else the largest.
@@ -425,6 +437,9 @@ Raster RasterCache::Upload(const Job& job)
             }
             raster.pieces.push_back(piece);
         }
+    }
+    if (!raster.slots.empty()) {
+        raster.firstTexture = raster.slots.front()->texture;
     }
     if (!IsSmallPicture(static_cast<int>(job.size.x), static_cast<int>(job.size.y))) {
         raster.seam = Raster::Seam::Pieces;

@@ -39,6 +39,8 @@ struct Raster {
     enum class Seam : std::uint8_t { None, Whole, Pieces };
     Seam seam = Seam::None;
     std::vector<std::shared_ptr<TextureSlot>> slots;
+    /// The texture of the first slot, kept here so that finding the raster does not reach into the slot.
+    SDL_Texture* firstTexture = nullptr;
     std::size_t bytes = 0;
     long lastUsed = 0;
 };
@@ -109,6 +111,10 @@ private:
         Pace pace = Pace::Soon;
     };
 
+    /// A picture's entry, made if it has none. Each frame looks up every picture drawn or near the screen, and a
+    /// look-up in `entries` passes through two of its nodes, scattered over the heap: the entries met lately are
+    /// found first in `recent`, by id. Entries are never erased, so the pointers there hold.
+    Entry& EntryOf(std::size_t id);
     static Raster* Nearest(Entry& entry, float density);
     float Step(const PictureSource& picture, float density) const;
     float FirstDensity(const PictureSource& picture, float density) const;
@@ -123,6 +129,11 @@ private:
 
     TextureStore textures;
     std::unordered_map<std::size_t, Entry> entries;
+    struct Recent {
+        std::size_t id = 0;
+        Entry* entry = nullptr;
+    };
+    std::vector<Recent> recent;
     std::vector<std::size_t> missing;
     std::vector<Due> due;
     std::size_t bytes = 0;

@@ -232,6 +232,8 @@ TEST(DrawListTest, LeavesOutWhatLaterOpaqueRectanglesCover)
     const Rect sky{{0, 0}, {400, 300}};
     const Rect leftHill{{-10, 150}, {200.25F, 300}};
     const Rect rightHill{{200, 150}, {410, 300}};
+    // Small, so that it is left out whole or not at all, across the pixel where the hills meet.
+    const Rect cloud{{190, 200}, {210, 210}};
     struct Case {
         const char* name;
         Vec2 screen;
@@ -239,16 +241,23 @@ TEST(DrawListTest, LeavesOutWhatLaterOpaqueRectanglesCover)
         Drawing expected;
     };
     const std::vector<Case> cases{
-        // Two hills that meet cover the sky's lower half between them; off the screen counts as covered, and is cut
-        // away. The sky is cut in bands of 16 rows, and the band that the hills' tops cross stays.
+        // Two hills that meet cover the sky's lower half between them, and the cloud; off the screen counts as
+        // covered, and is cut away. The sky is cut in bands of 16 rows, and the band that the hills' tops cross stays.
         {"opaque hills", {400, 300}, false, {{nullptr, 400 * 160}, {kTree, 200.25F * 150 + 200 * 150}}},
-        {"blended hills", {400, 300}, true, {{nullptr, 400 * 300}, {kTree, 200.25F * 150 + 200 * 150}}},
-        {"a screen of no known size", {}, false, {{nullptr, 400 * 300}, {kTree, 210.25F * 150 + 210 * 150}}},
+        {"blended hills",
+         {400, 300},
+         true,
+         {{nullptr, 400 * 300}, {kCloud, 20 * 10}, {kTree, 200.25F * 150 + 200 * 150}}},
+        {"a screen of no known size",
+         {},
+         false,
+         {{nullptr, 400 * 300}, {kCloud, 20 * 10}, {kTree, 210.25F * 150 + 210 * 150}}},
     };
     for (const Case& test : cases) {
         DrawList list;
         list.Clear(test.screen);
         AddRectangle(list, nullptr, false, sky);
+        AddRectangle(list, kCloud, true, cloud);
         AddRectangle(list, kTree, test.hillsBlended, leftHill);
         AddRectangle(list, kTree, test.hillsBlended, rightHill);
         EXPECT_EQ(AreaDrawn(list), test.expected) << test.name;

@@ -22,6 +22,13 @@ public:
     }
 };
 
+/// A picture of one pixel, quick to paint.
+class Dot : public PictureSource {
+public:
+    Rect Bounds() const override { return {{0, 0}, {1, 1}}; }
+    void Paint(Bitmap& /*bitmap*/) const override {}
+};
+
 /// A cache on a renderer in memory, with a budget far smaller than one of its pictures at this size.
 class RasterCacheTest : public RendererInMemory {
 protected:
@@ -216,6 +223,24 @@ TEST_F(RasterCacheTest, WhatAScreenDrewAskedForAheadIsWhatItDrawsNextTime)
         EXPECT_EQ(cache->MissingCount(), 0);
         cache.emplace(renderer);
     }
+}
+
+TEST_F(RasterCacheTest, FindsEachPictureItsOwnRasterHoweverManyComeAfterIt)
+{
+    // Thousands of pictures, each of them new, none painted yet: none may be given the raster of one before it.
+    Frame({lastWorld.get()});
+    cache->BeginFrame(kUnitDensity, false);
+    const Raster* first = cache->Find(*lastWorld, kUnitDensity);
+    ASSERT_NE(first, nullptr);
+    constexpr int kLater = 10'000;
+    std::vector<std::shared_ptr<Dot>> later(kLater);
+    int given = 0;
+    for (std::shared_ptr<Dot>& picture : later) {
+        picture = std::make_shared<Dot>();
+        given += cache->Find(*picture, kUnitDensity) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(given, 0);
+    EXPECT_EQ(cache->Find(*lastWorld, kUnitDensity), first);
 }
 
 } // namespace
