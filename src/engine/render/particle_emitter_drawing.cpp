@@ -64,7 +64,7 @@ void ParticleEmitter::Draw(Painter& painter, const Context& context, Color tint)
             const Rect box = picture.Box();
             const Affine local =
                 Affine::From(pose.position, pose.angle, pose.size / std::max(box.Size().x, box.Size().y));
-            painter.Draw(picture, pose.toWorld * local * Affine{.origin = -box.At(pivot)}, pose.color * tint);
+            painter.DrawParticle(picture, pose.toWorld * local * Affine{.origin = -box.At(pivot)}, pose.color * tint);
         }
     }
     if (!strip.empty()) {

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace hk {
@@ -58,6 +60,12 @@ public:
     const Raster* Find(const PictureSource& picture, float density);
     /// For a picture that is about to come into view; without a density, at its usual size.
     void Prepare(const PictureSource& picture, float density = 0);
+    /// As `Find`, for a picture that can be drawn another way meanwhile: one that has no raster yet is painted behind
+    /// what the frames wait for, and is not counted as missing, but in an exact frame.
+    const Raster* FindWithoutWaiting(const PictureSource& picture, float density);
+    /// A picture that `Turns`, turned by `step` of `steps` equal steps of a whole turn and painted so. Each is made
+    /// once, and kept with the cache.
+    const PictureSource& Turned(const PictureSource& picture, int steps, int step);
 
     /// How a picture that is due soon is painted ahead: one at a time behind what the frames ask for, so that it
     /// never takes the workers from them, or as soon as the workers are free.
@@ -134,6 +142,8 @@ private:
     SDL_Texture* lastFound = nullptr;
     bool noting = false;
     std::unordered_map<std::size_t, Drawn> noted;
+    /// By the picture's id, the steps and the step.
+    std::map<std::tuple<std::size_t, int, int>, std::shared_ptr<const PictureSource>> turned;
 
     std::mutex mutex;
     std::condition_variable finishedOne;
