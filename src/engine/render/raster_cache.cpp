@@ -170,7 +170,11 @@ const Raster* RasterCache::FindWithoutWaiting(const PictureSource& picture, floa
     if (exact || !entry.rasters.empty()) {
         return Find(picture, density);
     }
-    if (!entry.broken) {
+    // One that is drawn for a single frame, such as a picture that spins fast at one of its turns, would be painted
+    // for nothing.
+    const bool lingers = entry.askedWithoutWaiting == frame - 1;
+    entry.askedWithoutWaiting = frame;
+    if (lingers && !entry.broken) {
         Request(picture, entry,
                 Step(picture, std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale)), false);
     }

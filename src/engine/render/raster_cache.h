@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -60,8 +61,9 @@ public:
     const Raster* Find(const PictureSource& picture, float density);
     /// For a picture that is about to come into view; without a density, at its usual size.
     void Prepare(const PictureSource& picture, float density = 0);
-    /// As `Find`, for a picture that can be drawn another way meanwhile: one that has no raster yet is painted behind
-    /// what the frames wait for, and is not counted as missing, but in an exact frame.
+    /// As `Find`, for a picture that can be drawn another way meanwhile: one that has no raster yet is not counted as
+    /// missing, but in an exact frame, and is painted behind what the frames wait for once it is asked for in two
+    /// frames in a row.
     const Raster* FindWithoutWaiting(const PictureSource& picture, float density);
     /// A picture that `Turns`, turned by `step` of `steps` equal steps of a whole turn and painted so. Each is made
     /// once, and kept with the cache.
@@ -107,6 +109,8 @@ private:
         SDL_Texture* drawnAfter = nullptr;
         /// Painted ahead, and not yet found with a raster.
         bool ahead = false;
+        /// The last frame that it was asked for without waiting, while it had no raster.
+        long askedWithoutWaiting = std::numeric_limits<long>::min();
     };
     /// A picture that is due soon.
     struct Due {
