@@ -27,7 +27,15 @@ protected:
         Boot({{"art/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
   <g id="square"><rect width="10" height="10" fill="#c04020"/><rect x="2" y="2" width="3" height="5"/></g></svg>)"},
               {"art/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 300">
-  <g id="disc"><circle cx="150" cy="150" r="140" fill="#3070c0"/></g></svg>)"}});
+  <g id="disc"><circle cx="150" cy="150" r="140" fill="#3070c0"/></g></svg>)"},
+              // Red at the top right and blue at the bottom, as a whole picture and as a part with its pivot near
+              // its bottom left; the picture is cut to its box, and the green outside it is never shown.
+              {"art/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-9 -11 18 22">
+  <rect x="1" y="-11" width="8" height="7" fill="#ff0000"/>
+  <rect x="-9" y="5" width="18" height="6" fill="#0000ff"/><rect x="-40" y="-40" width="30" height="80" fill="#00ff00"/></svg>)"},
+              {"art/flags.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+  <g id="flag" transform="translate(40 40)"><rect x="6" y="-20" width="8" height="7" fill="#ff0000"/><rect x="-4" y="-4" width="18" height="6" fill="#0000ff"/>
+  </g></svg>)svg"}});
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("", 0, 0, 64, 64, 0);
@@ -182,6 +190,141 @@ TEST_F(ExpectedPictures, ATurnedPictureCutIntoPiecesHasNoCornerInsideAnEdge)
             }
         }
     }
+}
+
+/// What a frame draws, and how many pictures it missed.
+struct Drawn {
+    std::vector<Vertex> triangles;
+    int missing = 0;
+    /// Of every pixel of the screen, premultiplied ARGB.
+    std::vector<Uint32> pixels;
+
+    /// Each triangle has at most one side that is neither level nor upright: the diagonal of its rectangle.
+    bool IsRectangles() const
+    {
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            int slanted = 0;
+            for (std::size_t j = 0; j < 3; ++j) {
+                const Vec2 from = triangles[i + j].position;
+                const Vec2 to = triangles[i + ((j + 1) % 3)].position;
+                slanted += from.x != to.x && from.y != to.y ? 1 : 0;
+            }
+            if (slanted > 1) {
+                return false;
+            }
+        }
+        return !triangles.empty();
+    }
+
+    std::vector<Vec2> Corners() const
+    {
+        std::vector<Vec2> corners;
+        for (const Vertex& corner : triangles) {
+            corners.push_back(corner.position);
+        }
+        return corners;
+    }
+
+    /// Where one channel lies, on average: 16 for red, 8 for green, 0 for blue.
+    Vec2 CentreOf(int shift) const
+    {
+        Vec2 sum{};
+        float weight = 0;
+        std::size_t at = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const auto strength = static_cast<float>((pixels[at++] >> shift) & 0xFFU);
+                sum += Vec2(x, y) * strength;
+                weight += strength;
+            }
+        }
+        return weight > 0 ? sum / weight : Vec2(-1);
+    }
+};
+
+/// A particle of a few pixels, turned, is drawn as a plain rectangle, the same on the screen, once the picture is
+/// painted at about its turn; until then it is drawn turned as any picture is, and nothing waits for it.
+TEST_F(ExpectedPictures, ASmallTurnedParticleIsDrawnUnturnedOnceItsTurnIsPainted)
+{
+    const float perUnit = kScreen.y / (2 * CameraView{}.size);
+    const auto frame = [&](Picture picture, const Affine& toWorld, bool particle, bool exact = false) {
+        cache->BeginFrame(1, exact);
+        list.Clear(kScreen);
+        ScreenPainter painter(*cache, list, kScreen);
+        painter.SetView(CameraView{});
+        if (particle) {
+            painter.DrawParticle(picture, toWorld, kWhite);
+        } else {
+            painter.Draw(picture, toWorld, kWhite);
+        }
+        Drawn drawn{.missing = cache->MissingCount()};
+        for (const DrawList::Batch& batch : list.Batches()) {
+            drawn.triangles.insert(drawn.triangles.end(), batch.triangles.begin(), batch.triangles.end());
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        list.Submit(renderer);
+        drawn.pixels.resize(64 * 64);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.pixels.data(), 64 * sizeof(Uint32));
+        return drawn;
+    };
+    // The centres of the red and the blue, in px around the pivot.
+    const struct {
+        Picture picture;
+        float degrees;
+        Vec2 mirror;
+        Vec2 red;
+        Vec2 blue;
+    } kCases[] = {
+        {Picture::Find("flag"), 30, Vec2(1), {5, 7.5F}, {0, -8}},
+        {Picture::Find("flag"), -140, Vec2(-1, 1), {5, 7.5F}, {0, -8}},
+        {Picture::Part("art/flags.svg", "flag", {}), 65, Vec2(1), {10, 16.5F}, {5, 1}},
+        {Picture::Part("art/flags.svg", "flag", {}), -20, Vec2(1, -1), {10, 16.5F}, {5, 1}},
+    };
+    const Affine view{{perUnit, 0}, {0, -perUnit}, kScreen / 2.0F};
+    for (const auto& [picture, degrees, mirror, red, blue] : kCases) {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees, mirrored " << mirror.x << "," << mirror.y);
+        cache.emplace(renderer);
+        const Affine toWorld = Affine::From({0.5F / perUnit, -0.25F / perUnit}, degrees, mirror / perUnit);
+        Drawn turned;
+        for (int tries = 0; tries < 100 && (turned.triangles.empty() || turned.missing > 0); ++tries) {
+            turned = frame(picture, toWorld, false);
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_FALSE(turned.IsRectangles());
+
+        const Drawn first = frame(picture, toWorld, true);
+        EXPECT_EQ(first.missing, 0);
+        EXPECT_EQ(first.Corners(), turned.Corners());
+        Drawn unturned = first;
+        for (int tries = 0; tries < 100 && !unturned.IsRectangles(); ++tries) {
+            std::this_thread::sleep_for(10ms);
+            unturned = frame(picture, toWorld, true);
+        }
+        ASSERT_TRUE(unturned.IsRectangles());
+        EXPECT_EQ(unturned.missing, 0);
+        // A pixel's centre is half a pixel from its corner. The renderer in memory puts a rectangle's sides on whole
+        // pixels, and the turn is rounded, so each colour lands within a pixel or so of where it belongs; turned the
+        // wrong way, unmirrored or about another pivot, it would land several pixels away.
+        for (const auto& [shift, centre] : {std::pair(16, red), std::pair(0, blue)}) {
+            const Vec2 wanted = (view * toWorld).Apply(centre) - 0.5F;
+            EXPECT_LT(glm::distance(unturned.CentreOf(shift), wanted), 1.5F) << "channel " << shift;
+        }
+        EXPECT_LT(unturned.CentreOf(8).x, 0) << "what lies outside the box is shown";
+    }
+
+    // A frame that must be exact, such as a capture, waits for the turn as for any picture.
+    const Picture flag = Picture::Find("flag");
+    const Affine toWorld = Affine::From({}, 30, Vec2(1 / perUnit));
+    cache.emplace(renderer);
+    for (int tries = 0; tries < 100 && frame(flag, toWorld, false).missing > 0; ++tries) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(frame(flag, toWorld, true, /*exact=*/true).missing, 1);
+    cache->AwaitMissing(1min);
+    const Drawn exact = frame(flag, toWorld, true, /*exact=*/true);
+    EXPECT_EQ(exact.missing, 0);
+    EXPECT_TRUE(exact.IsRectangles());
 }
 
 } // namespace
