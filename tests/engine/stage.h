@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/prelude.h"
-#include "engine/render/painter.h"
 #include "engine/scene/scenes.h"
 
 #include <gtest/gtest.h>
@@ -12,28 +11,6 @@
 namespace hk {
 
 using Lines = std::vector<std::string>;
-
-/// A painter that draws nothing: a test overrides what it wants to see.
-class QuietPainter : public Painter {
-public:
-    void Draw(Picture /*picture*/, const Affine& /*toWorld*/, Color /*color*/) override {}
-    void DrawStretched(Picture /*picture*/, const Rect& /*rect*/, const Affine& /*toWorld*/, Color /*color*/,
-                       std::span<const Vec2> /*clip*/) override
-    {
-    }
-    void DrawTiled(Picture /*picture*/, const Rect& /*rect*/, Vec2 /*offset*/, const Affine& /*toWorld*/,
-                   Color /*color*/) override
-    {
-    }
-    void DrawStrip(Picture /*picture*/, std::span<const StripPoint> /*points*/, const Affine& /*toWorld*/) override {}
-    void DrawText(const std::string& /*text*/, const TextStyle& /*style*/, const Rect& /*box*/,
-                  const Affine& /*toWorld*/, Color /*color*/) override
-    {
-    }
-    void SetAdditive(bool /*additive*/) override {}
-    void PushClip(std::span<const Vec2> /*outline*/, const Affine& /*toWorld*/, bool /*keepInside*/) override {}
-    void PopClip() override {}
-};
 
 /// Writes each of its hooks into one shared diary, and does whatever a test asks of it there.
 class Probe : public Component {

@@ -62,10 +62,26 @@ TEST_F(Rigs, TriggersShowNodesFollowOnAndCallActionsOnceAPass)
 }
 
 /// Tells what a rig draws and what it asks to have ready.
-class PartsPainter : public QuietPainter {
+class PartsPainter : public Painter {
 public:
     void Draw(Picture picture, const Affine& /*toWorld*/, Color /*color*/) override { drawn.insert(picture.Source()); }
     void Expect(Picture picture, const Affine& /*toWorld*/) override { expected.insert(picture.Source()); }
+    void DrawStretched(Picture /*picture*/, const Rect& /*rect*/, const Affine& /*toWorld*/, Color /*color*/,
+                       std::span<const Vec2> /*clip*/) override
+    {
+    }
+    void DrawTiled(Picture /*picture*/, const Rect& /*rect*/, Vec2 /*offset*/, const Affine& /*toWorld*/,
+                   Color /*color*/) override
+    {
+    }
+    void DrawStrip(Picture /*picture*/, std::span<const StripPoint> /*points*/, const Affine& /*toWorld*/) override {}
+    void DrawText(const std::string& /*text*/, const TextStyle& /*style*/, const Rect& /*box*/,
+                  const Affine& /*toWorld*/, Color /*color*/) override
+    {
+    }
+    void SetAdditive(bool /*additive*/) override {}
+    void PushClip(std::span<const Vec2> /*outline*/, const Affine& /*toWorld*/, bool /*keepInside*/) override {}
+    void PopClip() override {}
 
     std::set<const PictureSource*> drawn;
     std::set<const PictureSource*> expected;

@@ -80,10 +80,26 @@ TEST_F(ParticleSystemTest, LeavesTheGamesGeneratorAlone)
 }
 
 /// Counts the pictures drawn as particles and those drawn as any picture.
-class CountingPainter : public QuietPainter {
+class CountingPainter : public Painter {
 public:
     void Draw(Picture /*picture*/, const Affine& /*toWorld*/, Color /*color*/) override { ++pictures; }
     void DrawParticle(Picture /*picture*/, const Affine& /*toWorld*/, Color /*color*/) override { ++particles; }
+    void DrawStretched(Picture /*picture*/, const Rect& /*rect*/, const Affine& /*toWorld*/, Color /*color*/,
+                       std::span<const Vec2> /*clip*/) override
+    {
+    }
+    void DrawTiled(Picture /*picture*/, const Rect& /*rect*/, Vec2 /*offset*/, const Affine& /*toWorld*/,
+                   Color /*color*/) override
+    {
+    }
+    void DrawStrip(Picture /*picture*/, std::span<const StripPoint> /*points*/, const Affine& /*toWorld*/) override {}
+    void DrawText(const std::string& /*text*/, const TextStyle& /*style*/, const Rect& /*box*/,
+                  const Affine& /*toWorld*/, Color /*color*/) override
+    {
+    }
+    void SetAdditive(bool /*additive*/) override {}
+    void PushClip(std::span<const Vec2> /*outline*/, const Affine& /*toWorld*/, bool /*keepInside*/) override {}
+    void PopClip() override {}
 
     int pictures = 0;
     int particles = 0;
