@@ -169,7 +169,7 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
 
 const Raster* RasterCache::FindWithoutWaiting(const PictureSource& picture, float density)
 {
-    Entry& entry = EntryOf(picture.Id());
+    Entry& entry = entries[picture.Id()];
     if (exact || !entry.rasters.empty()) {
         return Find(picture, density);
     }
