@@ -22,9 +22,6 @@ public:
 
     /// Around its pivot, at its own size.
     virtual void Draw(Picture picture, const Affine& toWorld, Color color) = 0;
-    /// As `Draw`, for one of many small pictures that turn freely, such as particles. It may be drawn unturned at
-    /// about its turn, from a raster painted so.
-    virtual void DrawParticle(Picture picture, const Affine& toWorld, Color color) { Draw(picture, toWorld, color); }
     /// Stretched over `rect`, keeping its borders, and cut to the convex polygon `clip` unless that is empty.
     /// An empty picture gives a plain fill.
     virtual void DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color,

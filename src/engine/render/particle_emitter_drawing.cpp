@@ -64,15 +64,7 @@ void ParticleEmitter::Draw(Painter& painter, const Context& context, Color tint)
             const Rect box = picture.Box();
             const Affine local =
                 Affine::From(pose.position, pose.angle, pose.size / std::max(box.Size().x, box.Size().y));
-            const Affine placed = pose.toWorld * local * Affine{.origin = -box.At(pivot)};
-            // A stream that goes on draws its pictures at the same few turns over and over, so that rasters painted
-            // at those turns are drawn many times; a burst's particles are gone before theirs would pay for their
-            // painting.
-            if (loop) {
-                painter.DrawParticle(picture, placed, pose.color * tint);
-            } else {
-                painter.Draw(picture, placed, pose.color * tint);
-            }
+            painter.Draw(picture, pose.toWorld * local * Affine{.origin = -box.At(pivot)}, pose.color * tint);
         }
     }
     if (!strip.empty()) {

@@ -31,11 +31,6 @@ public:
     virtual float UsualScale() const { return 1; }
     /// Draws `Bounds` over the whole bitmap. Called on worker threads.
     virtual void Paint(Bitmap& bitmap) const = 0;
-    /// Whether `PaintTurned` can paint it.
-    virtual bool Turns() const { return false; }
-    /// Draws what `Paint` would, turned by `angle` radians counter-clockwise about the pivot, with `area` (in px
-    /// around the pivot, y up, after the turn) over the whole bitmap. Called on worker threads, for those that `Turns`.
-    virtual void PaintTurned(Bitmap& /*bitmap*/, const Rect& /*area*/, float /*angle*/) const {}
     /// Keeps whatever `Paint` shares with other pictures in memory for as long as the result is held.
     virtual std::shared_ptr<void> HoldSource() const { return nullptr; }
     /// The pictures that are likely to be needed soon after this one.

@@ -2,7 +2,6 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
-#include "engine/render/turned_picture.h"
 
 #include <malloc.h>
 
@@ -165,32 +164,6 @@ void RasterCache::Prepare(const PictureSource& picture, float density)
     } else if (!entry.broken && !entry.job) {
         RequestWithCompanions(picture, entry, FirstDensity(picture, density), false);
     }
-}
-
-const Raster* RasterCache::FindWithoutWaiting(const PictureSource& picture, float density)
-{
-    Entry& entry = entries[picture.Id()];
-    if (exact || !entry.rasters.empty()) {
-        return Find(picture, density);
-    }
-    // One that is drawn for a single frame, such as a picture that spins fast at one of its turns, would be painted
-    // for nothing.
-    const bool lingers = entry.askedWithoutWaiting == frame - 1;
-    entry.askedWithoutWaiting = frame;
-    if (lingers && !entry.broken) {
-        Request(picture, entry,
-                Step(picture, std::clamp(density, unitDensity * kLeastScale, unitDensity * kGreatestScale)), false);
-    }
-    return nullptr;
-}
-
-const PictureSource& RasterCache::Turned(const PictureSource& picture, int steps, int step)
-{
-    std::shared_ptr<const PictureSource>& made = turned[{picture.Id(), steps, step}];
-    if (!made) {
-        made = std::make_shared<TurnedPicture>(picture.shared_from_this(), steps, step);
-    }
-    return *made;
 }
 
 void RasterCache::PaintAhead(const PictureSource& picture, float scale, long frames, Pace pace)

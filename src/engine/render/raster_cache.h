@@ -7,10 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <limits>
-#include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 namespace hk {
@@ -63,13 +60,6 @@ public:
     const Raster* Find(const PictureSource& picture, float density);
     /// For a picture that is about to come into view; without a density, at its usual size.
     void Prepare(const PictureSource& picture, float density = 0);
-    /// As `Find`, for a picture that can be drawn another way meanwhile: one that has no raster yet is not counted as
-    /// missing, but in an exact frame, and is painted behind what the frames wait for once it is asked for in two
-    /// frames in a row.
-    const Raster* FindWithoutWaiting(const PictureSource& picture, float density);
-    /// A picture that `Turns`, turned by `step` of `steps` equal steps of a whole turn and painted so. Each is made
-    /// once, and kept with the cache.
-    const PictureSource& Turned(const PictureSource& picture, int steps, int step);
 
     /// How a picture that is due soon is painted ahead: one at a time behind what the frames ask for, so that it
     /// never takes the workers from them, or as soon as the workers are free.
@@ -111,8 +101,6 @@ private:
         SDL_Texture* drawnAfter = nullptr;
         /// Painted ahead, and not yet found with a raster.
         bool ahead = false;
-        /// The last frame that it was asked for without waiting, while it had no raster.
-        long askedWithoutWaiting = std::numeric_limits<long>::min();
     };
     /// A picture that is due soon.
     struct Due {
@@ -157,8 +145,6 @@ private:
     SDL_Texture* lastFound = nullptr;
     bool noting = false;
     std::unordered_map<std::size_t, Drawn> noted;
-    /// By the picture's id, the steps and the step.
-    std::map<std::tuple<std::size_t, int, int>, std::shared_ptr<const PictureSource>> turned;
 
     std::mutex mutex;
     std::condition_variable finishedOne;

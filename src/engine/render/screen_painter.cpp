@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/raster_cache.h"
-#include "engine/render/turned_picture.h"
 #include "engine/text/text_layout.h"
 
 #include <SDL.h>
@@ -113,34 +112,6 @@ void ScreenPainter::Draw(Picture picture, const Affine& toWorld, Color color)
     if (picture) {
         DrawWhole(*picture.Source(), view * toWorld, color);
     }
-}
-
-void ScreenPainter::DrawParticle(Picture picture, const Affine& toWorld, Color color)
-{
-    if (!picture) {
-        return;
-    }
-    const PictureSource& source = *picture.Source();
-    const Affine toScreen = view * toWorld;
-    const std::optional<Unturning> unturning =
-        aheadFrames == 0 && !IsFaint(color) && source.Turns() && IsNearScreen(source.Reach(), toScreen, 0)
-            ? Unturn(source.Reach(), toScreen)
-            : std::nullopt;
-    if (unturning && unturning->steps <= 2) {
-        // Half and whole turns need no raster of their own.
-        DrawWhole(source, unturning->toScreen * unturning->Turn(), color);
-        return;
-    }
-    if (unturning) {
-        const PictureSource& turned = rasters.Turned(source, unturning->steps, unturning->step);
-        if (const Raster* raster = rasters.FindWithoutWaiting(turned, DensityOf(unturning->toScreen))) {
-            // What stands in for a raster that is not there yet is kept.
-            rasters.Prepare(source, DensityOf(toScreen));
-            DrawRegion(*raster, raster->bounds, unturning->toScreen, ShadeOf(color));
-            return;
-        }
-    }
-    DrawWhole(source, toScreen, color);
 }
 
 void ScreenPainter::Expect(Picture picture, const Affine& toWorld)

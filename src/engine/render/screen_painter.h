@@ -23,8 +23,6 @@ public:
     void PaintAheadFor(long frames);
 
     void Draw(Picture picture, const Affine& toWorld, Color color) override;
-    /// A small turned picture is drawn unturned once its raster at about that turn is there, and turned until then.
-    void DrawParticle(Picture picture, const Affine& toWorld, Color color) override;
     void Expect(Picture picture, const Affine& toWorld) override;
     void DrawStretched(Picture picture, const Rect& rect, const Affine& toWorld, Color color,
                        std::span<const Vec2> clip) override;

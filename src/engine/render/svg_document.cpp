@@ -200,30 +200,12 @@ Rect SvgDocument::MeasureInk(const std::string& group) const
 
 void SvgDocument::Paint(const std::string& group, const Rect& area, Bitmap& bitmap) const
 {
-    const CairoCanvas canvas(bitmap);
-    cairo_scale(canvas.context, bitmap.width / double{area.Size().x}, bitmap.height / double{area.Size().y});
-    cairo_translate(canvas.context, -area.min.x, -area.min.y);
-    Render(group, canvas);
-}
-
-void SvgDocument::PaintTurned(const std::string& group, const Rect& cut, Vec2 pivot, float angle, const Rect& area,
-                              Bitmap& bitmap) const
-{
-    const CairoCanvas canvas(bitmap);
-    cairo_scale(canvas.context, bitmap.width / double{area.Size().x}, bitmap.height / double{area.Size().y});
-    cairo_translate(canvas.context, -area.min.x, -area.min.y);
-    // With y down, a turn that looks counter-clockwise is a negative one.
-    cairo_rotate(canvas.context, -angle);
-    cairo_translate(canvas.context, -pivot.x, -pivot.y);
-    cairo_rectangle(canvas.context, cut.min.x, cut.min.y, cut.Size().x, cut.Size().y);
-    cairo_clip(canvas.context);
-    Render(group, canvas);
-}
-
-void SvgDocument::Render(const std::string& group, const CairoCanvas& canvas) const
-{
     const std::shared_ptr<Parsed> source = Share();
     const Parsed::Lease parse = source->Open(*this);
+    const CairoCanvas canvas(bitmap);
+    cairo_scale(canvas.context, bitmap.width / double{area.Size().x}, bitmap.height / double{area.Size().y});
+    cairo_translate(canvas.context, -area.min.x, -area.min.y);
+
     const RsvgRectangle viewport{viewBox.min.x, viewBox.min.y, viewBox.Size().x, viewBox.Size().y};
     const std::string id = "#" + group;
     GError* error = nullptr;

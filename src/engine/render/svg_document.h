@@ -8,8 +8,6 @@
 
 namespace hk {
 
-class CairoCanvas;
-
 /// An SVG file. Its text is parsed only while something is being rasterised from it, because a parsed document is
 /// many times larger than its pixels.
 class SvgDocument {
@@ -23,21 +21,14 @@ public:
     /// The origins of the groups directly under the root, by id.
     std::map<std::string, Vec2, std::less<>> FindGroups() const;
 
-    /// These may be called on any thread. An empty `group` stands for the whole document.
+    /// These three may be called on any thread. An empty `group` stands for the whole document.
     Rect MeasureInk(const std::string& group) const;
-    /// `area`, in the SVG's own axes, over the whole bitmap.
     void Paint(const std::string& group, const Rect& area, Bitmap& bitmap) const;
-    /// What lies inside `cut`, turned by `angle` radians about `pivot`, counter-clockwise as shown. `area` is in the
-    /// turned axes, with the pivot at their origin and y down.
-    void PaintTurned(const std::string& group, const Rect& cut, Vec2 pivot, float angle, const Rect& area,
-                     Bitmap& bitmap) const;
     std::shared_ptr<void> Hold() const;
 
 private:
     struct Parsed;
 
-    /// Paints onto a canvas whose axes have been set.
-    void Render(const std::string& group, const CairoCanvas& canvas) const;
     std::string ReadText() const;
     std::shared_ptr<Parsed> Share() const;
 

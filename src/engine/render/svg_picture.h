@@ -13,11 +13,6 @@ public:
     Rect Bounds() const override { return FlipY(document.ViewBox()); }
     Slice Borders() const override { return document.Borders(); }
     void Paint(Bitmap& bitmap) const override { document.Paint({}, document.ViewBox(), bitmap); }
-    bool Turns() const override { return true; }
-    void PaintTurned(Bitmap& bitmap, const Rect& area, float angle) const override
-    {
-        document.PaintTurned({}, document.ViewBox(), {}, angle, FlipY(area), bitmap);
-    }
 
 private:
     SvgDocument document;

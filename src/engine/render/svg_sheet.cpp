@@ -35,11 +35,6 @@ public:
     Rect Reach() const override { return measured ? Bounds() : Rect{Vec2(-kReach), Vec2(kReach)}; }
     float UsualScale() const override { return kUsualScale; }
     void Paint(Bitmap& bitmap) const override { source->document.Paint(group, Area(), bitmap); }
-    bool Turns() const override { return true; }
-    void PaintTurned(Bitmap& bitmap, const Rect& area, float angle) const override
-    {
-        source->document.PaintTurned(group, Area(), pivot, angle, FlipY(area), bitmap);
-    }
     std::shared_ptr<void> HoldSource() const override { return source->document.Hold(); }
 
     std::vector<std::shared_ptr<const PictureSource>> Companions() const override

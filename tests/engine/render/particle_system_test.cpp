@@ -1,6 +1,4 @@
-#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/scenes.h"
 #include "engine/stage.h"
 
 namespace hk {
@@ -77,51 +75,6 @@ TEST_F(ParticleSystemTest, LeavesTheGamesGeneratorAlone)
     Random untouched = Rng();
     Frames(30);
     EXPECT_EQ(Rng().Float(0, 1), untouched.Float(0, 1));
-}
-
-/// Counts the pictures drawn as particles and those drawn as any picture.
-class CountingPainter : public Painter {
-public:
-    void Draw(Picture /*picture*/, const Affine& /*toWorld*/, Color /*color*/) override { ++pictures; }
-    void DrawParticle(Picture /*picture*/, const Affine& /*toWorld*/, Color /*color*/) override { ++particles; }
-    void DrawStretched(Picture /*picture*/, const Rect& /*rect*/, const Affine& /*toWorld*/, Color /*color*/,
-                       std::span<const Vec2> /*clip*/) override
-    {
-    }
-    void DrawTiled(Picture /*picture*/, const Rect& /*rect*/, Vec2 /*offset*/, const Affine& /*toWorld*/,
-                   Color /*color*/) override
-    {
-    }
-    void DrawStrip(Picture /*picture*/, std::span<const StripPoint> /*points*/, const Affine& /*toWorld*/) override {}
-    void DrawText(const std::string& /*text*/, const TextStyle& /*style*/, const Rect& /*box*/,
-                  const Affine& /*toWorld*/, Color /*color*/) override
-    {
-    }
-    void SetAdditive(bool /*additive*/) override {}
-    void PushClip(std::span<const Vec2> /*outline*/, const Affine& /*toWorld*/, bool /*keepInside*/) override {}
-    void PopClip() override {}
-
-    int pictures = 0;
-    int particles = 0;
-};
-
-/// A stream draws its pictures at the same turns over and over, so that rasters painted at those turns pay for their
-/// painting; a burst's particles are gone before theirs would, and are drawn as any picture is.
-TEST_F(ParticleSystemTest, DrawsAStreamsPicturesAsParticlesAndABurstsAsPictures)
-{
-    for (const auto& [fields, stream] : {std::pair("rate: 20, loop: true", true), std::pair("burst: 20", false)}) {
-        Boot({{"art/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-5 -5 10 10"><circle r="4"/></svg>)"},
-              {"scenes/Test.yaml",
-               fmt::format("nodes:\n  - {{name: Effect, components: {{ParticleSystem: {{pictures: [dot], lifetime: 9, "
-                           "spin: 45, {}}}}}}}\n",
-                           fields)}});
-        Scenes::Load("Test");
-        Frames(30);
-        CountingPainter painter;
-        Node::Find("Effect")->Get<ParticleSystem>().Draw(painter);
-        EXPECT_GT(stream ? painter.particles : painter.pictures, 0) << fields;
-        EXPECT_EQ(stream ? painter.pictures : painter.particles, 0) << fields;
-    }
 }
 
 } // namespace
